@@ -1,0 +1,18 @@
+// Where the benchmark corpus lives (generated once by scripts/bench).
+#pragma once
+
+#include <cstdlib>
+#include <string>
+
+namespace velmora::bench {
+
+inline std::string CorpusDir() {
+  const char* dir = std::getenv("VELMORA_CORPUS");
+  return dir && *dir ? dir : "/tmp/velmora-corpus";
+}
+
+// Full path of a corpus file: big.c (~100 MB), slice.c (~10 MB),
+// oneline.txt (20 MB, no break), crlf.txt (10 MB), german1252.txt (5 MB).
+inline std::string CorpusFile(const std::string& name) { return CorpusDir() + "/" + name; }
+
+}  // namespace velmora::bench

@@ -1,0 +1,61 @@
+// Every question the program asks the user goes through this interface: the
+// GUI answers with real dialogs, tests with scripted answers.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Canvas.h"
+#include "platform/Graphics.h"
+
+namespace velmora {
+
+enum class TMsgDlgType { mtInformation, mtConfirmation, mtWarning, mtError };
+
+// Buttons of a message dialog; a set of these flags.
+enum TMsgDlgBtn : unsigned {
+  mbYes = 1 << 0,
+  mbNo = 1 << 1,
+  mbOK = 1 << 2,
+  mbCancel = 1 << 3,
+  mbAll = 1 << 4,
+};
+using TMsgDlgButtons = unsigned;
+
+// The button the user pressed; mrNone when the dialog was closed otherwise.
+enum class TModalResult { mrNone, mrOk, mrCancel, mrYes, mrNo, mrAll };
+
+struct TFileDialogOptions {
+  std::string Title;
+  std::string Filter;  // "description|*.a;*.b|description|*.c"
+  int FilterIndex = 1; // 1-based, as the filter pairs are counted
+  std::string DefaultExt;
+  std::string InitialDir;
+  std::string FileName;
+  bool OverwritePrompt = false;  // save dialogs: confirm replacing a file
+  bool MultiSelect = false;      // open dialogs: several files
+};
+
+struct TFileDialogResult {
+  std::vector<std::string> FileNames;  // at least one
+  int FilterIndex = 1;
+};
+
+class TDialogService {
+ public:
+  virtual ~TDialogService() = default;
+
+  virtual TModalResult MessageDlg(const std::string& text, TMsgDlgType type,
+                                  TMsgDlgButtons buttons) = 0;
+  // Returns the edited text, or nothing when the user cancelled.
+  virtual std::optional<std::string> InputQuery(const std::string& caption,
+                                                const std::string& prompt,
+                                                const std::string& preset) = 0;
+  virtual std::optional<TFileDialogResult> OpenDialog(const TFileDialogOptions& options) = 0;
+  virtual std::optional<TFileDialogResult> SaveDialog(const TFileDialogOptions& options) = 0;
+  virtual std::optional<TCanvasFont> FontDialog(const TCanvasFont& current) = 0;
+  virtual std::optional<TColor> ColorDialog(TColor current) = 0;
+};
+
+}  // namespace velmora

@@ -1,0 +1,66 @@
+// Test double of the dialog service: plays answers queued by the test and
+// records every prompt, so exact texts and every answer path can be checked.
+#pragma once
+
+#include <deque>
+#include <stdexcept>
+#include <variant>
+
+#include "platform/DialogService.h"
+
+namespace velmora {
+
+class TScriptedDialogService : public TDialogService {
+ public:
+  enum class TKind { Message, Input, Open, Save, Font, Color };
+
+  struct TPrompt {
+    TKind Kind;
+    std::string Text;     // message text, input prompt, or file-dialog title
+    std::string Caption;  // input caption
+    TMsgDlgType Type = TMsgDlgType::mtInformation;
+    TMsgDlgButtons Buttons = 0;
+    TFileDialogOptions FileOptions;
+  };
+
+  // Thrown when a dialog is asked for without a queued answer, so a test never
+  // hangs on a dialog it did not expect.
+  struct TUnexpectedDialog : std::runtime_error {
+    using std::runtime_error::runtime_error;
+  };
+
+  void QueueMessage(TModalResult answer) { Answers_.push_back(answer); }
+  void QueueInput(std::optional<std::string> answer) { Answers_.push_back(answer); }
+  void QueueFiles(std::optional<TFileDialogResult> answer) { Answers_.push_back(answer); }
+  void QueueFile(const std::string& name) { QueueFiles(TFileDialogResult{{name}, 1}); }
+  void QueueFont(std::optional<TCanvasFont> answer) { Answers_.push_back(answer); }
+  void QueueColor(std::optional<TColor> answer) { Answers_.push_back(answer); }
+
+  const std::vector<TPrompt>& Prompts() const { return Prompts_; }
+  bool AllAnswersUsed() const { return Answers_.empty(); }
+  void Reset() {
+    Prompts_.clear();
+    Answers_.clear();
+  }
+
+  TModalResult MessageDlg(const std::string& text, TMsgDlgType type,
+                          TMsgDlgButtons buttons) override;
+  std::optional<std::string> InputQuery(const std::string& caption, const std::string& prompt,
+                                        const std::string& preset) override;
+  std::optional<TFileDialogResult> OpenDialog(const TFileDialogOptions& options) override;
+  std::optional<TFileDialogResult> SaveDialog(const TFileDialogOptions& options) override;
+  std::optional<TCanvasFont> FontDialog(const TCanvasFont& current) override;
+  std::optional<TColor> ColorDialog(TColor current) override;
+
+ private:
+  using TAnswer = std::variant<TModalResult, std::optional<std::string>,
+                               std::optional<TFileDialogResult>, std::optional<TCanvasFont>,
+                               std::optional<TColor>>;
+  template <typename T>
+  T Next(const char* what);
+
+  std::vector<TPrompt> Prompts_;
+  std::deque<TAnswer> Answers_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,35 @@
+// The canvas over a QPainter: screen, printer and preview pages.
+#pragma once
+
+#include <QFont>
+#include <QPainter>
+
+#include "platform/Canvas.h"
+
+namespace velmora {
+
+class TQPainterCanvas : public TCanvas {
+ public:
+  explicit TQPainterCanvas(QPainter& painter);
+
+  void SetFont(const TCanvasFont& font) override;
+  TFontMetrics Metrics() const override;
+  int TextWidth(std::string_view utf8) const override;
+  void SetTextColor(TColor color) override { TextColor_ = color; }
+  void SetBrushColor(TColor color) override { BrushColor_ = color; }
+  void SetPenColor(TColor color) override { PenColor_ = color; }
+  void FillRect(const TRect& rect) override;
+  void Line(int x1, int y1, int x2, int y2) override;
+  void TextOut(int x, int y, std::string_view utf8, int cellAdvance, bool transparent) override;
+  void DrawBitmap(int x, int y, int width, int height, const unsigned char* bits,
+                  TColor color) override;
+  void SetClipRect(const TRect& rect) override;
+
+ private:
+  QPainter& Painter_;
+  TColor TextColor_ = clBlack;
+  TColor BrushColor_ = clWhite;
+  TColor PenColor_ = clBlack;
+};
+
+}  // namespace velmora

@@ -1,0 +1,123 @@
+#include "platform/qt/QtDialogService.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/qt/QtColor.h"
+
+namespace velmora {
+
+TModalResult TQtDialogService::MessageDlg(const std::string& text, TMsgDlgType type,
+                                          TMsgDlgButtons buttons) {
+  QMessageBox box(Parent_);
+  box.setWindowTitle(QApplication::applicationDisplayName());
+  box.setText(QString::fromStdString(text));
+  switch (type) {
+    case TMsgDlgType::mtInformation: box.setIcon(QMessageBox::Information); break;
+    case TMsgDlgType::mtConfirmation: box.setIcon(QMessageBox::Question); break;
+    case TMsgDlgType::mtWarning: box.setIcon(QMessageBox::Warning); break;
+    case TMsgDlgType::mtError: box.setIcon(QMessageBox::Critical); break;
+  }
+  struct TButton {
+    TMsgDlgBtn Flag;
+    const char* Caption;
+    QMessageBox::ButtonRole Role;
+    TModalResult Result;
+  };
+  static const TButton kButtons[] = {
+      {mbYes, "&Ja", QMessageBox::YesRole, TModalResult::mrYes},
+      {mbNo, "&Nein", QMessageBox::NoRole, TModalResult::mrNo},
+      {mbOK, "OK", QMessageBox::AcceptRole, TModalResult::mrOk},
+      {mbCancel, "Abbrechen", QMessageBox::RejectRole, TModalResult::mrCancel},
+      {mbAll, "&Alle", QMessageBox::YesRole, TModalResult::mrAll},
+  };
+  std::vector<std::pair<QAbstractButton*, TModalResult>> made;
+  for (const auto& b : kButtons) {
+    if (!(buttons & b.Flag)) continue;
+    QPushButton* button = box.addButton(QString::fromUtf8(b.Caption), b.Role);
+    made.emplace_back(button, b.Result);
+    if (made.size() == 1) box.setDefaultButton(button);
+  }
+  box.exec();
+  for (const auto& [button, result] : made)
+    if (box.clickedButton() == button) return result;
+  return (buttons & mbCancel) ? TModalResult::mrCancel : TModalResult::mrNone;
+}
+
+std::optional<std::string> TQtDialogService::InputQuery(const std::string& caption,
+                                                        const std::string& prompt,
+                                                        const std::string& preset) {
+  bool ok = false;
+  QString text = QInputDialog::getText(Parent_, QString::fromStdString(caption),
+                                       QString::fromStdString(prompt), QLineEdit::Normal,
+                                       QString::fromStdString(preset), &ok);
+  if (!ok) return std::nullopt;
+  return text.toStdString();
+}
+
+QStringList ToQtFilters(const std::string& filter) {
+  QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
+  QStringList out;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString masks = parts[i + 1];
+    masks.replace(QLatin1Char(';'), QLatin1Char(' '));
+    if (masks == QLatin1String("*.*")) masks = QStringLiteral("*");
+    out << parts[i] + QStringLiteral(" (") + masks + QLatin1Char(')');
+  }
+  return out;
+}
+
+namespace {
+std::optional<TFileDialogResult> RunFileDialog(QWidget* parent, const TFileDialogOptions& o,
+                                               bool save) {
+  QFileDialog dialog(parent, QString::fromStdString(o.Title));
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save ? QFileDialog::AnyFile
+                          : (o.MultiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile));
+  QStringList filters = ToQtFilters(o.Filter);
+  if (!filters.isEmpty()) {
+    dialog.setNameFilters(filters);
+    if (o.FilterIndex >= 1 && o.FilterIndex <= filters.size())
+      dialog.selectNameFilter(filters[o.FilterIndex - 1]);
+  }
+  if (!o.DefaultExt.empty()) dialog.setDefaultSuffix(QString::fromStdString(o.DefaultExt));
+  if (!o.InitialDir.empty()) dialog.setDirectory(QString::fromStdString(o.InitialDir));
+  if (!o.FileName.empty()) dialog.selectFile(QString::fromStdString(o.FileName));
+  if (!o.OverwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  TFileDialogResult result;
+  for (const QString& f : dialog.selectedFiles()) result.FileNames.push_back(f.toStdString());
+  result.FilterIndex = int(filters.indexOf(dialog.selectedNameFilter())) + 1;
+  if (result.FilterIndex < 1) result.FilterIndex = 1;
+  return result;
+}
+}  // namespace
+
+std::optional<TFileDialogResult> TQtDialogService::OpenDialog(const TFileDialogOptions& o) {
+  return RunFileDialog(Parent_, o, false);
+}
+
+std::optional<TFileDialogResult> TQtDialogService::SaveDialog(const TFileDialogOptions& o) {
+  return RunFileDialog(Parent_, o, true);
+}
+
+std::optional<TCanvasFont> TQtDialogService::FontDialog(const TCanvasFont& current) {
+  bool ok = false;
+  QFont font = QFontDialog::getFont(&ok, ToQFont(current), Parent_, QStringLiteral("Schriftart"),
+                                    QFontDialog::MonospacedFonts);
+  if (!ok) return std::nullopt;
+  return FromQFont(font);
+}
+
+std::optional<TColor> TQtDialogService::ColorDialog(TColor current) {
+  QColor c = QColorDialog::getColor(ToQColor(current), Parent_, QStringLiteral("Farbe"));
+  if (!c.isValid()) return std::nullopt;
+  return FromQColor(c);
+}
+
+}  // namespace velmora
