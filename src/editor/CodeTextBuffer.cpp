@@ -1,0 +1,438 @@
+#include "editor/CodeTextBuffer.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+#include "editor/CodeFiler.h"
+
+namespace velmora {
+
+namespace {
+
+// Tab expansion: each tab advances to the next multiple of the width,
+// columns counted from 0. Returns the expanded length; fills out when given.
+std::size_t ExpandOneSpace(std::string_view line, int, std::string* out) {
+  if (out) {
+    out->assign(line);
+    std::replace(out->begin(), out->end(), '\t', ' ');
+  }
+  return line.size();
+}
+
+std::size_t ExpandMask(std::string_view line, int width, std::string* out) {
+  const std::size_t mask = std::size_t(width) - 1;
+  std::size_t column = 0;
+  for (char c : line) {
+    if (c == '\t') {
+      std::size_t next = column + width - (column & mask);
+      if (out) out->append(next - column, ' ');
+      column = next;
+    } else {
+      if (out) out->push_back(c);
+      ++column;
+    }
+  }
+  return column;
+}
+
+std::size_t ExpandRemainder(std::string_view line, int width, std::string* out) {
+  std::size_t column = 0;
+  for (char c : line) {
+    if (c == '\t') {
+      std::size_t next = column + width - (column % std::size_t(width));
+      if (out) out->append(next - column, ' ');
+      column = next;
+    } else {
+      if (out) out->push_back(c);
+      ++column;
+    }
+  }
+  return column;
+}
+
+constexpr std::uint8_t kWidthFlags = lfHasTabs | lfHasNoTabs | lfWidthUnknown;
+
+}  // namespace
+
+TCodeStringList::TCodeStringList() { SetTabWidth(8); }
+
+TCodeStringList::~TCodeStringList() {
+  OnChange = nullptr;
+  OnChanging = nullptr;
+  Lines_.ForEach([](TCodeStringRec& rec) { ReleaseText(rec); });
+}
+
+void TCodeStringList::CheckIndex(int index, int limit) const {
+  if (index < 0 || index > limit)
+    throw ECodeStringList("Invalid stringlist index " + std::to_string(index));
+}
+
+// --- line text storage ---
+
+void TCodeStringList::ReleaseText(TCodeStringRec& rec) {
+  if (rec.LineFlags & lfOwnsText) delete[] rec.Data;
+  rec.Data = nullptr;
+  rec.Length = 0;
+  rec.LineFlags &= ~lfOwnsText;
+}
+
+void TCodeStringList::AssignText(TCodeStringRec& rec, std::string_view s) {
+  ReleaseText(rec);
+  if (s.empty()) return;
+  char* block = new char[s.size()];
+  std::memcpy(block, s.data(), s.size());
+  rec.Data = block;
+  rec.Length = s.size();
+  rec.LineFlags |= lfOwnsText;
+}
+
+char* TCodeStringList::NewChunk(std::size_t size) {
+  if (size == 0) return nullptr;
+  Chunks_.push_back(std::make_unique_for_overwrite<char[]>(size));
+  ChunkCursor_ = Chunks_.back().get();
+  ChunkEnd_ = ChunkCursor_ + size;
+  return ChunkCursor_;
+}
+
+void TCodeStringList::Grow(std::size_t needed) {
+  std::size_t capacity = Lines_.capacity();
+  if (needed <= capacity) return;
+  while (capacity < needed) capacity += capacity <= 64 ? 16 : capacity / 4;
+  Lines_.reserve(capacity);
+}
+
+// Appends a line whose text goes into the current chunk (or its own block
+// when the chunk is full); no events.
+void TCodeStringList::AppendRecord(const char* data, std::size_t length) {
+  std::size_t index = Lines_.size();
+  Grow(index + 1);
+  Lines_.insert(index, 1, 0);
+  TCodeStringRec& rec = Lines_[index];
+  rec.RangeState = kRangeUnknown;
+  rec.ExpandedWidth = -1;
+  rec.LineFlags = lfWidthUnknown;
+  if (length == 0) return;
+  if (ChunkCursor_ && std::size_t(ChunkEnd_ - ChunkCursor_) >= length) {
+    std::memcpy(ChunkCursor_, data, length);
+    rec.Data = ChunkCursor_;
+    rec.Length = length;
+    ChunkCursor_ += length;
+  } else {
+    AssignText(rec, std::string_view(data, length));
+  }
+  if (!Objects_.empty()) Objects_.push_back(nullptr);
+}
+
+// --- reading ---
+
+std::string TCodeStringList::Get(int index) const { return std::string(LineView(index)); }
+
+std::string_view TCodeStringList::LineView(int index) const {
+  if (index < 0 || index >= GetCount()) return {};
+  const TCodeStringRec& rec = Lines_[index];
+  return std::string_view(rec.Data ? rec.Data : "", rec.Length);
+}
+
+void* TCodeStringList::GetObject(int index) const {
+  if (index < 0 || index >= GetCount() || Objects_.empty()) return nullptr;
+  return Objects_[index];
+}
+
+TCodeRangeState TCodeStringList::LineRange(int index) const {
+  if (index < 0 || index >= GetCount()) return 0;
+  return Lines_[index].RangeState;
+}
+
+// --- changing ---
+
+void TCodeStringList::Put(int index, std::string_view s) {
+  if (index == 0 && GetCount() == 0) {
+    Add(s);
+    return;
+  }
+  CheckIndex(index, GetCount() - 1);
+  TUpdateScope scope(*this);
+  LongestLineIndex_ = -1;
+  TCodeStringRec& rec = Lines_[index];
+  rec.LineFlags = (rec.LineFlags & ~kWidthFlags) | lfWidthUnknown;
+  AssignText(rec, s);
+  if (OnLinePut) OnLinePut(*this, index);
+}
+
+void TCodeStringList::PutObject(int index, void* object) {
+  CheckIndex(index, GetCount() - 1);
+  TUpdateScope scope(*this);
+  if (Objects_.empty()) {
+    if (!object) return;
+    Objects_.assign(Lines_.size(), nullptr);
+  }
+  Objects_[index] = object;
+}
+
+void TCodeStringList::SetLineRange(int index, TCodeRangeState range) {
+  CheckIndex(index, GetCount() - 1);
+  TUpdateScope scope(*this);
+  Lines_[index].RangeState = range;
+}
+
+int TCodeStringList::Add(std::string_view s) {
+  TUpdateScope scope(*this);
+  int index = GetCount();
+  Grow(std::size_t(index) + 1);
+  Lines_.insert(index, 1, 0);
+  TCodeStringRec& rec = Lines_[index];
+  rec.RangeState = kRangeUnknown;
+  rec.ExpandedWidth = -1;
+  rec.LineFlags = lfWidthUnknown;
+  AssignText(rec, s);
+  if (!Objects_.empty()) Objects_.push_back(nullptr);
+  LongestLineIndex_ = -1;
+  if (OnLineAdded) OnLineAdded(*this, index);
+  return index;
+}
+
+void TCodeStringList::AddStrings(const TStrings& source) {
+  int n = source.Count();
+  if (n == 0) return;
+  TUpdateScope scope(*this);
+  LongestLineIndex_ = -1;
+  int first = GetCount();
+  std::size_t needed = std::size_t(first) + n;
+  if (needed > Lines_.capacity()) Lines_.reserve((needed + 15) / 16 * 16);
+  auto* codeSource = dynamic_cast<const TCodeStringList*>(&source);
+  std::size_t total = 0;
+  if (codeSource)
+    for (int i = 0; i < n; ++i) total += codeSource->LineView(i).size();
+  NewChunk(total);
+  for (int i = 0; i < n; ++i) {
+    if (codeSource) {
+      std::string_view line = codeSource->LineView(i);
+      AppendRecord(line.data(), line.size());
+    } else {
+      std::string line = source.Get(i);
+      AppendRecord(line.data(), line.size());
+    }
+    if (void* object = source.GetObject(i)) {
+      if (Objects_.empty()) Objects_.assign(Lines_.size(), nullptr);
+      Objects_.back() = object;
+    }
+  }
+  if (OnLineAdded) OnLineAdded(*this, first);
+}
+
+void TCodeStringList::Insert(int index, std::string_view s) {
+  CheckIndex(index, GetCount());
+  TUpdateScope scope(*this);
+  Grow(Lines_.size() + 1);
+  Lines_.insert(index, 1, 0);
+  TCodeStringRec& rec = Lines_[index];
+  rec.RangeState = kRangeUnknown;
+  rec.ExpandedWidth = -1;
+  rec.LineFlags = lfWidthUnknown;
+  AssignText(rec, s);
+  if (!Objects_.empty()) Objects_.insert(Objects_.begin() + index, nullptr);
+  LongestLineIndex_ = -1;
+  if (OnLineInserted) OnLineInserted(*this, index);
+}
+
+void TCodeStringList::InsertEmptyLines(int index, int count) {
+  CheckIndex(index, GetCount());
+  if (count <= 0) return;
+  TUpdateScope scope(*this);
+  // The new records are all zero: empty text, range 0, width 0, no flags.
+  Grow(Lines_.size() + count);
+  Lines_.insert(index, count, 0);
+  if (!Objects_.empty()) Objects_.insert(Objects_.begin() + index, count, nullptr);
+  // The cached longest line moves down with its neighbours.
+  if (LongestLineIndex_ >= index) LongestLineIndex_ += count;
+  if (OnLineAdded) OnLineAdded(*this, index);
+}
+
+void TCodeStringList::Delete(int index) {
+  CheckIndex(index, GetCount() - 1);
+  TUpdateScope scope(*this);
+  ReleaseText(Lines_[index]);
+  Lines_.erase(index, 1);
+  if (!Objects_.empty()) Objects_.erase(Objects_.begin() + index);
+  LongestLineIndex_ = -1;
+  if (OnLineDeleted) OnLineDeleted(*this, index);
+}
+
+void TCodeStringList::RemoveLines(int index, int count) {
+  if (count <= 0) return;
+  CheckIndex(index, GetCount() - 1);
+  count = std::min(count, GetCount() - index);
+  for (int i = index; i < index + count; ++i) ReleaseText(Lines_[i]);
+  if (index + count < GetCount()) {
+    TUpdateScope scope(*this);
+    Lines_.erase(index, count);
+  } else {
+    Lines_.erase(index, count);
+  }
+  if (!Objects_.empty()) Objects_.erase(Objects_.begin() + index, Objects_.begin() + index + count);
+  // The caller rewrites the joined line, which resets the longest line; a
+  // cached index beyond the removed run must still point at its line.
+  if (LongestLineIndex_ >= index + count)
+    LongestLineIndex_ -= count;
+  else if (LongestLineIndex_ >= index)
+    LongestLineIndex_ = -1;
+  if (OnLineDeleted) OnLineDeleted(*this, index);
+}
+
+void TCodeStringList::Exchange(int index1, int index2) {
+  CheckIndex(index1, GetCount() - 1);
+  CheckIndex(index2, GetCount() - 1);
+  TUpdateScope scope(*this);
+  std::swap(Lines_[index1], Lines_[index2]);
+  if (!Objects_.empty()) std::swap(Objects_[index1], Objects_[index2]);
+  if (LongestLineIndex_ == index1)
+    LongestLineIndex_ = index2;
+  else if (LongestLineIndex_ == index2)
+    LongestLineIndex_ = index1;
+}
+
+void TCodeStringList::Clear() {
+  TUpdateScope scope(*this);
+  if (GetCount() > 0) {
+    Lines_.ForEach([](TCodeStringRec& rec) { ReleaseText(rec); });
+    Lines_.release();
+    Objects_.clear();
+    Chunks_.clear();
+    ChunkCursor_ = ChunkEnd_ = nullptr;
+    if (OnListCleared) OnListCleared(*this);
+  }
+  LongestLineIndex_ = -1;
+}
+
+void TCodeStringList::SetCapacity(int capacity) {
+  if (capacity < GetCount()) capacity = GetCount();
+  Lines_.reserve(std::size_t(capacity));
+}
+
+// --- tabs and widths ---
+
+void TCodeStringList::SetTabWidth(int width) {
+  if (width == TabWidth_) return;
+  TabWidth_ = width;
+  if (width <= 1)
+    TabExpander_ = ExpandOneSpace;
+  else if (width <= 65536 && (width & (width - 1)) == 0)
+    TabExpander_ = ExpandMask;
+  else
+    TabExpander_ = ExpandRemainder;
+  LongestLineIndex_ = -1;
+  Lines_.ForEach([](TCodeStringRec& rec) {
+    rec.ExpandedWidth = -1;
+    rec.LineFlags = (rec.LineFlags & ~lfHasNoTabs) | lfWidthUnknown;
+  });
+}
+
+void TCodeStringList::ExpandLine(TCodeStringRec& rec, std::string* out) {
+  std::string_view line(rec.Data ? rec.Data : "", rec.Length);
+  std::uint8_t keep = rec.LineFlags & ~kWidthFlags;
+  if (line.empty() || !std::memchr(line.data(), '\t', line.size())) {
+    if (out) out->assign(line);
+    rec.ExpandedWidth = std::int32_t(std::min<std::size_t>(line.size(), INT32_MAX));
+    rec.LineFlags = keep | lfHasNoTabs;
+    return;
+  }
+  std::size_t width = TabExpander_(line, TabWidth_, out);
+  rec.ExpandedWidth = std::int32_t(std::min<std::size_t>(width, INT32_MAX));
+  rec.LineFlags = keep | lfHasTabs;
+}
+
+std::string TCodeStringList::ExpandedLine(int index) {
+  if (index < 0 || index >= GetCount()) return {};
+  TCodeStringRec& rec = Lines_[index];
+  if (rec.LineFlags & lfHasNoTabs) return std::string(LineView(index));
+  std::string out;
+  ExpandLine(rec, &out);
+  return out;
+}
+
+int TCodeStringList::ExpandedWidth(int index) {
+  if (index < 0 || index >= GetCount()) return 0;
+  TCodeStringRec& rec = Lines_[index];
+  if ((rec.LineFlags & lfWidthUnknown) || rec.ExpandedWidth < 0) ExpandLine(rec, nullptr);
+  return rec.ExpandedWidth;
+}
+
+int TCodeStringList::LongestLineWidth() {
+  if (LongestLineIndex_ < 0) {
+    int best = 0;
+    int index = 0;
+    Lines_.ForEach([&](TCodeStringRec& rec) {
+      if (rec.LineFlags & lfWidthUnknown) ExpandLine(rec, nullptr);
+      if (rec.ExpandedWidth > best) {
+        best = rec.ExpandedWidth;
+        LongestLineIndex_ = index;
+      }
+      ++index;
+    });
+  }
+  if (LongestLineIndex_ < 0 || LongestLineIndex_ >= GetCount()) return 0;
+  return Lines_[LongestLineIndex_].ExpandedWidth;
+}
+
+// --- files ---
+
+void TCodeStringList::LoadFromFile(const std::string& fileName) {
+  TCodeFileReader reader(fileName);  // raises before the buffer is touched
+  TUpdateScope scope(*this);
+  Clear();
+  NewChunk(std::size_t(reader.FileSize()));
+  constexpr std::int64_t kProgressStep = 4 << 20;
+  std::int64_t nextProgress = kProgressStep;
+  while (!reader.AtEnd()) {
+    std::string_view line = reader.NextLine();
+    AppendRecord(line.data(), line.size());
+    if (OnLineAdded) OnLineAdded(*this, GetCount() - 1);
+    if (OnLoadProgress && reader.BytesRead() >= nextProgress) {
+      OnLoadProgress(reader.BytesRead(), reader.FileSize());
+      nextProgress = reader.BytesRead() + kProgressStep;
+    }
+  }
+  LineBreakStyle_ = reader.LineBreakStyle();
+}
+
+void TCodeStringList::SaveToFile(const std::string& fileName) const {
+  TCodeFileWriter writer(fileName, LineBreakStyle_);
+  for (int i = 0, n = GetCount(); i < n; ++i) writer.AppendLine(LineView(i));
+  writer.Commit();
+}
+
+// --- whole text ---
+
+std::int64_t TCodeStringList::TextLength() const {
+  std::int64_t total = 0;
+  for (int i = 0, n = GetCount(); i < n; ++i) total += std::int64_t(Lines_[i].Length) + 2;
+  return total;
+}
+
+std::string TCodeStringList::Text() const {
+  std::string out;
+  out.reserve(std::size_t(TextLength()));
+  for (int i = 0, n = GetCount(); i < n; ++i) {
+    out += LineView(i);
+    out += "\r\n";
+  }
+  return out;
+}
+
+void TCodeStringList::SetText(std::string_view text) {
+  TUpdateScope scope(*this);
+  Clear();
+  NewChunk(text.size());
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t end = text.find_first_of("\r\n", pos);
+    if (end == std::string_view::npos) end = text.size();
+    AppendRecord(text.data() + pos, end - pos);
+    if (OnLineAdded) OnLineAdded(*this, GetCount() - 1);
+    if (end == text.size()) break;
+    pos = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,125 @@
+// The line buffer of one editor: line records with highlighter range and
+// cached display width, change events, and file loading and saving.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "editor/CodeTypes.h"
+#include "editor/GapArray.h"
+#include "platform/StringList.h"
+
+namespace velmora {
+
+class ECodeStringList : public EStringListError {
+ public:
+  using EStringListError::EStringListError;
+};
+
+enum TCodeLineFlag : std::uint8_t {
+  lfHasTabs = 1 << 0,
+  lfHasNoTabs = 1 << 1,
+  lfWidthUnknown = 1 << 2,
+  lfOwnsText = 1 << 3,  // the text block is the record's own, not part of a shared chunk
+};
+
+// One line. The text lives either in a chunk shared by many lines (a loaded
+// file, an assigned text) or in a block of its own once the line is edited.
+struct TCodeStringRec {
+  const char* Data;
+  std::size_t Length;
+  TCodeRangeState RangeState;
+  std::int32_t ExpandedWidth;
+  std::uint8_t LineFlags;
+};
+
+class TCodeStringList : public TStrings {
+ public:
+  using TLineEvent = std::function<void(TCodeStringList& sender, int index)>;
+  using TListEvent = std::function<void(TCodeStringList& sender)>;
+  using TProgressEvent = std::function<void(std::int64_t done, std::int64_t total)>;
+
+  TCodeStringList();
+  ~TCodeStringList() override;
+  TCodeStringList(const TCodeStringList&) = delete;
+  TCodeStringList& operator=(const TCodeStringList&) = delete;
+
+  // Reading never fails: an index out of range gives "", none, or 0.
+  std::string Get(int index) const override;
+  std::string_view LineView(int index) const;
+  void* GetObject(int index) const override;
+  TCodeRangeState LineRange(int index) const;
+  int GetCount() const override { return static_cast<int>(Lines_.size()); }
+  int Capacity() const { return static_cast<int>(Lines_.capacity()); }
+
+  void Put(int index, std::string_view s) override;
+  void PutObject(int index, void* object) override;
+  void SetLineRange(int index, TCodeRangeState range);
+  int Add(std::string_view s) override;
+  void AddStrings(const TStrings& source) override;
+  void Insert(int index, std::string_view s) override;
+  void InsertEmptyLines(int index, int count);
+  void Delete(int index) override;
+  void RemoveLines(int index, int count);
+  void Exchange(int index1, int index2) override;
+  void Clear() override;
+  void SetCapacity(int capacity);
+
+  int TabWidth() const { return TabWidth_; }
+  void SetTabWidth(int width);
+  // The line with tabs expanded to spaces (never stored).
+  std::string ExpandedLine(int index);
+  int ExpandedWidth(int index);
+  int LongestLineWidth();
+  int LongestLineIndex() const { return LongestLineIndex_; }
+
+  // Replaces the content with the file; the buffer is untouched when the
+  // file cannot be opened (EFileError names the file and the reason).
+  void LoadFromFile(const std::string& fileName);
+  // Writes every line followed by the break of LineBreakStyle; the old file
+  // stays intact when the save fails.
+  void SaveToFile(const std::string& fileName) const;
+  TLineBreakStyle LineBreakStyle() const { return LineBreakStyle_; }
+  void SetLineBreakStyle(TLineBreakStyle style) { LineBreakStyle_ = style; }
+
+  std::string Text() const override;
+  void SetText(std::string_view text) override;
+  std::int64_t TextLength() const;  // length of Text() without building it
+
+  TLineEvent OnLineAdded;
+  TLineEvent OnLineInserted;
+  TLineEvent OnLineDeleted;
+  TLineEvent OnLinePut;
+  TListEvent OnListCleared;
+  // Told while a file loads, every few megabytes.
+  TProgressEvent OnLoadProgress;
+
+ private:
+  using TExpander = std::size_t (*)(std::string_view line, int width, std::string* out);
+
+  void CheckIndex(int index, int limit) const;
+  void Grow(std::size_t needed);
+  void AssignText(TCodeStringRec& rec, std::string_view s);
+  static void ReleaseText(TCodeStringRec& rec);
+  // Reserves a shared chunk for `size` bytes of line text; lines are appended to it.
+  char* NewChunk(std::size_t size);
+  void AppendRecord(const char* data, std::size_t length);
+  void ExpandLine(TCodeStringRec& rec, std::string* out);
+
+  TGapArray<TCodeStringRec> Lines_;
+  std::vector<void*> Objects_;  // parallel to the lines once any object was set
+  std::vector<std::unique_ptr<char[]>> Chunks_;
+  char* ChunkCursor_ = nullptr;  // free space of the newest chunk
+  char* ChunkEnd_ = nullptr;
+  TLineBreakStyle LineBreakStyle_ = lbsCRLF;
+  int TabWidth_ = 0;
+  TExpander TabExpander_ = nullptr;
+  int LongestLineIndex_ = -1;
+};
+
+}  // namespace velmora

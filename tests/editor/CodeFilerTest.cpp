@@ -1,0 +1,225 @@
+// Loading and saving files: line breaks, long lines, NULs, errors, safe saves.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "editor/CodeFiler.h"
+#include "editor/CodeTextBuffer.h"
+#include "platform/Files.h"
+#include "support/TempDir.h"
+
+namespace velmora {
+namespace {
+
+using test::TTempDir;
+using Strings = std::vector<std::string>;
+
+Strings Lines(const TCodeStringList& list) {
+  Strings out;
+  for (int i = 0; i < list.Count(); ++i) out.push_back(list.Get(i));
+  return out;
+}
+
+struct TLoadCase {
+  const char* Name;
+  std::string Bytes;
+  Strings Lines;
+  TLineBreakStyle Style;
+  std::string Saved;  // what a save without edits writes
+};
+
+TEST(CodeFiler, LoadAndSaveRoundTrip) {
+  const TLoadCase cases[] = {
+      {"empty", "", {}, lbsLF, ""},
+      {"no final break", "abc", {"abc"}, lbsLF, "abc\n"},
+      {"LF", "a\nb\n", {"a", "b"}, lbsLF, "a\nb\n"},
+      {"CR LF", "a\r\nb\r\n", {"a", "b"}, lbsCRLF, "a\r\nb\r\n"},
+      {"mixed saves CR LF", "a\nb\r\nc\n", {"a", "b", "c"}, lbsCRLF, "a\r\nb\r\nc\r\n"},
+      {"empty middle line", "a\r\n\r\nb", {"a", "", "b"}, lbsCRLF, "a\r\n\r\nb\r\n"},
+      {"just CR LF", "\r\n", {""}, lbsCRLF, "\r\n"},
+      // A lone CR is a line break of its own: the byte after it survives.
+      {"lone CR", "a\rb\n", {"a", "b"}, lbsCRLF, "a\r\nb\r\n"},
+      {"CR as last byte", "a\r", {"a"}, lbsCRLF, "a\r\n"},
+      {"CR CR LF", "a\r\r\nb", {"a", "", "b"}, lbsCRLF, "a\r\n\r\nb\r\n"},
+      // NUL bytes are ordinary characters, also in the last chunk.
+      {"NUL inside", std::string("a\0b\nc\0", 6), {std::string("a\0b", 3), std::string("c\0", 2)},
+       lbsLF, std::string("a\0b\nc\0\n", 7)},
+      {"high bytes", "\xe4\xf6\xfc\xdf\n", {"\xe4\xf6\xfc\xdf"}, lbsLF, "\xe4\xf6\xfc\xdf\n"},
+  };
+  TTempDir dir;
+  for (const auto& c : cases) {
+    std::string path = dir.Write("in.txt", c.Bytes);
+    TCodeStringList list;
+    list.LoadFromFile(path);
+    EXPECT_EQ(Lines(list), c.Lines) << c.Name;
+    EXPECT_EQ(list.LineBreakStyle(), c.Style) << c.Name;
+    std::string out = dir.File("out.txt");
+    list.SaveToFile(out);
+    EXPECT_EQ(TTempDir::Read(out), c.Saved) << c.Name;
+  }
+}
+
+TEST(CodeFiler, LoadNotifiesOnePairAndOneAddedEventPerLine) {
+  TTempDir dir;
+  std::string path = dir.Write("f.txt", "a\nb\nc");
+  TCodeStringList list;
+  list.Add("old");
+  std::vector<std::string> events;
+  list.OnChanging = [&](TStrings&) { events.push_back("changing"); };
+  list.OnChange = [&](TStrings&) { events.push_back("change"); };
+  list.OnListCleared = [&](TCodeStringList&) { events.push_back("cleared"); };
+  list.OnLineAdded = [&](TCodeStringList&, int i) { events.push_back("added " + std::to_string(i)); };
+  list.LoadFromFile(path);
+  EXPECT_EQ(events, (Strings{"changing", "cleared", "added 0", "added 1", "added 2", "change"}));
+}
+
+// Lines that straddle chunk borders, a CR LF split across a refill, and lines
+// far longer than the first buffer all come out whole.
+TEST(CodeFiler, ChunkBordersAndLongLines) {
+  TTempDir dir;
+  std::string bytes;
+  Strings expected;
+  for (std::size_t length : {16383u, 16384u, 16385u, 1u, 70000u, 0u, 3000000u, 5u}) {
+    std::string line(length, 'x');
+    for (std::size_t i = 0; i < length; i += 97) line[i] = char('a' + i % 26);
+    expected.push_back(line);
+    bytes += line + "\r\n";
+  }
+  std::string path = dir.Write("long.txt", bytes);
+  TCodeStringList list;
+  list.LoadFromFile(path);
+  EXPECT_EQ(Lines(list), expected);
+  EXPECT_EQ(list.LineBreakStyle(), lbsCRLF);
+  // Every position of a CR LF relative to the buffer end.
+  for (std::size_t pad = 1048570; pad < 1048580; ++pad) {
+    std::string text = std::string(pad, 'y') + "\r\nz";
+    TCodeStringList l;
+    l.LoadFromFile(dir.Write("pad.txt", text));
+    ASSERT_EQ(l.Count(), 2) << pad;
+    EXPECT_EQ(l.LineView(0).size(), pad);
+    EXPECT_EQ(l.Get(1), "z");
+  }
+}
+
+TEST(CodeFiler, ReaderReportsLinesAndEnd) {
+  TTempDir dir;
+  TCodeFileReader reader(dir.Write("r.txt", "one\r\ntwo"));
+  EXPECT_EQ(reader.FileSize(), 8);
+  ASSERT_FALSE(reader.AtEnd());
+  EXPECT_EQ(reader.NextLine(), "one");
+  ASSERT_FALSE(reader.AtEnd());
+  EXPECT_EQ(reader.NextLine(), "two");
+  EXPECT_TRUE(reader.AtEnd());
+  EXPECT_EQ(reader.LineBreakStyle(), lbsCRLF);
+}
+
+TEST(CodeFiler, AFileThatCannotBeOpenedLeavesTheBufferUntouched) {
+  TTempDir dir;
+  TCodeStringList list;
+  list.SetText("keep me\n");
+  struct TCase {
+    std::string Path;
+    std::string Reason;
+  };
+  std::string locked = dir.Write("locked.txt", "secret");
+  ::chmod(locked.c_str(), 0);
+  std::vector<TCase> cases = {
+      {dir.File("missing.txt"), "Die Datei oder der Ordner existiert nicht"},
+      {dir.Path(), "Es handelt sich um einen Ordner"},
+  };
+  if (::geteuid() != 0) cases.push_back({locked, "Zugriff verweigert"});
+  for (const auto& c : cases) {
+    try {
+      list.LoadFromFile(c.Path);
+      ADD_FAILURE() << "no error for " << c.Path;
+    } catch (const EFileError& e) {
+      EXPECT_EQ(std::string(e.what()),
+                "Die Datei „" + c.Path + "“ kann nicht geöffnet werden: " + c.Reason + ".");
+    }
+    EXPECT_EQ(Lines(list), Strings{"keep me"});
+  }
+}
+
+TEST(CodeFiler, SaveReplacesTheFileAndKeepsItsPermissions) {
+  TTempDir dir;
+  std::string path = dir.Write("f.txt", "old\n");
+  ::chmod(path.c_str(), 0640);
+  TCodeStringList list;
+  list.SetText("new\n");
+  list.SetLineBreakStyle(lbsLF);
+  list.SaveToFile(path);
+  EXPECT_EQ(TTempDir::Read(path), "new\n");
+  struct stat st;
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  // No temporary file is left behind.
+  int entries = 0;
+  for (auto& e : std::filesystem::directory_iterator(dir.Path())) (void)e, ++entries;
+  EXPECT_EQ(entries, 1);
+}
+
+TEST(CodeFiler, SavingThroughASymbolicLinkWritesItsTarget) {
+  TTempDir dir;
+  std::string target = dir.Write("target.txt", "old\n");
+  std::string link = dir.File("link.txt");
+  ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
+  TCodeStringList list;
+  list.SetText("new\n");
+  list.SetLineBreakStyle(lbsLF);
+  list.SaveToFile(link);
+  EXPECT_EQ(TTempDir::Read(target), "new\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+}
+
+TEST(CodeFiler, SavingAWriteProtectedFileFailsAndKeepsIt) {
+  TTempDir dir;
+  std::string path = dir.Write("ro.txt", "original\n");
+  ASSERT_TRUE(SetFileReadOnly(path, true));
+  TCodeStringList list;
+  list.SetText("changed\n");
+  EXPECT_THROW(list.SaveToFile(path), EFileError);
+  EXPECT_EQ(TTempDir::Read(path), "original\n");
+}
+
+TEST(CodeFiler, AFailedWriteLeavesTheOldFileIntact) {
+  // /dev/full accepts the open but fails every write with "no space left".
+  TTempDir dir;
+  std::string path = dir.Write("f.txt", "precious\n");
+  TCodeStringList list;
+  list.SetText(std::string(100000, 'x'));
+  {
+    TCodeFileWriter writer(path, lbsLF);
+    writer.AppendLine("partial");
+    // Abandoning the writer (as an error would) must not touch the target.
+  }
+  EXPECT_EQ(TTempDir::Read(path), "precious\n");
+  if (FileExists("/dev/full")) {
+    try {
+      list.SaveToFile("/dev/full");
+      ADD_FAILURE() << "writing to a full device succeeded";
+    } catch (const EFileError& e) {
+      EXPECT_NE(std::string(e.what()).find("„/dev/full“"), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(CodeFiler, SavingIntoAMissingFolderNamesTheFile) {
+  TTempDir dir;
+  TCodeStringList list;
+  list.Add("x");
+  std::string path = dir.File("nowhere/f.txt");
+  try {
+    list.SaveToFile(path);
+    ADD_FAILURE();
+  } catch (const EFileError& e) {
+    EXPECT_EQ(std::string(e.what()), "Die Datei „" + path +
+                                         "“ kann nicht erstellt werden: Die Datei oder der "
+                                         "Ordner existiert nicht.");
+  }
+}
+
+}  // namespace
+}  // namespace velmora
