@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "Corpus.h"
@@ -28,7 +29,7 @@ void LoadFile(benchmark::State& state, const char* name) {
     TCodeStringList list;
     list.LoadFromFile(path);
     lines = list.Count();
-    bytes += list.TextLength();
+    bytes += std::filesystem::file_size(path);
     benchmark::DoNotOptimize(lines);
   }
   state.SetBytesProcessed(bytes);

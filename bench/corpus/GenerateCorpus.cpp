@@ -66,13 +66,19 @@ void EmitFunction(TRandom& r, std::string& out, int serial) {
   for (int i = 0; i < statements; ++i) {
     int depth = 1 + int(r.Below(3));
     std::string ind = Indent(depth);
+    if (r.Below(2) == 0) {
+      // A trailing remark after a statement.
+      out += ind + r.Pick(kNames) + " = " + r.Pick(kNames) + " + " + std::to_string(r.Below(64)) +
+             ";\t// " + Words(r, 4 + int(r.Below(9))) + "\n";
+      continue;
+    }
     switch (r.Below(12)) {
       case 0: out += ind + "int " + r.Pick(kNames) + " = " + std::to_string(r.Below(100000)) + ";\n"; break;
-      case 1: out += ind + "// " + Words(r, 2 + int(r.Below(12))) + "\n"; break;
+      case 1: out += ind + "// " + Words(r, 4 + int(r.Below(14))) + "\n"; break;
       case 2: out += ind + "if (" + r.Pick(kNames) + " > " + r.Pick(kNames) + ")\n" + ind + "\treturn " + r.Pick(kNames) + ";\n"; break;
-      case 3: out += ind + "printf(\"" + Words(r, 1 + int(r.Below(6))) + ": %d\\n\", " + r.Pick(kNames) + ");\n"; break;
+      case 3: out += ind + "printf(\"" + Words(r, 3 + int(r.Below(8))) + ": %d\\n\", " + r.Pick(kNames) + ");\n"; break;
       case 4: out += ind + "for (int i = 0; i < " + r.Pick(kNames) + "; i++) {\n" + ind + "\t" + r.Pick(kNames) + " += table[i] * 0x" + std::to_string(r.Below(255)) + ";\n" + ind + "}\n"; break;
-      case 5: out += "\n"; break;
+      case 5: out += r.Below(3) ? ind + "/* " + Words(r, 5 + int(r.Below(9))) + " */\n" : "\n"; break;
       case 6: out += ind + r.Pick(kNames) + " = " + r.Pick(kFuncs) + "(" + r.Pick(kNames) + ", " + r.Pick(kNames) + ", '" + char('a' + r.Below(26)) + "');\n"; break;
       case 7: out += ind + "while (" + r.Pick(kNames) + "-- != 0) " + r.Pick(kNames) + " <<= 1; /* " + Words(r, 3) + " */\n"; break;
       case 8: {

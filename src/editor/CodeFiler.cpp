@@ -36,93 +36,68 @@ TCodeFileReader::TCodeFileReader(const std::string& fileName) : TCodeFiler(fileN
   if (Fd_ < 0) RaiseOpenError(fileName, errno);
   if (::fstat(Fd_, &st) != 0) RaiseOpenError(fileName, errno);
   FileSize_ = st.st_size;
-  // Big chunks keep the number of read calls small; small files get a small buffer.
-  std::size_t size = kInitialBufferSize;
-  while (size < (1u << 20) && std::int64_t(size) < FileSize_ + 1) size *= 2;
-  Buffer_.resize(size);
-  ::posix_fadvise(Fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
 }
 
-bool TCodeFileReader::Refill() {
-  if (Eof_) return false;
-  // Keep the unfinished line, moved to the front; grow when it fills the buffer.
-  std::size_t kept = DataEnd_ - BufferPos_;
-  if (kept && BufferPos_) std::memmove(Buffer_.data(), Buffer_.data() + BufferPos_, kept);
-  if (NextCR_ != SIZE_MAX) NextCR_ = NextCR_ >= BufferPos_ ? NextCR_ - BufferPos_ : 0;
-  BufferPos_ = 0;
-  DataEnd_ = kept;
-  if (kept * 2 > Buffer_.size()) Buffer_.resize(Buffer_.size() * 2);
-  for (;;) {
-    ssize_t n = ::read(Fd_, Buffer_.data() + DataEnd_, Buffer_.size() - DataEnd_);
+void TCodeFileReader::ReadAll(const TProgress& progress) {
+  if (Loaded_) return;
+  Loaded_ = true;
+  std::size_t size = std::size_t(FileSize_);
+  try {
+    Block_ = AllocateBlock(size);
+  } catch (const std::bad_alloc&) {
+    RaiseReadError(FileName_, ENOMEM);
+  }
+  ::posix_fadvise(Fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
+  // Big pieces keep the system calls few; each piece reports progress.
+  constexpr std::size_t kPiece = 16u << 20;
+  std::size_t done = 0;
+  while (done < size) {
+    ssize_t n = ::read(Fd_, Block_.get() + done, std::min(kPiece, size - done));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) RaiseReadError(FileName_, errno);
-    if (n == 0) {
-      Eof_ = true;
-      return false;
-    }
-    DataEnd_ += std::size_t(n);
-    BytesRead_ += n;
-    NextCR_ = 0;  // new data: look for the next CR again
-    return true;
+    if (n == 0) break;  // the file shrank since it was opened
+    done += std::size_t(n);
+    BytesRead_ = std::int64_t(done);
+    if (progress) progress(BytesRead_, FileSize_);
   }
+  Buffer_.clear();
+  Data_ = Block_.get();
+  DataEnd_ = done;
+  CloseFile();
+}
+
+std::size_t TCodeFileReader::CountLineFeeds() const {
+  return velmora::CountLineFeeds(Data_, DataEnd_);
 }
 
 bool TCodeFileReader::AtEnd() {
-  if (BufferPos_ < DataEnd_) return false;
-  return !Refill();
+  ReadAll();
+  return BufferPos_ >= DataEnd_;
 }
 
 std::string_view TCodeFileReader::NextLine() {
-  std::size_t scanFrom = BufferPos_;
-  for (;;) {
-    const char* base = Buffer_.data();
-    std::size_t avail = DataEnd_ - scanFrom;
-    const char* lf = avail ? static_cast<const char*>(std::memchr(base + scanFrom, '\n', avail))
-                           : nullptr;
-    // A CR is rare in LF files: remember where the next one is (or that there
-    // is none) instead of searching the rest of the buffer for every line.
-    if (NextCR_ != SIZE_MAX && NextCR_ < scanFrom) NextCR_ = scanFrom;
-    if (NextCR_ != SIZE_MAX) {
-      const void* cr = NextCR_ < DataEnd_
-                           ? std::memchr(base + NextCR_, '\r', DataEnd_ - NextCR_)
-                           : nullptr;
-      NextCR_ = cr ? std::size_t(static_cast<const char*>(cr) - base) : SIZE_MAX;
-    }
-    std::size_t lfPos = lf ? std::size_t(lf - base) : SIZE_MAX;
-    std::size_t crPos = NextCR_;
-    if (crPos != SIZE_MAX && crPos < lfPos) {
-      // A CR as the last buffered byte: look at the next byte before deciding.
-      if (crPos + 1 == DataEnd_ && !Eof_) {
-        std::size_t offset = crPos - BufferPos_;
-        if (Refill()) {
-          scanFrom = BufferPos_ + offset;
-          NextCR_ = scanFrom;
-          continue;
-        }
-      }
-      LineBreakStyle_ = lbsCRLF;
-      std::string_view line(base + BufferPos_, crPos - BufferPos_);
-      BufferPos_ = crPos + 1;
-      if (BufferPos_ < DataEnd_ && base[BufferPos_] == '\n') ++BufferPos_;
-      NextCR_ = BufferPos_;
-      return line;
-    }
-    if (lfPos != SIZE_MAX) {
-      std::string_view line(base + BufferPos_, lfPos - BufferPos_);
-      BufferPos_ = lfPos + 1;
-      return line;
-    }
-    // No break in the buffered data: read more, or end with the last piece.
-    std::size_t offset = DataEnd_ - BufferPos_;
-    if (Refill()) {
-      scanFrom = BufferPos_ + offset;
-      NextCR_ = scanFrom;
-      continue;
-    }
-    std::string_view line(Buffer_.data() + BufferPos_, DataEnd_ - BufferPos_);
-    BufferPos_ = DataEnd_;
+  ReadAll();
+  const char* base = Data_;
+  std::size_t start = BufferPos_;
+  std::size_t avail = DataEnd_ - start;
+  const char* lf = avail ? static_cast<const char*>(std::memchr(base + start, '\n', avail)) : nullptr;
+  std::size_t lfPos = lf ? std::size_t(lf - base) : DataEnd_;
+  // A CR is rare in LF files: remember where the next one is (or that there
+  // is none) instead of searching the rest of the file for every line.
+  if (NextCR_ == kCRUnknown || (NextCR_ != SIZE_MAX && NextCR_ < start)) {
+    const void* cr = std::memchr(base + start, '\r', avail);
+    NextCR_ = cr ? std::size_t(static_cast<const char*>(cr) - base) : SIZE_MAX;
+  }
+  if (NextCR_ < lfPos) {
+    LineBreakStyle_ = lbsCRLF;
+    std::string_view line(base + start, NextCR_ - start);
+    BufferPos_ = NextCR_ + 1;
+    if (BufferPos_ < DataEnd_ && base[BufferPos_] == '\n') ++BufferPos_;
+    NextCR_ = kCRUnknown;
     return line;
   }
+  BufferPos_ = lfPos < DataEnd_ ? lfPos + 1 : DataEnd_;
+  return std::string_view(base + start, lfPos - start);
 }
 
 // --- TCodeFileWriter ---

@@ -2,11 +2,15 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "editor/CodeTypes.h"
+#include "editor/LineBreakScanner.h"
+#include "platform/Memory.h"
 
 namespace velmora {
 
@@ -37,29 +41,47 @@ class TCodeFiler {
 
 // Reads a file line by line. A line ends at LF, at CR LF, or at a CR alone
 // (so no byte after a lone CR is swallowed); any CR makes the style CR LF.
-// NUL bytes are ordinary characters. Lines of any length are read whole: the
-// buffer doubles while one line fills it.
+// NUL bytes are ordinary characters. The whole file is read into one block,
+// which a loading buffer adopts as the storage of its lines.
 class TCodeFileReader : public TCodeFiler {
  public:
+  using TProgress = std::function<void(std::int64_t bytesRead, std::int64_t fileSize)>;
+
   // Opens for reading; raises EFileError (file named, reason given) when the
   // file is missing, unreadable, a folder or not a regular file.
   explicit TCodeFileReader(const std::string& fileName);
 
+  // Reads the file (size taken at open); progress is told every few megabytes.
+  void ReadAll(const TProgress& progress = nullptr);
   bool AtEnd();
-  // The next line without its break; valid until the next call.
+  // The next line without its break; points into the block.
   std::string_view NextLine();
 
   std::int64_t FileSize() const { return FileSize_; }
   std::int64_t BytesRead() const { return BytesRead_; }
+  // Number of LF bytes read: the line count of an LF or CR LF file, less one
+  // when the last line has no break.
+  std::size_t CountLineFeeds() const;
+  // Calls onLine for every line not yet taken (a fast bulk NextLine).
+  template <typename OnLine>
+  void ScanLines(OnLine&& onLine) {
+    ReadAll();
+    TLineBreakStyle style = ForEachLine(Data_ + BufferPos_, DataEnd_ - BufferPos_, onLine);
+    if (style == lbsCRLF) LineBreakStyle_ = lbsCRLF;
+    BufferPos_ = DataEnd_;
+  }
+  // Hands the block over; lines returned so far stay valid in it.
+  TMemoryBlock TakeBlock() { return std::move(Block_); }
 
  private:
-  bool Refill();  // false when nothing more can be read
-
-  std::size_t DataEnd_ = 0;  // end of valid data in the buffer
-  std::size_t NextCR_ = 0;   // cached position of the next CR at or after BufferPos_
+  TMemoryBlock Block_;
+  const char* Data_ = nullptr;  // the block, also after it was handed over
+  std::size_t DataEnd_ = 0;
+  static constexpr std::size_t kCRUnknown = SIZE_MAX - 1;
+  std::size_t NextCR_ = kCRUnknown;  // the next CR at or after BufferPos_; SIZE_MAX: none
   std::int64_t FileSize_ = 0;
   std::int64_t BytesRead_ = 0;
-  bool Eof_ = false;
+  bool Loaded_ = false;
 };
 
 // Writes lines, each followed by the style's break. The text goes to a

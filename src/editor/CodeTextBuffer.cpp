@@ -89,7 +89,7 @@ void TCodeStringList::AssignText(TCodeStringRec& rec, std::string_view s) {
 
 char* TCodeStringList::NewChunk(std::size_t size) {
   if (size == 0) return nullptr;
-  Chunks_.push_back(std::make_unique_for_overwrite<char[]>(size));
+  Chunks_.push_back(AllocateBlock(size));
   ChunkCursor_ = Chunks_.back().get();
   ChunkEnd_ = ChunkCursor_ + size;
   return ChunkCursor_;
@@ -102,26 +102,30 @@ void TCodeStringList::Grow(std::size_t needed) {
   Lines_.reserve(capacity);
 }
 
-// Appends a line whose text goes into the current chunk (or its own block
-// when the chunk is full); no events.
-void TCodeStringList::AppendRecord(const char* data, std::size_t length) {
+void TCodeStringList::AppendChunkRecord(const char* data, std::size_t length) {
   std::size_t index = Lines_.size();
   Grow(index + 1);
   Lines_.insert(index, 1, 0);
   TCodeStringRec& rec = Lines_[index];
+  rec.Data = length ? data : nullptr;
+  rec.Length = length;
   rec.RangeState = kRangeUnknown;
   rec.ExpandedWidth = -1;
   rec.LineFlags = lfWidthUnknown;
-  if (length == 0) return;
-  if (ChunkCursor_ && std::size_t(ChunkEnd_ - ChunkCursor_) >= length) {
-    std::memcpy(ChunkCursor_, data, length);
-    rec.Data = ChunkCursor_;
-    rec.Length = length;
-    ChunkCursor_ += length;
-  } else {
-    AssignText(rec, std::string_view(data, length));
-  }
   if (!Objects_.empty()) Objects_.push_back(nullptr);
+}
+
+// Appends a line whose text goes into the current chunk (or its own block
+// when the chunk is full); no events.
+void TCodeStringList::AppendRecord(const char* data, std::size_t length) {
+  if (length == 0 || (ChunkCursor_ && std::size_t(ChunkEnd_ - ChunkCursor_) >= length)) {
+    if (length) std::memcpy(ChunkCursor_, data, length);
+    AppendChunkRecord(ChunkCursor_, length);
+    if (length) ChunkCursor_ += length;
+    return;
+  }
+  AppendChunkRecord(nullptr, 0);
+  AssignText(Lines_[Lines_.size() - 1], std::string_view(data, length));
 }
 
 // --- reading ---
@@ -379,20 +383,32 @@ int TCodeStringList::LongestLineWidth() {
 
 void TCodeStringList::LoadFromFile(const std::string& fileName) {
   TCodeFileReader reader(fileName);  // raises before the buffer is touched
+  // Reading counts as the first half of the work, splitting as the second.
+  const std::int64_t total = 2 * std::max<std::int64_t>(reader.FileSize(), 1);
+  TCodeFileReader::TProgress progress;
+  if (OnLoadProgress)
+    progress = [&](std::int64_t done, std::int64_t) { OnLoadProgress(done, total); };
+  reader.ReadAll(progress);
   TUpdateScope scope(*this);
   Clear();
-  NewChunk(std::size_t(reader.FileSize()));
-  constexpr std::int64_t kProgressStep = 4 << 20;
-  std::int64_t nextProgress = kProgressStep;
-  while (!reader.AtEnd()) {
-    std::string_view line = reader.NextLine();
-    AppendRecord(line.data(), line.size());
-    if (OnLineAdded) OnLineAdded(*this, GetCount() - 1);
-    if (OnLoadProgress && reader.BytesRead() >= nextProgress) {
-      OnLoadProgress(reader.BytesRead(), reader.FileSize());
-      nextProgress = reader.BytesRead() + kProgressStep;
-    }
+  // One allocation for all records; a lone CR may still add some.
+  Lines_.reserve(reader.CountLineFeeds() + 1);
+  // The lines stay where the file was read to: no copy of the text.
+  const char* block = nullptr;
+  if (auto taken = reader.TakeBlock()) {
+    block = taken.get();
+    Chunks_.push_back(std::move(taken));
   }
+  constexpr std::int64_t kProgressStep = 8 << 20;
+  std::int64_t nextProgress = kProgressStep;
+  reader.ScanLines([&](std::string_view line) {
+    AppendChunkRecord(line.data(), line.size());
+    if (OnLineAdded) OnLineAdded(*this, GetCount() - 1);
+    if (OnLoadProgress && line.data() - block >= nextProgress) {
+      nextProgress += kProgressStep;
+      OnLoadProgress(reader.FileSize() + (line.data() - block), total);
+    }
+  });
   LineBreakStyle_ = reader.LineBreakStyle();
 }
 

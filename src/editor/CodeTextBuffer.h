@@ -12,6 +12,7 @@
 
 #include "editor/CodeTypes.h"
 #include "editor/GapArray.h"
+#include "platform/Memory.h"
 #include "platform/StringList.h"
 
 namespace velmora {
@@ -109,11 +110,13 @@ class TCodeStringList : public TStrings {
   // Reserves a shared chunk for `size` bytes of line text; lines are appended to it.
   char* NewChunk(std::size_t size);
   void AppendRecord(const char* data, std::size_t length);
+  // Appends a line whose text already lies in one of the chunks.
+  void AppendChunkRecord(const char* data, std::size_t length);
   void ExpandLine(TCodeStringRec& rec, std::string* out);
 
   TGapArray<TCodeStringRec> Lines_;
   std::vector<void*> Objects_;  // parallel to the lines once any object was set
-  std::vector<std::unique_ptr<char[]>> Chunks_;
+  std::vector<TMemoryBlock> Chunks_;
   char* ChunkCursor_ = nullptr;  // free space of the newest chunk
   char* ChunkEnd_ = nullptr;
   TLineBreakStyle LineBreakStyle_ = lbsCRLF;

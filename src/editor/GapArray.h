@@ -10,6 +10,8 @@
 #include <new>
 #include <type_traits>
 
+#include "platform/Memory.h"
+
 namespace velmora {
 
 template <typename T>
@@ -56,10 +58,21 @@ class TGapArray {
     assert(n >= size());
     if (n == Capacity_) return;
     std::size_t tail = Capacity_ - GapEnd_;
+    if (tail == 0 && n) {
+      // Gap at the end (appending): realloc can grow in place or remap pages
+      // instead of copying, so loading never holds two record arrays at once.
+      T* grown = static_cast<T*>(std::realloc(static_cast<void*>(Data_), n * sizeof(T)));
+      if (!grown) throw std::bad_alloc();
+      if (n > Capacity_) AdviseBulkUse(grown + Capacity_, (n - Capacity_) * sizeof(T));
+      Data_ = grown;
+      Capacity_ = GapEnd_ = n;
+      return;
+    }
     T* fresh = nullptr;
     if (n) {
       fresh = static_cast<T*>(std::malloc(n * sizeof(T)));
       if (!fresh) throw std::bad_alloc();
+      AdviseBulkUse(fresh, n * sizeof(T));
       if (GapStart_) std::memcpy(static_cast<void*>(fresh), Data_, GapStart_ * sizeof(T));
       if (tail)
         std::memcpy(static_cast<void*>(fresh + n - tail), Data_ + GapEnd_, tail * sizeof(T));

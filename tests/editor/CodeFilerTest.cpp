@@ -223,3 +223,33 @@ TEST(CodeFiler, SavingIntoAMissingFolderNamesTheFile) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// The bulk scanner that loading uses and the line-by-line reader agree on
+// every mix of breaks, wherever the breaks fall relative to 16-byte blocks.
+TEST(CodeFiler, BulkScanAndLineByLineReadingAgree) {
+  test::TTempDir dir;
+  unsigned seed = 7;
+  const char alphabet[] = {'a', 'b', '\r', '\n', '\0', 'x'};
+  for (int round = 0; round < 300; ++round) {
+    std::string bytes;
+    int length = int((seed = seed * 1103515245u + 12345u) >> 16) % 80;
+    for (int i = 0; i < length; ++i)
+      bytes += alphabet[((seed = seed * 1103515245u + 12345u) >> 16) % 6];
+    std::string path = dir.Write("mix.txt", bytes);
+    TCodeFileReader reader(path);
+    std::vector<std::string> byLine;
+    while (!reader.AtEnd()) byLine.emplace_back(reader.NextLine());
+    TCodeStringList list;
+    list.LoadFromFile(path);
+    std::vector<std::string> bulk;
+    for (int i = 0; i < list.Count(); ++i) bulk.push_back(list.Get(i));
+    EXPECT_EQ(bulk, byLine) << testing::PrintToString(bytes);
+    EXPECT_EQ(list.LineBreakStyle(), reader.LineBreakStyle()) << testing::PrintToString(bytes);
+  }
+}
+
+}  // namespace
+}  // namespace velmora
