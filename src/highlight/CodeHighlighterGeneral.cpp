@@ -1,0 +1,318 @@
+// The user-defined highlighter: the user's keywords, switchable comment forms,
+// a chosen string delimiter and optional preprocessor lines.
+#include "highlight/CodeHighlighterGeneral.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/AnsiText.h"
+
+namespace velmora {
+
+namespace {
+
+bool IsIdentChar(unsigned char c) {
+  return IsDecimalDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+
+}  // namespace
+
+TGeneralHighlighter::TGeneralHighlighter() : IdentChars_(CharRange(33, 255)) {
+  auto make = [this](const char* name, TFontStyles style = 0) {
+    auto attribute = std::make_unique<TCodeHighlighterAttributes>(name);
+    attribute->SetStyle(style);
+    return AddAttribute(std::move(attribute));
+  };
+  CommentAttri_ = make("Comment", fsItalic);
+  IdentifierAttri_ = make("Identifier");
+  KeyAttri_ = make("Reserved word", fsBold);
+  NumberAttri_ = make("Number");
+  SpaceAttri_ = make("Space");
+  StringAttri_ = make("String");
+  SymbolAttri_ = make("Symbol");
+  PreprocessorAttri_ = make("Preprocessor");
+  ConnectAttributes([this](TCodeHighlighterAttributes&) { AttributesChanged(); });
+
+  KindAttri_ = {CommentAttri_,      IdentifierAttri_, KeyAttri_,    nullptr,      NumberAttri_,
+                PreprocessorAttri_, SpaceAttri_,      StringAttri_, SymbolAttri_, SymbolAttri_};
+  MakeProcTable();
+  Range_ = rsNormal;
+}
+
+void TGeneralHighlighter::MakeProcTable() {
+  for (int c = 0; c < 256; ++c) {
+    TProc proc = &TGeneralHighlighter::UnknownProc;
+    if (c == 0) proc = &TGeneralHighlighter::NullProc;
+    else if (c == '\n') proc = &TGeneralHighlighter::LFProc;
+    else if (c == '\r') proc = &TGeneralHighlighter::CRProc;
+    else if (c <= 32) proc = &TGeneralHighlighter::SpaceProc;
+    else if (IsDecimalDigit(static_cast<unsigned char>(c))) proc = &TGeneralHighlighter::NumberProc;
+    else if (IsIdentChar(static_cast<unsigned char>(c))) proc = &TGeneralHighlighter::IdentProc;
+    Procs_[static_cast<std::size_t>(c)] = proc;
+  }
+  Procs_['#'] = &TGeneralHighlighter::AsciiCharProc;
+  Procs_['$'] = &TGeneralHighlighter::IntegerProc;
+  Procs_['('] = &TGeneralHighlighter::RoundOpenProc;
+  Procs_['/'] = &TGeneralHighlighter::SlashProc;
+  Procs_[';'] = &TGeneralHighlighter::PointCommaProc;
+  Procs_['{'] = &TGeneralHighlighter::BraceOpenProc;
+  Procs_[static_cast<unsigned char>(Delim_)] = &TGeneralHighlighter::StringProc;
+}
+
+TCodeHighlighterAttributes* TGeneralHighlighter::DefaultAttribute(int role) const {
+  switch (role) {
+    case arComment: return CommentAttri_;
+    case arIdentifier: return IdentifierAttri_;
+    case arKeyword: return KeyAttri_;
+    case arString: return StringAttri_;
+    case arWhitespace: return SpaceAttri_;
+    default: return nullptr;
+  }
+}
+
+void TGeneralHighlighter::SetRangeState(TCodeRangeState value) {
+  Range_ = value >= rsNormal && value <= rsCStyle ? static_cast<TRangeState>(value) : rsNormal;
+}
+
+void TGeneralHighlighter::SetComments(CommentStyles value) {
+  Comments_ = value;
+  AttributesChanged();
+}
+
+void TGeneralHighlighter::SetDetectPreprocessor(bool value) {
+  if (value == DetectPreprocessor_) return;
+  DetectPreprocessor_ = value;
+  AttributesChanged();
+}
+
+void TGeneralHighlighter::SetStringDelim(TStringDelim value) {
+  if (value == StringDelim_) return;
+  StringDelim_ = value;
+  Delim_ = value == sdSingleQuote ? '\'' : '"';
+  MakeProcTable();
+}
+
+std::string TGeneralHighlighter::IdentifierChars() const {
+  std::string chars;
+  for (int c = 0; c < 256; ++c)
+    if (IdentChars_.test(static_cast<std::size_t>(c))) chars += static_cast<char>(c);
+  return chars;
+}
+
+void TGeneralHighlighter::SetKeyWords(TStrings& list) {
+  std::vector<std::string> words;
+  for (int i = 0; i < list.Count(); ++i) {
+    list.Put(i, AnsiUpperCase(list[i]));
+    words.push_back(list[i]);
+  }
+  // Byte order, so that the binary search of MatchesKeyword finds every entry.
+  std::sort(words.begin(), words.end());
+  words.erase(std::unique(words.begin(), words.end()), words.end());
+  KeyWords_.Clear();
+  for (const std::string& word : words) KeyWords_.Add(word);
+  AttributesChanged();
+}
+
+bool TGeneralHighlighter::MatchesKeyword(std::string_view word) const {
+  // Compares the upper-case form of word with an entry, without copying word.
+  auto compare = [word](const std::string& entry) {
+    const std::size_t n = std::min(entry.size(), word.size());
+    for (std::size_t i = 0; i < n; ++i) {
+      const unsigned char a = static_cast<unsigned char>(entry[i]);
+      const unsigned char b = AnsiUpperChar(static_cast<unsigned char>(word[i]));
+      if (a != b) return a < b ? -1 : 1;
+    }
+    return entry.size() == word.size() ? 0 : (entry.size() < word.size() ? -1 : 1);
+  };
+  const std::vector<std::string>& entries = KeyWords_.Strings();
+  std::size_t lo = 0;
+  std::size_t hi = entries.size();
+  while (lo < hi) {
+    const std::size_t mid = lo + (hi - lo) / 2;
+    const int order = compare(entries[mid]);
+    if (order == 0) return true;
+    if (order < 0) lo = mid + 1;
+    else hi = mid;
+  }
+  return false;
+}
+
+void TGeneralHighlighter::NextToken() {
+  TokenPos_ = Run_;
+  if (Range_ == rsNormal)
+    (this->*Procs_[Cur()])();
+  else
+    ContinueComment();
+}
+
+void TGeneralHighlighter::ContinueComment() {
+  const unsigned char c = Cur();
+  if (IsLineBreakOrNul(c)) {
+    (this->*Procs_[c])();
+    return;
+  }
+  TokenKind_ = tkComment;
+  switch (Range_) {
+    case rsAnsi: CommentUpTo("*)", rsAnsi); break;
+    case rsPasStyle: CommentUpTo("}", rsPasStyle); break;
+    default: CommentUpTo("*/", rsCStyle);
+  }
+}
+
+// Takes the comment up to and including closer, or to the line end, in which
+// case the comment goes on in openState.
+void TGeneralHighlighter::CommentUpTo(std::string_view closer, TRangeState openState) {
+  for (;;) {
+    const unsigned char c = Cur();
+    if (IsLineBreakOrNul(c)) {
+      Range_ = openState;
+      return;
+    }
+    if (c == static_cast<unsigned char>(closer[0]) &&
+        (closer.size() == 1 || At(Run_ + 1) == static_cast<unsigned char>(closer[1]))) {
+      Run_ += static_cast<int>(closer.size());
+      Range_ = rsNormal;
+      return;
+    }
+    ++Run_;
+  }
+}
+
+void TGeneralHighlighter::ToLineEnd() {
+  while (!IsLineBreakOrNul(Cur())) ++Run_;
+}
+
+void TGeneralHighlighter::NullProc() {
+  if (AtEmbeddedNul()) {
+    TokenKind_ = tkUnknown;
+    ++Run_;
+    return;
+  }
+  TokenKind_ = tkNull;
+}
+
+void TGeneralHighlighter::SpaceProc() {
+  TokenKind_ = tkSpace;
+  ++Run_;
+  SpaceRun();
+}
+
+void TGeneralHighlighter::LFProc() {
+  TokenKind_ = tkSpace;
+  ++Run_;
+}
+
+void TGeneralHighlighter::CRProc() {
+  TokenKind_ = tkSpace;
+  CRRun();
+}
+
+void TGeneralHighlighter::AsciiCharProc() {
+  if (DetectPreprocessor_) {
+    TokenKind_ = tkPreprocessor;
+    ToLineEnd();
+    return;
+  }
+  TokenKind_ = tkString;
+  ++Run_;
+  while (IsDecimalDigit(Cur())) ++Run_;
+}
+
+void TGeneralHighlighter::IntegerProc() {
+  TokenKind_ = tkNumber;
+  ++Run_;
+  while (IsHexDigit(Cur())) ++Run_;
+}
+
+void TGeneralHighlighter::RoundOpenProc() {
+  const unsigned char next = At(Run_ + 1);
+  if ((Comments_ & csAnsiStyle) && next == '*') {
+    TokenKind_ = tkComment;
+    Run_ += 2;
+    CommentUpTo("*)", rsAnsi);
+    return;
+  }
+  TokenKind_ = tkSymbol;
+  Run_ += (Comments_ & csAnsiStyle) && next == '.' ? 2 : 1;
+}
+
+void TGeneralHighlighter::SlashProc() {
+  const unsigned char next = At(Run_ + 1);
+  if (next == '*' && (Comments_ & csCStyle)) {
+    TokenKind_ = tkComment;
+    ++Run_;  // the "*" may also begin the closing "*/": "/*/" is a whole comment
+    CommentUpTo("*/", rsCStyle);
+  } else if (next == '/') {
+    TokenKind_ = tkComment;
+    ToLineEnd();
+  } else {
+    TokenKind_ = tkSymbol;
+    ++Run_;
+  }
+}
+
+void TGeneralHighlighter::NumberProc() {
+  TokenKind_ = tkNumber;
+  ++Run_;
+  bool hex = false;
+  for (;;) {
+    const unsigned char c = Cur();
+    if (!hex && c == 'x') {
+      hex = true;
+    } else if (hex) {
+      if (!IsHexDigit(c)) return;
+    } else if (c == '.') {
+      if (At(Run_ + 1) == '.') return;  // a range "1..2"
+    } else if (!IsDecimalDigit(c) && c != 'E' && c != 'e') {
+      return;
+    }
+    ++Run_;
+  }
+}
+
+void TGeneralHighlighter::PointCommaProc() {
+  if (Comments_ & (csAsmStyle | csBasStyle)) {
+    TokenKind_ = tkComment;
+    ToLineEnd();
+    Range_ = rsNormal;
+    return;
+  }
+  TokenKind_ = tkSymbol;
+  ++Run_;
+}
+
+void TGeneralHighlighter::BraceOpenProc() {
+  if (Comments_ & csPasStyle) {
+    TokenKind_ = tkComment;
+    ++Run_;
+    CommentUpTo("}", rsPasStyle);
+    return;
+  }
+  TokenKind_ = tkSymbol;
+  ++Run_;
+}
+
+// A doubled delimiter right after the opening one is skipped; a string ends at
+// its delimiter, or before the line end or a line break.
+void TGeneralHighlighter::StringProc() {
+  TokenKind_ = tkString;
+  const unsigned char delim = static_cast<unsigned char>(Delim_);
+  if (At(Run_ + 1) == delim && At(Run_ + 2) == delim) Run_ += 2;
+  ++Run_;
+  while (Cur() != delim && !IsLineBreakOrNul(Cur())) ++Run_;
+  if (Cur() == delim) ++Run_;
+}
+
+void TGeneralHighlighter::IdentProc() {
+  TokenKind_ = tkIdentifier;
+  const int start = Run_;
+  while (IsIdentChar(Cur())) ++Run_;
+  if (MatchesKeyword({Line_ + start, static_cast<std::size_t>(Run_ - start)})) TokenKind_ = tkKey;
+}
+
+void TGeneralHighlighter::UnknownProc() {
+  TokenKind_ = tkUnknown;
+  ++Run_;
+}
+
+}  // namespace velmora

@@ -1,0 +1,63 @@
+// Keyword hash table for highlighters that keep their keywords in word lists,
+// and the splitting of such lists into words.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "highlight/CodeCharSet.h"
+
+namespace velmora {
+
+class ECodeHashEntryList : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct TCodeHashEntry {
+  TCodeHashEntry(std::string keyword, int kind)
+      : Keyword(std::move(keyword)), KeywordLength(static_cast<int>(Keyword.size())), Kind(kind) {}
+  ~TCodeHashEntry();
+  TCodeHashEntry(const TCodeHashEntry&) = delete;
+  TCodeHashEntry& operator=(const TCodeHashEntry&) = delete;
+
+  std::string Keyword;
+  int KeywordLength;
+  int Kind;
+  std::unique_ptr<TCodeHashEntry> Next;  // rest of the bucket's chain
+};
+
+// Character values for the lookup comparison: characters match when their
+// values are equal, so a table that gives both cases one value ignores case.
+using TCodeCharValues = std::array<std::uint8_t, 256>;
+
+class TCodeHashEntryList {
+ public:
+  // Chains stay ordered by ascending keyword length, equal lengths in the
+  // order added; a keyword equal to one in the bucket (case ignored) is refused.
+  void AddEntry(int bucket, std::unique_ptr<TCodeHashEntry> entry);
+  const TCodeHashEntry* BucketAt(int bucket) const;
+  int Count() const { return static_cast<int>(Buckets_.size()); }
+  void Clear() { Buckets_.clear(); }
+
+  // The kind of the first keyword of the bucket equal to token under values,
+  // or notFound.
+  int Find(int bucket, std::string_view token, const TCodeCharValues& values, int notFound) const;
+
+ private:
+  std::vector<std::unique_ptr<TCodeHashEntry>> Buckets_;
+};
+
+using TCodeKeywordCallback = std::function<void(std::string_view word, int kind)>;
+
+// Calls callback(word, kind) for each maximal run of wordChars in wordList.
+void EnumerateKeywords(int kind, std::string_view wordList, const TCharSet& wordChars,
+                       const TCodeKeywordCallback& callback);
+
+}  // namespace velmora

@@ -1,0 +1,23 @@
+// Scanning state shared by the language highlighters: a NUL-terminated copy of
+// the current line, the position and the bounds of the current token.
+#include "highlight/CodeScanHighlighter.h"
+
+namespace velmora {
+
+void TCodeScanHighlighter::StartLine(std::string_view line, int lineNumber) {
+  LineBuf_.assign(line.data(), line.size());
+  Line_ = LineBuf_.c_str();
+  LineLen_ = static_cast<int>(line.size());
+  LineNumber_ = lineNumber;
+  Run_ = 0;
+  TokenPos_ = 0;
+  NextToken();
+}
+
+bool TCodeScanHighlighter::LineEndsWithBackslash() const {
+  int i = LineLen_;
+  while (i > 0 && (Line_[i - 1] == '\r' || Line_[i - 1] == '\n')) --i;
+  return i > 0 && Line_[i - 1] == '\\';
+}
+
+}  // namespace velmora

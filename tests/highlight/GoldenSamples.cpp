@@ -1,0 +1,34 @@
+// The sample sources under examples/ and the highlighter configuration for each.
+#include "GoldenSamples.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace velmora::test {
+
+const std::vector<TGoldenSample>& GoldenSamples() {
+  static const std::vector<TGoldenSample> samples = {
+      {"sample.pas", "pas"},
+      {"sample.cpp", "cpp"},
+      {"sample.ini", "ini"},
+      {"sample-general.txt", "gen-all"},
+  };
+  return samples;
+}
+
+std::string ExamplesDir() {
+  return (std::filesystem::path(__FILE__).parent_path() / "examples").string();
+}
+
+std::string ReadSample(const std::string& file) {
+  const std::string path = ExamplesDir() + "/" + file;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace velmora::test
