@@ -1,5 +1,6 @@
 // The sample sources under examples/ and the highlighter configuration for each.
 #include "GoldenSamples.h"
+#include "TestHighlighters.h"
 
 #include <filesystem>
 #include <fstream>
@@ -9,12 +10,17 @@
 namespace velmora::test {
 
 const std::vector<TGoldenSample>& GoldenSamples() {
-  static const std::vector<TGoldenSample> samples = {
-      {"sample.pas", "pas"},
-      {"sample.cpp", "cpp"},
-      {"sample.ini", "ini"},
-      {"sample-general.txt", "gen-all"},
-  };
+  static const std::vector<TGoldenSample> samples = [] {
+    std::vector<TGoldenSample> s = {
+        {"sample.pas", "pas"},
+        {"sample.cpp", "cpp"},
+        {"sample.ini", "ini"},
+        {"sample-general.txt", "gen-all"},
+    };
+    for (const auto& r : RegisteredHighlighters())
+      if (!r.SampleFile.empty()) s.push_back({r.SampleFile, r.Key});
+    return s;
+  }();
   return samples;
 }
 

@@ -48,12 +48,28 @@ std::unique_ptr<TCodeCustomHighlighter> MakeHighlighter(std::string_view key) {
     hl->SetKeyWords(words);
     return hl;
   }
+  for (const auto& r : RegisteredHighlighters())
+    if (r.Key == key) return r.Factory();
   throw std::invalid_argument("no test highlighter " + std::string(key));
 }
 
 const std::vector<std::string_view>& PropertyKeys() {
-  static const std::vector<std::string_view> keys{"pas", "cpp", "ini", "gen", "gen-all", "gen-asm"};
+  static const std::vector<std::string_view> keys = [] {
+    std::vector<std::string_view> k{"pas", "cpp", "ini", "gen", "gen-all", "gen-asm"};
+    for (const auto& r : RegisteredHighlighters()) k.push_back(r.Key);
+    return k;
+  }();
   return keys;
+}
+
+std::vector<TRegisteredHighlighter>& RegisteredHighlighters() {
+  static std::vector<TRegisteredHighlighter> registered;
+  return registered;
+}
+
+TTestHighlighterRegistration::TTestHighlighterRegistration(std::string key, TFactory factory,
+                                                           std::string sampleFile) {
+  RegisteredHighlighters().push_back({std::move(key), std::move(factory), std::move(sampleFile)});
 }
 
 }  // namespace velmora::test

@@ -1,7 +1,9 @@
 // Highlighters in the configurations the tests name by a short key.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,5 +19,22 @@ std::unique_ptr<TCodeCustomHighlighter> MakeHighlighter(std::string_view key);
 
 // One key per highlighter class and General configuration worth scanning at large.
 const std::vector<std::string_view>& PropertyKeys();
+
+// A language's test file registers its highlighter under a key, with its
+// golden sample under examples/ (empty when it has none):
+//   static TTestHighlighterRegistration reg("java", [] { return std::make_unique<TJavaHighlighter>(); }, "sample.java");
+// The key then works with MakeHighlighter, joins PropertyKeys and the sample
+// joins GoldenSamples.
+struct TTestHighlighterRegistration {
+  using TFactory = std::function<std::unique_ptr<TCodeCustomHighlighter>()>;
+  TTestHighlighterRegistration(std::string key, TFactory factory, std::string sampleFile = {});
+};
+
+struct TRegisteredHighlighter {
+  std::string Key;
+  TTestHighlighterRegistration::TFactory Factory;
+  std::string SampleFile;
+};
+std::vector<TRegisteredHighlighter>& RegisteredHighlighters();
 
 }  // namespace velmora::test
