@@ -1,0 +1,94 @@
+// The editor window on Qt: feeds key, text-input, mouse, wheel, focus and
+// resize events to the editor engine and paints it through the canvas.
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QRect>
+#include <QRegion>
+#include <QTimer>
+#include <memory>
+
+#include "editor/CodeEditor.h"
+#include "editor/CodeEditorHost.h"
+#include "platform/CodePage.h"
+
+class QScrollBar;
+
+namespace velmora {
+
+class TCodeEditorWidget : public QAbstractScrollArea, public TCodeEditorHost {
+  Q_OBJECT
+
+ public:
+  explicit TCodeEditorWidget(QWidget* parent = nullptr);
+  ~TCodeEditorWidget() override;
+
+  TCodeMemo& Editor() { return *Editor_; }
+  const TCodeMemo& Editor() const { return *Editor_; }
+
+  // Typed and composed text is encoded through this code page (Windows-1252
+  // unless the font's character set picks another).
+  void SetCodePage(const TCodePage& codePage) { CodePage_ = &codePage; }
+  const TCodePage& CodePage() const { return *CodePage_; }
+
+  // Last caret rectangle placed by the editor, in viewport pixels; empty when hidden.
+  QRect CaretRect() const { return CaretVisible_ ? CaretRect_ : QRect(); }
+
+  // --- TCodeEditorHost ---
+  TRect ClientRect() const override;
+  TFontMetrics MeasureFont(const TCanvasFont& font) const override;
+  void Invalidate(const TRect& rect) override;
+  void ScrollContent(int dy) override;
+  void UpdateNow() override;
+  void SetScrollInfo(TCodeScrollBar bar, const TCodeScrollInfo& info) override;
+  void PlaceCaret(const TRect& caret, bool visible) override;
+  bool Focused() const override;
+  void SetFocus() override;
+  void SetMouseCapture(bool capture) override { MouseCaptured_ = capture; }
+  void SetAutoScrollTimer(bool running) override;
+  int DragDistance() const override;
+  int WheelScrollLines() const override;
+
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+ protected:
+  bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  // The editor moves the pixels itself; the scroll bars only report requests.
+  void scrollContentsBy(int dx, int dy) override;
+
+ private:
+  bool WantsTabKey(const QKeyEvent& event) const;
+  void TypeText(const QString& text);
+  void ScrollBarAction(TCodeScrollBar bar, int action);
+  void ThumbReleased(TCodeScrollBar bar);
+  void ShowScrollHint();
+  void UpdateCursorShape(QPoint pos);
+  void RestartCaretBlink();
+  void ToggleCaretBlink();
+  QScrollBar* Bar(TCodeScrollBar bar) const;
+
+  std::unique_ptr<TCodeMemo> Editor_;
+  const TCodePage* CodePage_;
+  QTimer AutoScrollTimer_;
+  QTimer CaretBlinkTimer_;
+  QRect CaretRect_;
+  bool CaretVisible_ = false;
+  bool CaretBlinkOn_ = true;
+  bool MouseCaptured_ = false;
+  QRegion PendingPaint_;
+  TCodeScrollInfo ScrollInfo_[2];
+  bool ScrollInfoKnown_[2] = {false, false};
+};
+
+}  // namespace velmora
