@@ -61,6 +61,9 @@ class TCodeStringList : public TStrings {
   void Put(int index, std::string_view s) override;
   void PutObject(int index, void* object) override;
   void SetLineRange(int index, TCodeRangeState range);
+  // Stores a range without events: the editor's own bookkeeping while it
+  // rescans after a change it has already been told about.
+  void StoreRange(int index, TCodeRangeState range) { Lines_[std::size_t(index)].RangeState = range; }
   int Add(std::string_view s) override;
   void AddStrings(const TStrings& source) override;
   void Insert(int index, std::string_view s) override;

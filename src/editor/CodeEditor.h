@@ -1,0 +1,362 @@
+// The editor control's engine: caret, selection in three modes, view and
+// scrolling, movement commands, mouse handling, buffer reactions and status
+// notifications. Painting goes through a canvas, window services through a
+// host; no toolkit type appears here.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editor/CodeCommandDispatcher.h"
+#include "editor/CodeEditorHost.h"
+#include "editor/CodeMiscClasses.h"
+#include "editor/CodeTextBuffer.h"
+#include "editor/CodeTypes.h"
+#include "editor/CodeUndoList.h"
+#include "platform/Canvas.h"
+
+namespace velmora {
+
+class TCodeCustomHighlighter;
+class TCodeSearch;
+class TCodeTextDrawer;
+
+enum class TCodeCaretType { ctVerticalLine, ctHorizontalLine, ctHalfBlock, ctBlock };
+
+// Mouse buttons and modifier state of a mouse event.
+enum class TMouseButton { mbLeft, mbRight, mbMiddle };
+
+using TStatusChangeEvent = std::function<void(TCustomCodeEditor& sender, TCodeStatusChanges changes)>;
+using TEditorNotifyEvent = std::function<void(TCustomCodeEditor& sender)>;
+using TSpecialLineColorsEvent =
+    std::function<void(TCustomCodeEditor& sender, int line, bool& special, TColor& fg, TColor& bg)>;
+using TPlaceMarkEvent = std::function<void(TCustomCodeEditor& sender, TCodeMark*& mark)>;
+using TGutterClickEvent =
+    std::function<void(TCustomCodeEditor& sender, int x, int y, int line, TCodeMark* mark)>;
+using TPaintEvent = std::function<void(TCustomCodeEditor& sender, TCanvas& canvas)>;
+using TDropFilesEvent = std::function<void(TCustomCodeEditor& sender, int x, int y,
+                                           const std::vector<std::string>& files)>;
+
+constexpr TEditorOptions kDefaultEditorOptions =
+    eoAutoIndent | eoDragDropEditing | eoDropFiles | eoScrollPastEol | eoShowScrollHint |
+    eoSmartTabs | eoTabsToSpaces | eoSmartTabDelete | eoGroupUndo;
+
+class TCustomCodeEditor {
+ public:
+  TCustomCodeEditor();
+  virtual ~TCustomCodeEditor();
+  TCustomCodeEditor(const TCustomCodeEditor&) = delete;
+  TCustomCodeEditor& operator=(const TCustomCodeEditor&) = delete;
+
+  // --- window ---
+  // The window that shows the editor; null while there is none.
+  void SetHost(TCodeEditorHost* host);
+  TCodeEditorHost* Host() const { return Host_; }
+  bool HandleAllocated() const { return Host_ != nullptr; }
+
+  // --- text ---
+  TCodeStringList& Lines() { return *Lines_; }
+  const TCodeStringList& Lines() const { return *Lines_; }
+  std::string CurrentLineText() const;
+  void SetCurrentLineText(std::string_view text);
+
+  // --- caret and selection ---
+  TCodePoint CaretPos() const { return {CaretX_, CaretY_}; }
+  int CaretCol() const { return CaretX_; }
+  int CaretLine() const { return CaretY_; }
+  void SetCaretPos(TCodePoint p) { MoveCaret(p); }
+  void SetCaretCol(int col);
+  void SetCaretLine(int line);
+  int PreferredCol() const { return PreferredCol_; }
+  void MoveCaret(TCodePoint p);
+
+  TCodePoint SelAnchor() const { return SelAnchor_; }
+  TCodePoint SelActive() const { return SelActive_; }
+  void SetSelAnchor(TCodePoint p);
+  void SetSelActive(TCodePoint p);
+  TCodePoint SelFirst() const;
+  TCodePoint SelLast() const;
+  bool HasSelection() const;
+  TCodeSelectionMode SelectionMode() const { return SelectionMode_; }
+  void SetSelectionMode(TCodeSelectionMode mode);
+  void PlaceCaretAndSelection(TCodePoint caret, TCodePoint anchor, TCodePoint active);
+  void SelectAll();
+  void SelectWord(TCodePoint p);
+  bool IsInSelection(TCodePoint p) const;
+  std::string WordAtCaret();
+
+  // --- view ---
+  int TopRow() const { return TopRow_; }
+  int LeftCol() const { return LeftCol_; }
+  void SetTopRow(int row);
+  void SetLeftCol(int col);
+  int VisibleRows() const { return VisibleRows_; }
+  int VisibleCols() const { return VisibleCols_; }
+  int CharWidth() const { return CharWidth_; }
+  int LineHeight() const { return LineHeight_; }
+  int GutterWidth() const { return GutterWidth_; }
+  // x pixel of column 1.
+  int TextOffset() const { return GutterWidth_ + 2 - (LeftCol_ - 1) * CharWidth_; }
+  void EnsureCaretVisible();
+  void HoldRepaint();
+  void ReleaseRepaint();
+  bool RepaintHeld() const { return HoldCount_ > 0; }
+  void NoteStatusChange(TCodeStatusChanges changes);
+  // 1-based line numbers; (-1, -1) means everything.
+  void InvalidateLines(int first, int last);
+  void InvalidateGutterLines(int first, int last);
+  void InvalidateLine(int line) { InvalidateLines(line, line); }
+  void InvalidateAll();
+  // Recomputes the visible rows and columns after a size or font change.
+  void SizeOrFontChanged(bool fontChanged);
+
+  // --- positions and pixels ---
+  TCodePoint PointToPos(int x, int y) const;
+  int TextToScreenCol(TCodePoint p) const;
+  int ScreenToTextCol(int line, int screenCol) const;
+  TPoint PosToPixels(TCodePoint screenPos) const;
+
+  // --- words and brackets ---
+  TCodePoint NextWordPos() const;
+  TCodePoint PrevWordPos() const;
+  TCodePoint WordStartPos() const;
+  TCodePoint WordEndPos() const;
+  void FindMatchingBracket();
+  bool IsIdentChar(unsigned char c) const;
+
+  // --- commands ---
+  TCodeCommandDispatcher& Dispatcher() { return Dispatcher_; }
+  TCodeKeyStrokes& Keystrokes() { return Dispatcher_.Keystrokes; }
+  void SetKeystrokes(const TCodeKeyStrokes& keys) { Dispatcher_.Keystrokes.Assign(keys); }
+  void DispatchCommand(TEditorCommand command, char aChar = 0, void* data = nullptr) {
+    Dispatcher_.DispatchCommand(command, aChar, data);
+  }
+  // Carries out one command inside one repaint hold.
+  virtual void RunCommand(TEditorCommand command, char aChar, void* data);
+  // The text-changing commands (typing, deleting, clipboard, undo...).
+  virtual void RunEditCommand(TEditorCommand command, char aChar, void* data);
+
+  // --- mouse, wheel, scroll bars, focus (the window forwards these) ---
+  void MouseDown(TMouseButton button, TShiftState shift, int x, int y, bool doubleClick);
+  void MouseMove(TShiftState shift, int x, int y);
+  void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+  void DoubleClick(int x, int y);
+  void AutoScrollTick(TShiftState shift);
+  void MouseWheel(int delta, TShiftState shift);
+  // Scroll-bar requests: line and page steps, or an absolute thumb position.
+  enum class TScrollRequest { LineUp, LineDown, PageUp, PageDown, Top, Bottom, Thumb };
+  void ScrollRequest(TCodeScrollBar bar, TScrollRequest request, int thumbPos = 0);
+  void FocusChanged(bool focused);
+  // Where the caret rectangle goes, and whether it can be seen.
+  TRect CaretRect(bool* visible) const;
+  bool MouseOverSelection(int x, int y) const;
+  bool MouseOverGutter(int x) const { return x < GutterWidth_; }
+
+  // --- painting ---
+  void Paint(TCanvas& canvas, const TRect& clip);
+
+  // --- settings ---
+  TEditorOptions Options() const { return Options_; }
+  void SetOptions(TEditorOptions options);
+  bool InsertMode() const { return InsertMode_; }
+  void SetInsertMode(bool insert);
+  bool ReadOnly() const { return ReadOnly_; }
+  void SetReadOnly(bool readOnly);
+  bool Modified() const { return Modified_; }
+  void SetModified(bool modified);
+  int MaxLeftChar() const { return MaxLeftChar_; }
+  void SetMaxLeftChar(int value);
+  int TabWidth() const { return Lines_->TabWidth(); }
+  void SetTabWidth(int width);
+  int RightEdge() const { return RightEdge_; }
+  void SetRightEdge(int column);
+  TColor RightEdgeColor() const { return RightEdgeColor_; }
+  void SetRightEdgeColor(TColor color);
+  TColor Color() const { return Color_; }
+  void SetColor(TColor color);
+  const TCanvasFont& Font() const { return Font_; }
+  TColor FontColor() const { return FontColor_; }
+  void SetFont(const TCanvasFont& font);
+  void SetFontColor(TColor color);
+  int ExtraLineSpacing() const { return ExtraLineSpacing_; }
+  void SetExtraLineSpacing(int pixels);
+  bool HideSelection() const { return HideSelection_; }
+  void SetHideSelection(bool hide);
+  TCodeCaretType InsertCaret() const { return InsertCaret_; }
+  TCodeCaretType OverwriteCaret() const { return OverwriteCaret_; }
+  void SetInsertCaret(TCodeCaretType type);
+  void SetOverwriteCaret(TCodeCaretType type);
+  bool WantTabs() const { return WantTabs_; }
+  void SetWantTabs(bool want) { WantTabs_ = want; }
+
+  TCodeCustomHighlighter* Highlighter() const { return Highlighter_; }
+  void SetHighlighter(TCodeCustomHighlighter* highlighter);
+
+  TCodeGutter& Gutter() { return Gutter_; }
+  const TCodeGutter& Gutter() const { return Gutter_; }
+  TCodeBookMarkOpt& BookMarkOptions() { return BookMarkOptions_; }
+  const TCodeBookMarkOpt& BookMarkOptions() const { return BookMarkOptions_; }
+  TCodeSelectedColor& SelectedColor() { return SelectedColor_; }
+  const TCodeSelectedColor& SelectedColor() const { return SelectedColor_; }
+  void GutterChanged();
+
+  // --- bookmarks and marks ---
+  TCodeMarkList& Marks() { return Marks_; }
+  const TCodeMarkList& Marks() const { return Marks_; }
+  TCodeMark* Bookmark(int slot) const { return slot >= 0 && slot < 10 ? Bookmarks_[slot] : nullptr; }
+  void SetBookmark(int slot, int column, int line);
+  void ClearBookmark(int slot);
+  void GotoBookmark(int slot);
+  void GutterClick(int x, int y);
+  bool GetBookmark(int slot, int& column, int& line) const;
+  void MarksDeleted(int first, int count);
+  void MarksInserted(int first, int count);
+
+  // --- undo ---
+  TCodeUndoList& UndoList() { return *UndoList_; }
+  TCodeUndoList& RedoList() { return *RedoList_; }
+  void ResetUndo();
+  int MaxUndo() const { return UndoList_->MaxUndo(); }
+  void SetMaxUndo(int value);
+
+  // --- events ---
+  TEditorNotifyEvent OnChange;
+  TStatusChangeEvent OnStatusChange;
+  TSpecialLineColorsEvent OnSpecialLineColors;
+  TPlaceMarkEvent OnPlaceBookmark;
+  TPlaceMarkEvent OnClearBookmark;
+  TGutterClickEvent OnGutterClick;
+  TPaintEvent OnPaint;
+  TDropFilesEvent OnDropFiles;
+  // The pointer moved far enough with the button held inside the selection.
+  TEditorNotifyEvent OnStartDrag;
+  // Word at the caret for context help; nothing assigns it by default.
+  std::function<void(TCustomCodeEditor& sender, const std::string& word)> OnContextHelp;
+
+  // The drawer that measures and draws with this editor's font.
+  TCodeTextDrawer& TextDrawer() { return *TextDrawer_; }
+  // Re-measures character width and line height (font or highlighter change).
+  void RecalcFontMetrics();
+
+ protected:
+  // Lines 0-based, as the buffer counts them.
+  int RescanRange(int index);
+  void RescanToEnd(int index);
+  void RangesChangedAt(int index);
+  void ScanAllRanges();
+  void UpdateScrollBars();
+  void PlaceCaret();
+  void DoMoveCommand(TEditorCommand command, void* data);
+  void MoveCaretVert(int delta, bool select);
+  void MoveCaretHorz(int delta, bool select);
+  void MoveCaretAndSelection(TCodePoint from, TCodePoint to, bool select);
+  int ClampLine(int line) const;
+  int LineLength(int line) const;  // 1-based line; 0 when missing
+  void SetBookmarkCommand(int slot);
+
+  // Buffer reactions.
+  void LinesChanging();
+  void LinesChanged();
+  void LineAdded(int index);
+  void LineDeleted(int index);
+  void LineInserted(int index);
+  void LinePut(int index);
+  void ListCleared();
+  void UndoItemAdded(TCodeUndoList& list);
+
+  std::unique_ptr<TCodeStringList> Lines_;
+  std::unique_ptr<TCodeUndoList> UndoList_;
+  std::unique_ptr<TCodeUndoList> RedoList_;
+  std::unique_ptr<TCodeTextDrawer> TextDrawer_;
+  TCodeCommandDispatcher Dispatcher_;
+  TCodeEditorHost* Host_ = nullptr;
+  TCodeCustomHighlighter* Highlighter_ = nullptr;
+
+  int CaretX_ = 1;
+  int CaretY_ = 1;
+  int PreferredCol_ = 1;
+  TCodePoint SelAnchor_{1, 1};
+  TCodePoint SelActive_{1, 1};
+  TCodeSelectionMode SelectionMode_ = smNormal;
+  int TopRow_ = 1;
+  int LeftCol_ = 1;
+  int VisibleRows_ = 0;
+  int VisibleCols_ = 0;
+  int CharWidth_ = 8;
+  int LineHeight_ = 16;
+  int GutterWidth_ = 30;
+
+  int HoldCount_ = 0;
+  TCodeStatusChanges PendingChanges_ = 0;
+  bool CaretNeedsPlacing_ = false;
+  bool ScrollBarsNeedUpdate_ = false;
+  bool LinesChanging_ = false;
+  int RangesDirtyFrom_ = -1;  // first line to rescan when a batch ends
+  int RangesDirtyCount_ = 0;
+  TRect InvalidRect_{};
+  bool Focused_ = false;
+  bool DoubleClicked_ = false;
+  bool GutterPressed_ = false;
+  bool WaitForDrag_ = false;
+  bool Redoing_ = false;
+  bool MouseCaptured_ = false;
+  TPoint MouseDownPoint_{};
+  int WheelRemainder_ = 0;
+  int AutoScrollDX_ = 0;
+  int AutoScrollDY_ = 0;
+  TPoint LastMousePoint_{};
+  TCodeScrollInfo LastScrollInfo_[2];
+
+  TEditorOptions Options_ = kDefaultEditorOptions;
+  bool InsertMode_ = true;
+  bool ReadOnly_ = false;
+  bool Modified_ = false;
+  int MaxLeftChar_ = 1024;
+  int RightEdge_ = 80;
+  TColor RightEdgeColor_ = clSilver;
+  TColor Color_ = clWindow;
+  TCanvasFont Font_{"Courier New", 10, 0};
+  TColor FontColor_ = clWindowText;
+  int ExtraLineSpacing_ = 0;
+  bool HideSelection_ = false;
+  TCodeCaretType InsertCaret_ = TCodeCaretType::ctVerticalLine;
+  TCodeCaretType OverwriteCaret_ = TCodeCaretType::ctBlock;
+  bool WantTabs_ = false;
+
+  TCodeGutter Gutter_;
+  TCodeBookMarkOpt BookMarkOptions_;
+  TCodeSelectedColor SelectedColor_;
+  TCodeMarkList Marks_;
+  std::array<TCodeMark*, 10> Bookmarks_{};
+
+  friend class TCodeEditorPainter;
+};
+
+// Holds the editor's repainting for one scope.
+class TRepaintHold {
+ public:
+  explicit TRepaintHold(TCustomCodeEditor& editor) : Editor_(editor) { Editor_.HoldRepaint(); }
+  ~TRepaintHold() { Editor_.ReleaseRepaint(); }
+  TRepaintHold(const TRepaintHold&) = delete;
+  TRepaintHold& operator=(const TRepaintHold&) = delete;
+
+ private:
+  TCustomCodeEditor& Editor_;
+};
+
+// The editor as the rest of the program uses it: adds character offsets.
+class TCodeMemo : public TCustomCodeEditor {
+ public:
+  // 0-based offsets in the whole text, each line counting its length + 2.
+  int SelStartOffset() const { return PosToOffset(SelFirst()); }
+  int SelEndOffset() const { return PosToOffset(SelLast()); }
+  void SetSelStartOffset(int offset);
+  void SetSelEndOffset(int offset);
+  int PosToOffset(TCodePoint p) const;
+  TCodePoint OffsetToPos(int offset) const;
+};
+
+}  // namespace velmora
