@@ -157,10 +157,15 @@ void TCodeStringList::Put(int index, std::string_view s) {
   }
   CheckIndex(index, GetCount() - 1);
   TUpdateScope scope(*this);
-  LongestLineIndex_ = -1;
   TCodeStringRec& rec = Lines_[index];
+  int oldWidth = index == LongestLineIndex_ ? rec.ExpandedWidth : 0;
   rec.LineFlags = (rec.LineFlags & ~kWidthFlags) | lfWidthUnknown;
   AssignText(rec, s);
+  if (index == LongestLineIndex_) {
+    if (ExpandedWidth(index) < oldWidth) LongestLineIndex_ = -1;
+  } else {
+    NoteLineWidth(index);
+  }
   if (OnLinePut) OnLinePut(*this, index);
 }
 
@@ -191,7 +196,7 @@ int TCodeStringList::Add(std::string_view s) {
   rec.LineFlags = lfWidthUnknown;
   AssignText(rec, s);
   if (!Objects_.empty()) Objects_.push_back(nullptr);
-  LongestLineIndex_ = -1;
+  NoteLineWidth(index);
   if (OnLineAdded) OnLineAdded(*this, index);
   return index;
 }
@@ -236,7 +241,8 @@ void TCodeStringList::Insert(int index, std::string_view s) {
   rec.LineFlags = lfWidthUnknown;
   AssignText(rec, s);
   if (!Objects_.empty()) Objects_.insert(Objects_.begin() + index, nullptr);
-  LongestLineIndex_ = -1;
+  if (LongestLineIndex_ >= index) ++LongestLineIndex_;
+  NoteLineWidth(index);
   if (OnLineInserted) OnLineInserted(*this, index);
 }
 
@@ -259,7 +265,10 @@ void TCodeStringList::Delete(int index) {
   ReleaseText(Lines_[index]);
   Lines_.erase(index, 1);
   if (!Objects_.empty()) Objects_.erase(Objects_.begin() + index);
-  LongestLineIndex_ = -1;
+  if (LongestLineIndex_ == index)
+    LongestLineIndex_ = -1;
+  else if (LongestLineIndex_ > index)
+    --LongestLineIndex_;
   if (OnLineDeleted) OnLineDeleted(*this, index);
 }
 
@@ -360,6 +369,20 @@ int TCodeStringList::ExpandedWidth(int index) {
   TCodeStringRec& rec = Lines_[index];
   if ((rec.LineFlags & lfWidthUnknown) || rec.ExpandedWidth < 0) ExpandLine(rec, nullptr);
   return rec.ExpandedWidth;
+}
+
+// Keeps a known longest line up to date after one line got new text, so
+// typing in a big file never walks all lines again: the earliest widest line
+// stays the answer.
+void TCodeStringList::NoteLineWidth(int index) {
+  if (LongestLineIndex_ < 0 || LongestLineIndex_ >= GetCount()) {
+    LongestLineIndex_ = -1;
+    return;
+  }
+  int width = ExpandedWidth(index);
+  int best = Lines_[LongestLineIndex_].ExpandedWidth;
+  if (width > best || (width == best && width > 0 && index < LongestLineIndex_))
+    LongestLineIndex_ = index;
 }
 
 int TCodeStringList::LongestLineWidth() {

@@ -116,6 +116,7 @@ class TCodeStringList : public TStrings {
   // Appends a line whose text already lies in one of the chunks.
   void AppendChunkRecord(const char* data, std::size_t length);
   void ExpandLine(TCodeStringRec& rec, std::string* out);
+  void NoteLineWidth(int index);
 
   TGapArray<TCodeStringRec> Lines_;
   std::vector<void*> Objects_;  // parallel to the lines once any object was set

@@ -214,9 +214,15 @@ TEST(CodeStringList, LongestLineIsCachedUntilAChange) {
   EXPECT_EQ(list.LongestLineIndex(), -1);
   EXPECT_EQ(list.LongestLineWidth(), 9);
   list.Put(1, "0123456789");
-  EXPECT_EQ(list.LongestLineIndex(), -1);
   EXPECT_EQ(list.LongestLineWidth(), 10);
   EXPECT_EQ(list.LongestLineIndex(), 1);
+  list.Put(1, "short");
+  EXPECT_EQ(list.LongestLineWidth(), 9) << "the longest line got shorter";
+  EXPECT_EQ(list.LongestLineIndex(), 0);
+  list.Insert(0, "0123456789ab");
+  EXPECT_EQ(list.LongestLineWidth(), 12);
+  list.Delete(0);
+  EXPECT_EQ(list.LongestLineWidth(), 9);
   // Ties go to the earliest line; empty lines never become the longest.
   TCodeStringList ties;
   ties.SetText("abc\nxyz\n");
@@ -226,6 +232,32 @@ TEST(CodeStringList, LongestLineIsCachedUntilAChange) {
   empty.SetText("\n\n");
   EXPECT_EQ(empty.LongestLineWidth(), 0);
   EXPECT_EQ(empty.LongestLineIndex(), -1);
+}
+
+// Whatever the order of edits, the cached longest line is the earliest
+// widest one, as a fresh scan finds it.
+TEST(CodeStringList, TheCachedLongestLineAlwaysMatchesAFreshScan) {
+  TCodeStringList list;
+  list.SetText("a\nbb\nccc\n");
+  unsigned seed = 99;
+  auto next = [&] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7FFF; };
+  for (int step = 0; step < 3000; ++step) {
+    int count = list.Count();
+    int at = count ? int(next() % count) : 0;
+    std::string text(next() % 12, 'x');
+    if (next() % 5 == 0) text += '\t';
+    switch (next() % 4) {
+      case 0: list.Put(at, text); break;
+      case 1: list.Insert(at, text); break;
+      case 2: if (count > 1) list.Delete(at); break;
+      case 3: list.Add(text); break;
+    }
+    list.LongestLineWidth();
+    TCodeStringList fresh;
+    fresh.Assign(list);
+    ASSERT_EQ(list.LongestLineWidth(), fresh.LongestLineWidth()) << step;
+    ASSERT_EQ(list.LongestLineIndex(), fresh.LongestLineIndex()) << step;
+  }
 }
 
 TEST(CodeStringList, InsertingEmptyLinesKeepsTheCachedLongestLineOnItsLine) {
