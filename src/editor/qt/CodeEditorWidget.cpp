@@ -225,6 +225,12 @@ bool TCodeEditorWidget::event(QEvent* event) {
 }
 
 void TCodeEditorWidget::keyPressEvent(QKeyEvent* event) {
+  // A Tab the editor does not ask for (Ctrl+Tab, or no WantTabs) belongs to
+  // the window around it: focus moves, a tab control switches pages.
+  if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) && !WantsTabKey(*event)) {
+    event->ignore();
+    return;
+  }
   const TVirtualKey original = VirtualKeyOf(*event);
   TVirtualKey key = original;
   // Every key goes down, mapped or not: an unknown key ends a pending sequence
