@@ -136,11 +136,15 @@ void TCodeEditorWidget::SetScrollInfo(TCodeScrollBar which, const TCodeScrollInf
     if (!bar->isSliderDown()) bar->setValue(std::clamp(info.Pos, info.Min, maximum));
   }
   const Qt::ScrollBarPolicy policy = info.Visible ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+  // Showing or hiding a bar resizes the viewport at once, while the editor is
+  // still in the middle of its scroll-bar update (see resizeEvent).
+  ++InScrollInfo_;
   if (which == TCodeScrollBar::Vertical) {
     if (verticalScrollBarPolicy() != policy) setVerticalScrollBarPolicy(policy);
   } else if (horizontalScrollBarPolicy() != policy) {
     setHorizontalScrollBarPolicy(policy);
   }
+  --InScrollInfo_;
 }
 
 void TCodeEditorWidget::PlaceCaret(const TRect& caret, bool visible) {
@@ -367,7 +371,21 @@ void TCodeEditorWidget::focusOutEvent(QFocusEvent*) {
 }
 
 void TCodeEditorWidget::resizeEvent(QResizeEvent*) {
-  Editor().SizeOrFontChanged(false);
+  if (InScrollInfo_ == 0) {
+    Editor().SizeOrFontChanged(false);
+    return;
+  }
+  // A resize caused by a bar appearing is taken up once the editor's update
+  // has finished; handled inside it, the rest of that update would be stale.
+  if (ResizePending_) return;
+  ResizePending_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        ResizePending_ = false;
+        Editor().SizeOrFontChanged(false);
+      },
+      Qt::QueuedConnection);
 }
 
 void TCodeEditorWidget::scrollContentsBy(int, int) {}

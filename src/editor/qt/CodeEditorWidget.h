@@ -87,6 +87,8 @@ class TCodeEditorWidget : public QAbstractScrollArea, public TCodeEditorHost {
   bool CaretBlinkOn_ = true;
   bool MouseCaptured_ = false;
   QRegion PendingPaint_;
+  int InScrollInfo_ = 0;
+  bool ResizePending_ = false;
   TCodeScrollInfo ScrollInfo_[2];
   bool ScrollInfoKnown_[2] = {false, false};
 };

@@ -34,7 +34,6 @@ void TCodeScrollHint::Show(const QString& text, QPoint globalTopRight, TColor co
   window->adjustSize();
   window->move(globalTopRight.x() - window->width(), globalTopRight.y());
   window->show();
-  window->raise();
 }
 
 void TCodeScrollHint::Hide() {

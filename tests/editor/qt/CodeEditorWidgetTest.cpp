@@ -40,7 +40,12 @@ class CodeEditorWidgetTest : public testing::Test {
 
   TCodeMemo& Editor() { return Widget.Editor(); }
 
-  void SetText(std::string_view text) { Editor().Lines().SetText(text); }
+  // Scroll bars appearing or vanishing resize the client area after the
+  // event loop has run once.
+  void SetText(std::string_view text) {
+    Editor().Lines().SetText(text);
+    QApplication::processEvents();
+  }
 
   void Key(int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {},
            quint32 scanCode = 0, quint32 keysym = 0) {
@@ -360,6 +365,11 @@ TEST_F(CodeEditorWidgetTest, ScrollBarsShowOnlyWhenTheTextDoesNotFit) {
   SetText(Lines(100) + std::string(300, 'w'));
   EXPECT_TRUE(Widget.verticalScrollBar()->isVisible());
   EXPECT_TRUE(Widget.horizontalScrollBar()->isVisible());
+  // The bars took room from the client area; the view and both pages know it.
+  const QSize client = Widget.viewport()->size();
+  EXPECT_EQ(Editor().VisibleRows(), client.height() / Editor().LineHeight());
+  EXPECT_EQ(Widget.verticalScrollBar()->pageStep(), Editor().VisibleRows());
+  EXPECT_EQ(Widget.horizontalScrollBar()->pageStep(), Editor().VisibleCols());
   Editor().SetOptions(Editor().Options() | eoAlwaysShowScrollbars);
   SetText("short");
   EXPECT_TRUE(Widget.verticalScrollBar()->isVisible());
