@@ -222,6 +222,74 @@ class TCustomCodeEditor {
   int MaxUndo() const { return UndoList_->MaxUndo(); }
   void SetMaxUndo(int value);
 
+  // --- editing ---
+  // The selection as text in its mode; empty without a selection.
+  std::string SelectedText() const;
+  // Replaces the selection (or inserts at the caret) as one undo step.
+  void SetSelectedText(std::string_view value);
+  // Replaces the selection in normal mode; records nothing.
+  void PutSelectedText(std::string_view text);
+  // Deletes the selection in its mode, then inserts text in the given mode; records nothing.
+  void ReplaceSelection(TCodeSelectionMode mode, std::string_view text);
+  // Inserts text as a column block at from; the selection mode stays smColumn.
+  void InsertColumnBlock(TCodePoint from, TCodePoint to, std::string_view text);
+  // Writes line index (0-based; Count appends), trimming trailing blanks
+  // under eoTrimTrailingSpaces.
+  void StoreLine(int index, std::string_view text);
+  // Leading characters up to space; 0 without eoAutoIndent.
+  int IndentWidth(std::string_view text) const;
+  void ClipboardCopy();
+  void ClipboardCut();
+  void ClipboardPaste();
+  bool PasteAvailable() const;
+  void ClearText();
+  void Undo();
+  void Redo();
+  bool UndoAvailable() const;
+  bool RedoAvailable() const;
+  void OpenUndoGroup();
+  void CloseUndoGroup();
+  void SuspendUndo();
+  void ResumeUndo();
+  // Drag and drop of text: whether a drag from source may drop here, the
+  // caret following the pointer, and the drop at a text position.
+  bool CanAcceptDrag(const TCustomCodeEditor* source) const;
+  void DragOverAt(int x, int y);
+  void DragLeft();
+  // copy: Ctrl held within one editor; between editors Shift moves, else copies.
+  void DragDrop(TCustomCodeEditor& source, TCodePoint p, TShiftState shift);
+
+ protected:
+  void UndoOneItem();
+  void RedoOneItem();
+  // Primitives of ReplaceSelection; neither records anything.
+  void DeleteSelectionText();
+  void InsertTextAtCaret(TCodeSelectionMode mode, std::string_view text);
+  // Deletes the selection and records it (ucDeleteSelEnd, or ucDeleteSelStart
+  // when asked and the active end comes first).
+  void DeleteSelectionRecorded(bool startWhenBackwards);
+  // Where text inserted at the caret begins, padding included.
+  TCodePoint InsertionStart() const;
+  // Pads the caret-side area of a column paste and records it.
+  void PrepareColumnArea(TCodePoint at, const std::vector<std::string>& pieces);
+  // Rescans highlighter ranges after a batch of line changes, bounded by
+  // the lines the batch touched.
+  void EndEditBatch(int firstIndex, int lastIndex);
+  void TypeChar(char ch);
+  void TypeString(const std::string& text);
+  void LineBreak(bool moveCaret);
+  void DeleteLastChar();
+  void DeleteChar();
+  void DeleteRange(TEditorCommand command);
+  void DeleteLine();
+  void TabCommand();
+  void ShiftTabCommand();
+  void BlockIndent();
+  void BlockUnindent();
+  std::string SelectedTextRaw(bool padColumns) const;
+
+ public:
+
   // --- events ---
   TEditorNotifyEvent OnChange;
   TStatusChangeEvent OnStatusChange;
