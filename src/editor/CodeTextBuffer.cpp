@@ -445,17 +445,26 @@ void TCodeStringList::SaveToFile(const std::string& fileName) const {
 
 std::int64_t TCodeStringList::TextLength() const {
   std::int64_t total = 0;
-  for (int i = 0, n = GetCount(); i < n; ++i) total += std::int64_t(Lines_[i].Length) + 2;
+  Lines_.ForEach(
+      [&total](const TCodeStringRec& rec) { total += std::int64_t(rec.Length) + 2; });
   return total;
 }
 
 std::string TCodeStringList::Text() const {
   std::string out;
-  out.reserve(std::size_t(TextLength()));
-  for (int i = 0, n = GetCount(); i < n; ++i) {
-    out += LineView(i);
-    out += "\r\n";
-  }
+  const std::size_t size = std::size_t(TextLength());
+  // Ask for huge pages before the first touch: filling a fresh 100 MB string
+  // page by page costs more than copying the text.
+  out.reserve(size);
+  AdviseBulkUse(out.data(), size);
+  out.resize(size);
+  char* p = out.data();
+  Lines_.ForEach([&p](const TCodeStringRec& rec) {
+    if (rec.Length) std::memcpy(p, rec.Data, rec.Length);
+    p += rec.Length;
+    *p++ = '\r';
+    *p++ = '\n';
+  });
   return out;
 }
 

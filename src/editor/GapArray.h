@@ -95,6 +95,11 @@ class TGapArray {
     for (std::size_t i = 0; i < GapStart_; ++i) f(Data_[i]);
     for (std::size_t i = GapEnd_; i < Capacity_; ++i) f(Data_[i]);
   }
+  template <typename F>
+  void ForEach(F&& f) const {
+    for (std::size_t i = 0; i < GapStart_; ++i) f(static_cast<const T&>(Data_[i]));
+    for (std::size_t i = GapEnd_; i < Capacity_; ++i) f(static_cast<const T&>(Data_[i]));
+  }
 
  private:
   std::size_t GapLength() const { return GapEnd_ - GapStart_; }
