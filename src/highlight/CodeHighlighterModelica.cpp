@@ -1,0 +1,295 @@
+// Modelica highlighter: quoted names, strings and block comments that span lines, directives.
+#include "highlight/CodeHighlighterModelica.h"
+
+#include "highlight/CodeKeywordTable.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kSlots = 138;
+
+// Only letters add to the slot number; keywords then compare byte for byte.
+constexpr TCodeCharValues MakeValues() {
+  TCodeCharValues v{};
+  for (int c = 'A'; c <= 'Z'; ++c) v[c] = static_cast<std::uint8_t>(c - 'A' + 1);
+  for (int c = 'a'; c <= 'z'; ++c) v[c] = static_cast<std::uint8_t>(c - 'a' + 1);
+  return v;
+}
+constexpr TCodeCharValues kValues = MakeValues();
+
+constexpr std::array<bool, 256> MakeIdentTable() {
+  std::array<bool, 256> t{};
+  for (int c = '0'; c <= '9'; ++c) t[c] = true;
+  for (int c = 'A'; c <= 'Z'; ++c) t[c] = true;
+  for (int c = 'a'; c <= 'z'; ++c) t[c] = true;
+  t['_'] = true;
+  return t;
+}
+constexpr std::array<bool, 256> kIdent = MakeIdentTable();
+
+const TCodeKeywordTable& Keywords() {
+  static const TCodeKeywordTable table(
+      {
+          {"algorithm", 0}, {"and", 0}, {"annotation", 0}, {"block", 0}, {"class", 0},
+          {"connect", 0}, {"connector", 0}, {"constant", 0}, {"discrete", 0}, {"each", 0},
+          {"else", 0}, {"elseif", 0}, {"end", 0}, {"enumeration", 0}, {"equation", 0},
+          {"extends", 0}, {"false", 0}, {"final", 0}, {"flow", 0}, {"for", 0},
+          {"function", 0}, {"if", 0}, {"import", 0}, {"in", 0}, {"initial", 0},
+          {"inner", 0}, {"input", 0}, {"loop", 0}, {"model", 0}, {"not", 0},
+          {"or", 0}, {"outer", 0}, {"output", 0}, {"package", 0}, {"parameter", 0},
+          {"partial", 0}, {"protected", 0}, {"public", 0}, {"record", 0}, {"redeclare", 0},
+          {"replaceable", 0}, {"return", 0}, {"then", 0}, {"true", 0}, {"type", 0},
+          {"when", 0}, {"while", 0}, {"within", 0},
+      },
+      kValues, kSlots, TCodeKeywordTable::cmpExact);
+  return table;
+}
+
+}  // namespace
+
+TModelicaHighlighter::TModelicaHighlighter() {
+  auto make = [this](const char* name, TFontStyles style = 0) {
+    auto attribute = std::make_unique<TCodeHighlighterAttributes>(name);
+    attribute->SetStyle(style);
+    return AddAttribute(std::move(attribute));
+  };
+  CommentAttri_ = make("Comment", fsItalic);
+  DirectiveAttri_ = make("Directive");
+  IdentifierAttri_ = make("Identifier");
+  KeyAttri_ = make("Reserved word", fsBold);
+  NumberAttri_ = make("Number");
+  SpaceAttri_ = make("Space");
+  StringAttri_ = make("String");
+  SymbolAttri_ = make("Symbol");
+  ConnectAttributes([this](TCodeHighlighterAttributes&) { AttributesChanged(); });
+
+  KindAttri_ = {CommentAttri_, DirectiveAttri_, IdentifierAttri_, KeyAttri_,    nullptr,
+                NumberAttri_,  SpaceAttri_,     StringAttri_,     SymbolAttri_, SymbolAttri_};
+  MakeProcTable();
+  Range_ = rsNormal;
+  SetDefaultFilter("Modelica files (*.mo)|*.mo");
+}
+
+void TModelicaHighlighter::MakeProcTable() {
+  for (int c = 0; c < 256; ++c) {
+    const auto uc = static_cast<unsigned char>(c);
+    TProc proc = &TModelicaHighlighter::SymbolProc;
+    if (c == 0) proc = &TModelicaHighlighter::NullProc;
+    else if (c == '\n') proc = &TModelicaHighlighter::LFProc;
+    else if (c == '\r') proc = &TModelicaHighlighter::CRProc;
+    else if (c <= 32) proc = &TModelicaHighlighter::SpaceProc;
+    else if (IsDecimalDigit(uc)) proc = &TModelicaHighlighter::NumberProc;
+    else if (kIdent[uc]) proc = &TModelicaHighlighter::IdentProc;
+    else if (c >= 127) proc = &TModelicaHighlighter::UnknownProc;
+    Procs_[uc] = proc;
+  }
+  Procs_['/'] = &TModelicaHighlighter::SlashProc;
+  Procs_['"'] = &TModelicaHighlighter::StringProc;
+  Procs_['\''] = &TModelicaHighlighter::QuotedNameProc;
+  Procs_['#'] = &TModelicaHighlighter::DirectiveProc;
+  Procs_['.'] = &TModelicaHighlighter::PointProc;
+  Procs_[':'] = &TModelicaHighlighter::ColonProc;
+  Procs_['='] = &TModelicaHighlighter::EqualProc;
+  Procs_['<'] = &TModelicaHighlighter::LowerProc;
+  Procs_['>'] = &TModelicaHighlighter::GreaterProc;
+}
+
+TCodeHighlighterAttributes* TModelicaHighlighter::DefaultAttribute(int role) const {
+  switch (role) {
+    case arComment: return CommentAttri_;
+    case arIdentifier: return IdentifierAttri_;
+    case arKeyword: return KeyAttri_;
+    case arString: return StringAttri_;
+    case arWhitespace: return SpaceAttri_;
+    default: return nullptr;
+  }
+}
+
+void TModelicaHighlighter::SetRangeState(TCodeRangeState value) {
+  Range_ = value >= rsNormal && value <= rsComment ? static_cast<TRangeState>(value) : rsNormal;
+}
+
+void TModelicaHighlighter::NextToken() {
+  TokenPos_ = Run_;
+  const unsigned char c = Cur();
+  if (Range_ == rsNormal || IsLineBreakOrNul(c)) {
+    (this->*Procs_[c])();
+    return;
+  }
+  switch (Range_) {
+    case rsQuotedName:
+      TokenKind_ = tkIdentifier;
+      QuotedBody('\'');
+      break;
+    case rsString:
+      TokenKind_ = tkString;
+      QuotedBody('"');
+      break;
+    default:
+      TokenKind_ = tkComment;
+      CommentBody();
+  }
+}
+
+void TModelicaHighlighter::CommentBody() {
+  for (;;) {
+    const unsigned char c = Cur();
+    if (IsLineBreakOrNul(c)) return;
+    if (c == '*' && At(Run_ + 1) == '/') {
+      Run_ += 2;
+      Range_ = rsNormal;
+      return;
+    }
+    ++Run_;
+  }
+}
+
+// Up to the closing quote; a backslash escapes the next character.
+void TModelicaHighlighter::QuotedBody(unsigned char quote) {
+  for (;;) {
+    const unsigned char c = Cur();
+    if (IsLineBreakOrNul(c)) return;
+    if (c == '\\' && !IsLineBreakOrNul(At(Run_ + 1))) {
+      Run_ += 2;
+      continue;
+    }
+    ++Run_;
+    if (c == quote) {
+      Range_ = rsNormal;
+      return;
+    }
+  }
+}
+
+void TModelicaHighlighter::NullProc() {
+  if (AtEmbeddedNul()) {
+    TokenKind_ = tkUnknown;
+    ++Run_;
+    return;
+  }
+  TokenKind_ = tkNull;
+}
+
+void TModelicaHighlighter::SpaceProc() {
+  TokenKind_ = tkSpace;
+  ++Run_;
+  SpaceRun();
+}
+
+void TModelicaHighlighter::LFProc() {
+  TokenKind_ = tkSpace;
+  ++Run_;
+}
+
+void TModelicaHighlighter::CRProc() {
+  TokenKind_ = tkSpace;
+  CRRun();
+}
+
+void TModelicaHighlighter::SlashProc() {
+  const unsigned char next = At(Run_ + 1);
+  if (next == '/') {
+    TokenKind_ = tkComment;
+    while (!IsLineBreakOrNul(Cur())) ++Run_;
+  } else if (next == '*') {
+    TokenKind_ = tkComment;
+    Range_ = rsComment;
+    Run_ += 2;
+    CommentBody();
+  } else {
+    SymbolProc();
+  }
+}
+
+void TModelicaHighlighter::StringProc() {
+  TokenKind_ = tkString;
+  Range_ = rsString;
+  ++Run_;
+  QuotedBody('"');
+}
+
+// A quoted name such as 'x[1]' is a name like any other.
+void TModelicaHighlighter::QuotedNameProc() {
+  TokenKind_ = tkIdentifier;
+  Range_ = rsQuotedName;
+  ++Run_;
+  QuotedBody('\'');
+}
+
+void TModelicaHighlighter::DirectiveProc() {
+  TokenKind_ = tkDirective;
+  while (!IsLineBreakOrNul(Cur())) ++Run_;
+}
+
+// Unsigned integers and reals: 12, 1.5, 2., 1e-3, 6.02E+23.
+void TModelicaHighlighter::NumberProc() {
+  TokenKind_ = tkNumber;
+  while (IsDecimalDigit(Cur())) ++Run_;
+  if (Cur() == '.') {
+    ++Run_;
+    while (IsDecimalDigit(Cur())) ++Run_;
+  }
+  if (Cur() == 'e' || Cur() == 'E') {
+    int pos = Run_ + 1;
+    if (At(pos) == '+' || At(pos) == '-') ++pos;
+    if (IsDecimalDigit(At(pos))) {
+      Run_ = pos;
+      while (IsDecimalDigit(Cur())) ++Run_;
+    }
+  }
+}
+
+// "." and the element-wise operators ".*", "./", ".+", ".-", ".^".
+void TModelicaHighlighter::PointProc() {
+  TokenKind_ = tkSymbol;
+  ++Run_;
+  const unsigned char c = Cur();
+  if (c == '*' || c == '/' || c == '+' || c == '-' || c == '^') ++Run_;
+}
+
+void TModelicaHighlighter::ColonProc() {
+  TokenKind_ = tkSymbol;
+  ++Run_;
+  if (Cur() == '=') ++Run_;
+}
+
+void TModelicaHighlighter::EqualProc() {
+  TokenKind_ = tkSymbol;
+  ++Run_;
+  if (Cur() == '=') ++Run_;
+}
+
+void TModelicaHighlighter::LowerProc() {
+  TokenKind_ = tkSymbol;
+  ++Run_;
+  if (Cur() == '=' || Cur() == '>') ++Run_;
+}
+
+void TModelicaHighlighter::GreaterProc() {
+  TokenKind_ = tkSymbol;
+  ++Run_;
+  if (Cur() == '=') ++Run_;
+}
+
+void TModelicaHighlighter::SymbolProc() {
+  TokenKind_ = tkSymbol;
+  ++Run_;
+}
+
+void TModelicaHighlighter::UnknownProc() {
+  TokenKind_ = tkUnknown;
+  ++Run_;
+}
+
+void TModelicaHighlighter::IdentProc() {
+  int sum = 0;
+  int pos = Run_;
+  while (kIdent[At(pos)]) sum += kValues[At(pos++)];
+  TokenKind_ = Keywords().Find(sum, {Line_ + Run_, static_cast<std::size_t>(pos - Run_)}) >= 0
+                   ? tkKey
+                   : tkIdentifier;
+  Run_ = pos;
+}
+
+}  // namespace velmora

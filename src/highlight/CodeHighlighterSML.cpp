@@ -1,0 +1,321 @@
+// Standard ML highlighter: comments within a line, strings, character literals, symbolic operators.
+#include "highlight/CodeHighlighterSML.h"
+
+#include "highlight/CodeKeywordTable.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kSlots = 146;
+
+constexpr TCodeCharValues MakeValues() {
+  TCodeCharValues v{};
+  for (int c = 'A'; c <= 'Z'; ++c) v[c] = static_cast<std::uint8_t>(c - 'A' + 1);
+  for (int c = 'a'; c <= 'z'; ++c) v[c] = static_cast<std::uint8_t>(c - 'a' + 1);
+  return v;
+}
+constexpr TCodeCharValues kValues = MakeValues();
+
+// Alphanumeric identifiers go on with letters, digits, "_" and primes.
+constexpr std::array<bool, 256> MakeIdentTable() {
+  std::array<bool, 256> t{};
+  for (int c = '0'; c <= '9'; ++c) t[c] = true;
+  for (int c = 'A'; c <= 'Z'; ++c) t[c] = true;
+  for (int c = 'a'; c <= 'z'; ++c) t[c] = true;
+  t['_'] = true;
+  t['\''] = true;
+  return t;
+}
+constexpr std::array<bool, 256> kIdent = MakeIdentTable();
+
+// Characters of symbolic identifiers; "#" is left out, it only leads character literals here.
+constexpr std::array<bool, 256> MakeOperatorTable() {
+  std::array<bool, 256> t{};
+  for (unsigned char c : std::string_view("!%&$+-/:<=>?@\\~`^|*")) t[c] = true;
+  return t;
+}
+constexpr std::array<bool, 256> kOperator = MakeOperatorTable();
+
+bool IsLetter(unsigned char c) { return kValues[c] != 0; }
+
+const TCodeKeywordTable& Keywords() {
+  static const TCodeKeywordTable table(
+      {
+          {"abstype", 0}, {"and", 0}, {"andalso", 0}, {"as", 0}, {"case", 0},
+          {"datatype", 0}, {"do", 0}, {"else", 0}, {"end", 0}, {"eqtype", 0},
+          {"exception", 0}, {"fn", 0}, {"fun", 0}, {"functor", 0}, {"handle", 0},
+          {"if", 0}, {"in", 0}, {"include", 0}, {"infix", 0}, {"infixr", 0},
+          {"let", 0}, {"local", 0}, {"nonfix", 0}, {"of", 0}, {"op", 0},
+          {"open", 0}, {"orelse", 0}, {"raise", 0}, {"rec", 0}, {"sharing", 0},
+          {"sig", 0}, {"signature", 0}, {"struct", 0}, {"structure", 0}, {"then", 0},
+          {"type", 0}, {"val", 0}, {"where", 0}, {"while", 0}, {"with", 0},
+          {"withtype", 0},
+      },
+      kValues, kSlots, TCodeKeywordTable::cmpValues);
+  return table;
+}
+
+}  // namespace
+
+TSMLHighlighter::TSMLHighlighter() {
+  auto make = [this](const char* name, TFontStyles style = 0, TColor foreground = clNone) {
+    auto attribute = std::make_unique<TCodeHighlighterAttributes>(name);
+    attribute->SetStyle(style);
+    attribute->SetForeground(foreground);
+    return AddAttribute(std::move(attribute));
+  };
+  CharacterAttri_ = make("Character", 0, clBlue);
+  CommentAttri_ = make("Comment", fsItalic, clNavy);
+  IdentifierAttri_ = make("Identifier");
+  KeyAttri_ = make("Reserved word", fsBold, clGreen);
+  NumberAttri_ = make("Number", 0, clRed);
+  OperatorAttri_ = make("Operator", 0, clMaroon);
+  SpaceAttri_ = make("Space");
+  StringAttri_ = make("String", 0, clBlue);
+  SymbolAttri_ = make("Symbol");
+  SyntaxErrorAttri_ = make("SyntaxError", fsBold, clRed);
+  ConnectAttributes([this](TCodeHighlighterAttributes&) { AttributesChanged(); });
+
+  KindAttri_ = {CharacterAttri_, CommentAttri_, IdentifierAttri_, KeyAttri_,
+                nullptr,         NumberAttri_,  OperatorAttri_,   SpaceAttri_,
+                StringAttri_,    SymbolAttri_,  SyntaxErrorAttri_};
+  MakeProcTable();
+  SetDefaultFilter("Standard ML Files (*.sml)|*.sml");
+}
+
+void TSMLHighlighter::MakeProcTable() {
+  for (int c = 0; c < 256; ++c) {
+    const auto uc = static_cast<unsigned char>(c);
+    TProc proc = &TSMLHighlighter::UnknownProc;
+    if (c == 0) proc = &TSMLHighlighter::NullProc;
+    else if (c == '\n') proc = &TSMLHighlighter::LFProc;
+    else if (c == '\r') proc = &TSMLHighlighter::CRProc;
+    else if (c <= 32) proc = &TSMLHighlighter::SpaceProc;
+    else if (IsDecimalDigit(uc)) proc = &TSMLHighlighter::NumberProc;
+    else if (IsLetter(uc)) proc = &TSMLHighlighter::IdentProc;
+    else if (kOperator[uc]) proc = &TSMLHighlighter::OperatorProc;
+    Procs_[uc] = proc;
+  }
+  for (unsigned char c : std::string_view(")[]{},;._")) Procs_[c] = &TSMLHighlighter::SymbolProc;
+  Procs_['('] = &TSMLHighlighter::RoundOpenProc;
+  Procs_['"'] = &TSMLHighlighter::StringProc;
+  Procs_['\''] = &TSMLHighlighter::QuoteProc;
+  Procs_['#'] = &TSMLHighlighter::HashProc;
+  Procs_['~'] = &TSMLHighlighter::TildeProc;
+}
+
+TCharSet TSMLHighlighter::IdentifierCharSet() const {
+  return IdentifierChars() | CharSetOf("'");
+}
+
+TCodeHighlighterAttributes* TSMLHighlighter::DefaultAttribute(int role) const {
+  switch (role) {
+    case arComment: return CommentAttri_;
+    case arIdentifier: return IdentifierAttri_;
+    case arKeyword: return KeyAttri_;
+    case arString: return StringAttri_;
+    case arWhitespace: return SpaceAttri_;
+    default: return nullptr;
+  }
+}
+
+void TSMLHighlighter::NextToken() {
+  TokenPos_ = Run_;
+  (this->*Procs_[Cur()])();
+}
+
+void TSMLHighlighter::NullProc() {
+  if (AtEmbeddedNul()) {
+    TokenKind_ = tkSyntaxError;
+    ++Run_;
+    return;
+  }
+  TokenKind_ = tkNull;
+}
+
+void TSMLHighlighter::SpaceProc() {
+  TokenKind_ = tkSpace;
+  ++Run_;
+  SpaceRun();
+}
+
+void TSMLHighlighter::LFProc() {
+  TokenKind_ = tkSpace;
+  ++Run_;
+}
+
+void TSMLHighlighter::CRProc() {
+  TokenKind_ = tkSpace;
+  CRRun();
+}
+
+// Comments nest; without a line state an open one simply ends with the line.
+void TSMLHighlighter::RoundOpenProc() {
+  if (At(Run_ + 1) != '*') {
+    SymbolProc();
+    return;
+  }
+  TokenKind_ = tkComment;
+  Run_ += 2;
+  int depth = 1;
+  for (;;) {
+    const unsigned char c = Cur();
+    if (IsLineBreakOrNul(c)) return;
+    if (c == '(' && At(Run_ + 1) == '*') {
+      ++depth;
+      Run_ += 2;
+    } else if (c == '*' && At(Run_ + 1) == ')') {
+      Run_ += 2;
+      if (--depth == 0) return;
+    } else {
+      ++Run_;
+    }
+  }
+}
+
+void TSMLHighlighter::StringProc() {
+  TokenKind_ = tkString;
+  ++Run_;
+  for (;;) {
+    const unsigned char c = Cur();
+    if (IsLineBreakOrNul(c)) return;
+    if (c == '\\' && !IsLineBreakOrNul(At(Run_ + 1))) {
+      Run_ += 2;
+      continue;
+    }
+    ++Run_;
+    if (c == '"') return;
+  }
+}
+
+// A prime before a letter or another prime is a type variable ('a, ''eq);
+// any other prime opens a quoted text up to the next prime or the line end.
+void TSMLHighlighter::QuoteProc() {
+  const unsigned char next = At(Run_ + 1);
+  if (IsLetter(next) || next == '\'') {
+    TokenKind_ = tkIdentifier;
+    ++Run_;
+    while (kIdent[Cur()]) ++Run_;
+    return;
+  }
+  TokenKind_ = tkString;
+  ++Run_;
+  while (!IsLineBreakOrNul(Cur()) && Cur() != '\'') ++Run_;
+  if (Cur() == '\'') ++Run_;
+}
+
+// The end of a one-character literal #"c" starting at the current "#", or -1.
+int TSMLHighlighter::CharLiteralEnd() const {
+  if (At(Run_ + 1) != '"') return -1;
+  int pos = Run_ + 2;
+  const unsigned char c = At(pos);
+  if (c == '\\') {
+    const unsigned char e = At(pos + 1);
+    if (std::string_view("abtnvfr\\\"").find(static_cast<char>(e)) != std::string_view::npos && e) {
+      pos += 2;
+    } else if (e == '^' && At(pos + 2) >= 64 && At(pos + 2) <= 95) {
+      pos += 3;
+    } else if (IsDecimalDigit(e) && IsDecimalDigit(At(pos + 2)) && IsDecimalDigit(At(pos + 3))) {
+      pos += 4;
+    } else if (e == 'u' && IsHexDigit(At(pos + 2)) && IsHexDigit(At(pos + 3)) &&
+               IsHexDigit(At(pos + 4)) && IsHexDigit(At(pos + 5))) {
+      pos += 6;
+    } else {
+      return -1;
+    }
+  } else if (c >= 32 && c != '"') {
+    ++pos;
+  } else {
+    return -1;
+  }
+  return At(pos) == '"' ? pos + 1 : -1;
+}
+
+void TSMLHighlighter::HashProc() {
+  const int end = CharLiteralEnd();
+  if (end < 0) {
+    TokenKind_ = tkSyntaxError;
+    ++Run_;
+    return;
+  }
+  TokenKind_ = tkCharacter;
+  Run_ = end;
+}
+
+// Decimal, 0x hexadecimal and 0w words; reals with a fraction and an exponent
+// whose sign is written "~".
+void TSMLHighlighter::NumberProc() {
+  TokenKind_ = tkNumber;
+  if (Cur() == '0') {
+    const unsigned char n = At(Run_ + 1);
+    if (n == 'x' && IsHexDigit(At(Run_ + 2))) {
+      Run_ += 2;
+      while (IsHexDigit(Cur())) ++Run_;
+      return;
+    }
+    if (n == 'w') {
+      if (At(Run_ + 2) == 'x' && IsHexDigit(At(Run_ + 3))) {
+        Run_ += 3;
+        while (IsHexDigit(Cur())) ++Run_;
+        return;
+      }
+      if (IsDecimalDigit(At(Run_ + 2))) {
+        Run_ += 2;
+        while (IsDecimalDigit(Cur())) ++Run_;
+        return;
+      }
+    }
+  }
+  while (IsDecimalDigit(Cur())) ++Run_;
+  if (Cur() == '.' && IsDecimalDigit(At(Run_ + 1))) {
+    ++Run_;
+    while (IsDecimalDigit(Cur())) ++Run_;
+  }
+  if (Cur() == 'e' || Cur() == 'E') {
+    const int digits = At(Run_ + 1) == '~' ? Run_ + 2 : Run_ + 1;
+    if (IsDecimalDigit(At(digits))) {
+      Run_ = digits;
+      while (IsDecimalDigit(Cur())) ++Run_;
+    }
+  }
+}
+
+// "~" before a digit is the sign of a constant, otherwise part of an operator.
+void TSMLHighlighter::TildeProc() {
+  if (IsDecimalDigit(At(Run_ + 1))) {
+    ++Run_;
+    NumberProc();
+    return;
+  }
+  OperatorProc();
+}
+
+void TSMLHighlighter::OperatorProc() {
+  TokenKind_ = tkOperator;
+  ++Run_;
+  while (kOperator[Cur()]) ++Run_;
+}
+
+void TSMLHighlighter::SymbolProc() {
+  TokenKind_ = tkSymbol;
+  ++Run_;
+  if (Line_[Run_ - 1] == '.')
+    while (Cur() == '.') ++Run_;  // the record wildcard "..."
+}
+
+void TSMLHighlighter::UnknownProc() {
+  TokenKind_ = tkSyntaxError;
+  ++Run_;
+}
+
+void TSMLHighlighter::IdentProc() {
+  int sum = 0;
+  int pos = Run_;
+  while (kIdent[At(pos)]) sum += kValues[At(pos++)];
+  const std::string_view word(Line_ + Run_, static_cast<std::size_t>(pos - Run_));
+  TokenKind_ = Keywords().Find(sum, word) >= 0 ? tkKey : tkIdentifier;
+  Run_ = pos;
+}
+
+}  // namespace velmora
