@@ -1,0 +1,300 @@
+// ADSP-21xx DSP assembler highlighter: instructions, registers, conditions and
+// brace or C comments that run over several lines.
+#include "highlight/CodeHighlighterADSP21xx.h"
+
+#include "highlight/CodeHighlighterHashEntries.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kSlots = 192;
+
+constexpr std::array<bool, 256> MakeIdentTable() {
+  std::array<bool, 256> t{};
+  for (int c = '0'; c <= '9'; ++c) t[c] = true;
+  for (int c = 'A'; c <= 'Z'; ++c) t[c] = true;
+  for (int c = 'a'; c <= 'z'; ++c) t[c] = true;
+  t['_'] = true;
+  return t;
+}
+constexpr std::array<bool, 256> kIdent = MakeIdentTable();
+
+bool IsLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// Letter case is ignored; "." leads the directives.
+constexpr TCodeCharValues MakeValues() {
+  TCodeCharValues v{};
+  for (int c = 0; c < 256; ++c)
+    if (kIdent[c]) v[c] = static_cast<std::uint8_t>(c >= 'a' && c <= 'z' ? c - 32 : c);
+  v['.'] = '.';
+  return v;
+}
+constexpr TCodeCharValues kValues = MakeValues();
+
+const TCodeHashEntryList& Keywords() {
+  static const TCodeHashEntryList list = [] {
+    using K = TADSP21xxHighlighter;
+    static const char* const kKeys[] = {
+        "ABS", "AND", "ASHIFT", "BY", "CALL", "CLRBIT", "DIS", "DIVQ", "DIVS", "DM", "DO", "ENA",
+        "EXP", "EXPADJ", "HI", "HIX", "IDLE", "IF", "IO", "JUMP", "LO", "LSHIFT", "MODIFY",
+        "NONE", "NOP", "NORM", "NOT", "OF", "OR", "PASS", "PM", "POP", "PUSH", "RESET", "RND",
+        "RTI", "RTS", "SAT", "SET", "SETBIT", "SS", "SU", "US", "UU", "TGLBIT", "TOGGLE",
+        "TSTBIT", "UNTIL", "XOR", "STS", "LOOP", "PC", "STATUS", "BIT_REV", "AV_LATCH", "AR_SAT",
+        "M_MODE", "TIMER", "G_MODE", "SEC_REG", "INTS", "C", "CI", ".LIST", ".MODULE", ".ENDMOD",
+        ".VAR", ".INIT", ".INIT24", ".PORT", ".CONST", ".ENTRY", ".EXTERNAL", ".GLOBAL",
+        ".INCLUDE", ".LOCAL", ".MACRO", ".ENDMACRO", ".NEWPAGE", ".PAGE", ".DMSEG", ".PMSEG",
+        ".ENDSEG", ".ALIGN", ".SECTION", ".PREVIOUS", "RAM", "ROM", "DATA", "CODE", "SEG",
+        "BOOT", "STATIC", "CIRC", ".NOLIST", "DEFINE",
+    };
+    static const char* const kRegisters[] = {
+        "AX0", "AX1", "AY0", "AY1", "AR", "AF", "MX0", "MX1", "MY0", "MY1", "MR0", "MR1", "MR2",
+        "MR", "MF", "SI", "SE", "SB", "SR0", "SR1", "SR", "I0", "I1", "I2", "I3", "I4", "I5",
+        "I6", "I7", "M0", "M1", "M2", "M3", "M4", "M5", "M6", "M7", "L0", "L1", "L2", "L3", "L4",
+        "L5", "L6", "L7", "ASTAT", "MSTAT", "SSTAT", "IMASK", "ICNTL", "IFC", "CNTR", "OWRCNTR",
+        "RX0", "RX1", "TX0", "TX1", "PX", "TOPPCSTACK", "DMOVLAY", "PMOVLAY", "FL0", "FL1",
+        "FL2", "FLAG_OUT", "SPORT0", "SPORT1",
+    };
+    static const char* const kConditions[] = {
+        "EQ", "NE", "GT", "GE", "LT", "LE", "NEG", "POS", "AV", "AC", "MV", "CE", "FOREVER",
+        "TRUE", "SWCOND", "FLAG_IN",
+    };
+    TCodeHashEntryList l;
+    auto add = [&l](const char* word, int kind) {
+      int sum = 0;
+      for (const char* c = word; *c; ++c) sum += kValues[static_cast<unsigned char>(*c)];
+      l.AddEntry(sum % kSlots, std::make_unique<TCodeHashEntry>(word, kind));
+    };
+    for (const char* w : kKeys) add(w, K::tkKey);
+    for (const char* w : kRegisters) add(w, K::tkRegister);
+    for (const char* w : kConditions) add(w, K::tkCondition);
+    return l;
+  }();
+  return list;
+}
+
+}  // namespace
+
+TADSP21xxHighlighter::TADSP21xxHighlighter() {
+  auto make = [this](const char* name, TFontStyles style = 0, TColor foreground = clNone) {
+    auto attribute = std::make_unique<TCodeHighlighterAttributes>(name);
+    attribute->SetStyle(style);
+    attribute->SetForeground(foreground);
+    return AddAttribute(std::move(attribute));
+  };
+  CommentAttri_ = make("Comment", fsItalic, clTeal);
+  IdentifierAttri_ = make("Identifier");
+  KeyAttri_ = make("Reserved word", fsBold);
+  NumberAttri_ = make("Number", 0, clOlive);
+  RegisterAttri_ = make("Register", 0, clBlue);
+  ConditionAttri_ = make("Condition", 0, clFuchsia);
+  SpaceAttri_ = make("Space");
+  SymbolAttri_ = make("Symbol");
+  StringAttri_ = make("String");
+  NullAttri_ = make("Null");
+  UnknownAttri_ = make("Unknown word");
+  ConnectAttributes([this](TCodeHighlighterAttributes&) { AttributesChanged(); });
+
+  KindAttri_ = {CommentAttri_, IdentifierAttri_, KeyAttri_,    NumberAttri_, RegisterAttri_, ConditionAttri_,
+                SpaceAttri_,   SymbolAttri_,     StringAttri_, nullptr,      UnknownAttri_};
+  MakeProcTable();
+  Range_ = rsNormal;
+  SetDefaultFilter("DSP files (*.dsp,*.inc)|*.DSP;*.INC");
+}
+
+void TADSP21xxHighlighter::MakeProcTable() {
+  for (int c = 0; c < 256; ++c) {
+    TProc proc = &TADSP21xxHighlighter::SymbolProc;
+    if (c == 0) proc = &TADSP21xxHighlighter::NullProc;
+    else if (c == '\n') proc = &TADSP21xxHighlighter::LFProc;
+    else if (c == '\r') proc = &TADSP21xxHighlighter::CRProc;
+    else if (c <= 32) proc = &TADSP21xxHighlighter::SpaceProc;
+    else if (IsDecimalDigit(static_cast<unsigned char>(c))) proc = &TADSP21xxHighlighter::NumberProc;
+    else if (kIdent[static_cast<std::size_t>(c)]) proc = &TADSP21xxHighlighter::IdentProc;
+    else if (c >= 127) proc = &TADSP21xxHighlighter::UnknownProc;
+    Procs_[static_cast<std::size_t>(c)] = proc;
+  }
+  Procs_['"'] = &TADSP21xxHighlighter::StringProc;
+  Procs_['\''] = &TADSP21xxHighlighter::StringProc;
+  Procs_['.'] = &TADSP21xxHighlighter::PointProc;
+  Procs_['/'] = &TADSP21xxHighlighter::SlashProc;
+  Procs_['{'] = &TADSP21xxHighlighter::BraceOpenProc;
+}
+
+TCodeHighlighterAttributes* TADSP21xxHighlighter::DefaultAttribute(int role) const {
+  switch (role) {
+    case arComment: return CommentAttri_;
+    case arIdentifier: return IdentifierAttri_;
+    case arKeyword: return KeyAttri_;
+    case arString: return StringAttri_;
+    case arWhitespace: return SpaceAttri_;
+    default: return nullptr;
+  }
+}
+
+void TADSP21xxHighlighter::SetRangeState(TCodeRangeState value) {
+  Range_ = value >= rsNormal && value <= rsCComment ? static_cast<TRangeState>(value) : rsNormal;
+}
+
+void TADSP21xxHighlighter::NextToken() {
+  TokenPos_ = Run_;
+  if (Range_ == rsNormal || IsLineBreakOrNul(Cur())) {
+    (this->*Procs_[Cur()])();
+    return;
+  }
+  TokenKind_ = tkComment;
+  if (Range_ == rsBraceComment)
+    BraceCommentBody();
+  else
+    CCommentBody();
+}
+
+void TADSP21xxHighlighter::BraceCommentBody() {
+  for (;;) {
+    const unsigned char c = Cur();
+    if (IsLineBreakOrNul(c)) return;
+    ++Run_;
+    if (c == '}') {
+      Range_ = rsNormal;
+      return;
+    }
+  }
+}
+
+void TADSP21xxHighlighter::CCommentBody() {
+  for (;;) {
+    const unsigned char c = Cur();
+    if (IsLineBreakOrNul(c)) return;
+    if (c == '*' && At(Run_ + 1) == '/') {
+      Run_ += 2;
+      Range_ = rsNormal;
+      return;
+    }
+    ++Run_;
+  }
+}
+
+void TADSP21xxHighlighter::BraceOpenProc() {
+  TokenKind_ = tkComment;
+  Range_ = rsBraceComment;
+  ++Run_;
+  BraceCommentBody();
+}
+
+void TADSP21xxHighlighter::SlashProc() {
+  const unsigned char next = At(Run_ + 1);
+  if (next == '*') {
+    TokenKind_ = tkComment;
+    Range_ = rsCComment;
+    Run_ += 2;
+    CCommentBody();
+  } else if (next == '/') {
+    TokenKind_ = tkComment;
+    while (!IsLineBreakOrNul(Cur())) ++Run_;
+  } else {
+    SymbolProc();
+  }
+}
+
+void TADSP21xxHighlighter::NullProc() {
+  if (AtEmbeddedNul()) {
+    UnknownProc();
+    return;
+  }
+  TokenKind_ = tkNull;
+}
+
+void TADSP21xxHighlighter::SpaceProc() {
+  TokenKind_ = tkSpace;
+  ++Run_;
+  SpaceRun();
+}
+
+void TADSP21xxHighlighter::LFProc() {
+  TokenKind_ = tkSpace;
+  ++Run_;
+}
+
+void TADSP21xxHighlighter::CRProc() {
+  TokenKind_ = tkSpace;
+  CRRun();
+}
+
+void TADSP21xxHighlighter::StringProc() {
+  TokenKind_ = tkString;
+  const unsigned char quote = Cur();
+  ++Run_;
+  while (!IsLineBreakOrNul(Cur()) && Cur() != quote) ++Run_;
+  if (Cur() == quote) ++Run_;
+}
+
+// Decimal and fractional constants ("0.5r"), and "0x" hexadecimal.
+void TADSP21xxHighlighter::NumberProc() {
+  TokenKind_ = tkNumber;
+  if (Cur() == '0' && (At(Run_ + 1) == 'x' || At(Run_ + 1) == 'X') && IsHexDigit(At(Run_ + 2))) {
+    Run_ += 2;
+    while (IsHexDigit(Cur())) ++Run_;
+    return;
+  }
+  while (IsDecimalDigit(Cur())) ++Run_;
+  if (Cur() == '.' && IsDecimalDigit(At(Run_ + 1))) {
+    ++Run_;
+    while (IsDecimalDigit(Cur())) ++Run_;
+  }
+  if ((Cur() == 'e' || Cur() == 'E') &&
+      (IsDecimalDigit(At(Run_ + 1)) ||
+       ((At(Run_ + 1) == '+' || At(Run_ + 1) == '-') && IsDecimalDigit(At(Run_ + 2))))) {
+    Run_ += 2;
+    while (IsDecimalDigit(Cur())) ++Run_;
+  }
+  if (Cur() == 'r' || Cur() == 'R') ++Run_;
+}
+
+// ".MODULE" and the other directives, ".5r", or a lone dot.
+void TADSP21xxHighlighter::PointProc() {
+  if (IsLetter(At(Run_ + 1)))
+    IdentProc();
+  else if (IsDecimalDigit(At(Run_ + 1)))
+    NumberProc();
+  else
+    SymbolProc();
+}
+
+void TADSP21xxHighlighter::IdentProc() {
+  const int start = Run_;
+  int sum = kValues[Cur()];
+  ++Run_;
+  while (kIdent[Cur()]) sum += kValues[At(Run_++)];
+  // H#1F, B#0101 and O#17: hexadecimal, binary and octal constants.
+  if (Run_ - start == 1 && Cur() == '#') {
+    const unsigned char radix = kValues[At(start)];
+    auto isDigit = [radix](unsigned char c) {
+      switch (radix) {
+        case 'H': return IsHexDigit(c);
+        case 'B': return c == '0' || c == '1';
+        case 'O': return c >= '0' && c <= '7';
+        default: return false;
+      }
+    };
+    if (isDigit(At(Run_ + 1))) {
+      TokenKind_ = tkNumber;
+      ++Run_;
+      while (isDigit(Cur())) ++Run_;
+      return;
+    }
+  }
+  TokenKind_ = static_cast<TTokenKind>(Keywords().Find(
+      sum % kSlots, {Line_ + start, static_cast<std::size_t>(Run_ - start)}, kValues, tkIdentifier));
+}
+
+void TADSP21xxHighlighter::SymbolProc() {
+  TokenKind_ = tkSymbol;
+  ++Run_;
+}
+
+void TADSP21xxHighlighter::UnknownProc() {
+  TokenKind_ = tkUnknown;
+  ++Run_;
+}
+
+}  // namespace velmora

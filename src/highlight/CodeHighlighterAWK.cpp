@@ -1,0 +1,230 @@
+// AWK highlighter: statements, built-in functions and variables, field references.
+#include "highlight/CodeHighlighterAWK.h"
+
+#include "highlight/CodeHighlighterHashEntries.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kBuckets = 128;
+
+constexpr std::array<bool, 256> MakeIdentTable() {
+  std::array<bool, 256> t{};
+  for (int c = '0'; c <= '9'; ++c) t[c] = true;
+  for (int c = 'A'; c <= 'Z'; ++c) t[c] = true;
+  for (int c = 'a'; c <= 'z'; ++c) t[c] = true;
+  t['_'] = true;
+  return t;
+}
+constexpr std::array<bool, 256> kIdent = MakeIdentTable();
+
+// AWK names are case-sensitive: every character is its own value.
+constexpr TCodeCharValues MakeValues() {
+  TCodeCharValues v{};
+  for (int c = 0; c < 256; ++c)
+    if (kIdent[c]) v[c] = static_cast<std::uint8_t>(c);
+  return v;
+}
+constexpr TCodeCharValues kValues = MakeValues();
+
+int Hash(int h, unsigned char c) { return (h * 3 + c) & (kBuckets - 1); }
+
+const TCodeHashEntryList& Keywords() {
+  static const TCodeHashEntryList list = [] {
+    using K = TAWKHighlighter;
+    static const char* const kKeys[] = {
+        "BEGIN", "BEGINFILE", "END", "ENDFILE", "break", "case", "continue", "default",
+        "delete", "do", "else", "exit", "for", "func", "function", "getline", "if", "in",
+        "next", "nextfile", "print", "printf", "return", "switch", "while",
+    };
+    static const char* const kFunctions[] = {
+        "and", "asort", "asorti", "atan2", "close", "compl", "cos", "exp", "fflush",
+        "gensub", "gsub", "index", "int", "isarray", "length", "log", "lshift", "match",
+        "mktime", "or", "patsplit", "rand", "rshift", "sin", "split", "sprintf", "sqrt",
+        "srand", "strftime", "strtonum", "sub", "substr", "system", "systime", "tolower",
+        "toupper", "typeof", "xor",
+    };
+    static const char* const kSystemValues[] = {
+        "ARGC", "ARGIND", "ARGV", "BINMODE", "CONVFMT", "ENVIRON", "ERRNO", "FIELDWIDTHS",
+        "FILENAME", "FNR", "FPAT", "FS", "IGNORECASE", "LINT", "NF", "NR", "OFMT", "OFS",
+        "ORS", "PROCINFO", "RLENGTH", "RS", "RSTART", "RT", "SUBSEP", "TEXTDOMAIN",
+    };
+    TCodeHashEntryList l;
+    auto add = [&l](const char* word, int kind) {
+      int h = 0;
+      for (const char* c = word; *c; ++c) h = Hash(h, static_cast<unsigned char>(*c));
+      l.AddEntry(h, std::make_unique<TCodeHashEntry>(word, kind));
+    };
+    for (const char* w : kKeys) add(w, K::tkKey);
+    for (const char* w : kFunctions) add(w, K::tkInternalFunction);
+    for (const char* w : kSystemValues) add(w, K::tkSystemValue);
+    return l;
+  }();
+  return list;
+}
+
+}  // namespace
+
+TAWKHighlighter::TAWKHighlighter() {
+  auto make = [this](const char* name, TFontStyles style = 0, TColor foreground = clNone) {
+    auto attribute = std::make_unique<TCodeHighlighterAttributes>(name);
+    attribute->SetStyle(style);
+    attribute->SetForeground(foreground);
+    return AddAttribute(std::move(attribute));
+  };
+  CommentAttri_ = make("Comment", 0, clBlue);
+  IdentifierAttri_ = make("Identifier");
+  InternalFunctionAttri_ = make("Internal function", fsBold, 0x408080);
+  KeyAttri_ = make("Reserved word", fsBold, 0xFF0080);
+  NumberAttri_ = make("Number");
+  SpaceAttri_ = make("Space");
+  StringAttri_ = make("String", 0, clTeal);
+  SymbolAttri_ = make("Symbol", fsBold);
+  SystemValueAttri_ = make("System value", fsBold, 0x0080FF);
+  ConnectAttributes([this](TCodeHighlighterAttributes&) { AttributesChanged(); });
+
+  KindAttri_ = {CommentAttri_, IdentifierAttri_, InternalFunctionAttri_, KeyAttri_,
+                nullptr,       NumberAttri_,     SpaceAttri_,            StringAttri_,
+                SymbolAttri_,  SystemValueAttri_, SymbolAttri_};
+  MakeProcTable();
+  SetDefaultFilter("AWK Script (*.awk)|*.awk");
+}
+
+void TAWKHighlighter::MakeProcTable() {
+  for (int c = 0; c < 256; ++c) {
+    TProc proc = &TAWKHighlighter::SymbolProc;
+    if (c == 0) proc = &TAWKHighlighter::NullProc;
+    else if (c == '\n') proc = &TAWKHighlighter::LFProc;
+    else if (c == '\r') proc = &TAWKHighlighter::CRProc;
+    else if (c <= 32) proc = &TAWKHighlighter::SpaceProc;
+    else if (IsDecimalDigit(static_cast<unsigned char>(c))) proc = &TAWKHighlighter::NumberProc;
+    else if (kIdent[static_cast<std::size_t>(c)]) proc = &TAWKHighlighter::IdentProc;
+    else if (c >= 127) proc = &TAWKHighlighter::UnknownProc;
+    Procs_[static_cast<std::size_t>(c)] = proc;
+  }
+  Procs_['"'] = &TAWKHighlighter::StringProc;
+  Procs_['\''] = &TAWKHighlighter::StringProc;
+  Procs_['#'] = &TAWKHighlighter::CommentProc;
+  Procs_['$'] = &TAWKHighlighter::FieldRefProc;
+  Procs_['.'] = &TAWKHighlighter::PointProc;
+}
+
+TCodeHighlighterAttributes* TAWKHighlighter::DefaultAttribute(int role) const {
+  switch (role) {
+    case arComment: return CommentAttri_;
+    case arIdentifier: return IdentifierAttri_;
+    case arKeyword: return KeyAttri_;
+    case arString: return StringAttri_;
+    case arWhitespace: return SpaceAttri_;
+    default: return nullptr;
+  }
+}
+
+void TAWKHighlighter::NextToken() {
+  TokenPos_ = Run_;
+  (this->*Procs_[Cur()])();
+}
+
+void TAWKHighlighter::NullProc() {
+  if (AtEmbeddedNul()) {
+    UnknownProc();
+    return;
+  }
+  TokenKind_ = tkNull;
+}
+
+void TAWKHighlighter::SpaceProc() {
+  TokenKind_ = tkSpace;
+  ++Run_;
+  SpaceRun();
+}
+
+void TAWKHighlighter::LFProc() {
+  TokenKind_ = tkSpace;
+  ++Run_;
+}
+
+void TAWKHighlighter::CRProc() {
+  TokenKind_ = tkSpace;
+  CRRun();
+}
+
+void TAWKHighlighter::CommentProc() {
+  TokenKind_ = tkComment;
+  while (!IsLineBreakOrNul(Cur())) ++Run_;
+}
+
+// A backslash takes the next character with it, so an escaped quote does not
+// end the string.
+void TAWKHighlighter::StringProc() {
+  TokenKind_ = tkString;
+  const unsigned char quote = Cur();
+  ++Run_;
+  for (;;) {
+    const unsigned char c = Cur();
+    if (IsLineBreakOrNul(c)) return;
+    ++Run_;
+    if (c == quote) return;
+    if (c == '\\' && !IsLineBreakOrNul(Cur())) ++Run_;
+  }
+}
+
+// "$1" and "$12" are field references; "$NF" is "$" and a variable.
+void TAWKHighlighter::FieldRefProc() {
+  ++Run_;
+  if (!IsDecimalDigit(Cur())) {
+    TokenKind_ = tkSymbol;
+    return;
+  }
+  TokenKind_ = tkSystemValue;
+  while (IsDecimalDigit(Cur())) ++Run_;
+}
+
+// Decimal, "0x" hexadecimal and floating numbers with an exponent.
+void TAWKHighlighter::NumberProc() {
+  TokenKind_ = tkNumber;
+  if (Cur() == '0' && (At(Run_ + 1) == 'x' || At(Run_ + 1) == 'X') && IsHexDigit(At(Run_ + 2))) {
+    Run_ += 2;
+    while (IsHexDigit(Cur())) ++Run_;
+    return;
+  }
+  while (IsDecimalDigit(Cur())) ++Run_;
+  if (Cur() == '.') {
+    ++Run_;
+    while (IsDecimalDigit(Cur())) ++Run_;
+  }
+  if ((Cur() == 'e' || Cur() == 'E') &&
+      (IsDecimalDigit(At(Run_ + 1)) ||
+       ((At(Run_ + 1) == '+' || At(Run_ + 1) == '-') && IsDecimalDigit(At(Run_ + 2))))) {
+    Run_ += 2;
+    while (IsDecimalDigit(Cur())) ++Run_;
+  }
+}
+
+void TAWKHighlighter::PointProc() {
+  if (IsDecimalDigit(At(Run_ + 1)))
+    NumberProc();
+  else
+    SymbolProc();
+}
+
+void TAWKHighlighter::IdentProc() {
+  const int start = Run_;
+  int h = 0;
+  while (kIdent[Cur()]) h = Hash(h, At(Run_++));
+  TokenKind_ = static_cast<TTokenKind>(Keywords().Find(
+      h, {Line_ + start, static_cast<std::size_t>(Run_ - start)}, kValues, tkIdentifier));
+}
+
+void TAWKHighlighter::SymbolProc() {
+  TokenKind_ = tkSymbol;
+  ++Run_;
+}
+
+void TAWKHighlighter::UnknownProc() {
+  TokenKind_ = tkUnknown;
+  ++Run_;
+}
+
+}  // namespace velmora

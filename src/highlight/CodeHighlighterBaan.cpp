@@ -1,0 +1,216 @@
+// Baan 4GL highlighter: dotted section words, table fields, directives and "|" comments.
+#include "highlight/CodeHighlighterBaan.h"
+
+#include "highlight/CodeHighlighterHashEntries.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kSlots = 184;
+
+constexpr std::array<bool, 256> MakeIdentTable() {
+  std::array<bool, 256> t{};
+  for (int c = '0'; c <= '9'; ++c) t[c] = true;
+  for (int c = 'A'; c <= 'Z'; ++c) t[c] = true;
+  for (int c = 'a'; c <= 'z'; ++c) t[c] = true;
+  t['_'] = true;
+  t['$'] = true;  // string functions and variables end in "$"
+  t['.'] = true;  // section words and table fields are dotted
+  return t;
+}
+constexpr std::array<bool, 256> kIdent = MakeIdentTable();
+
+constexpr TCodeCharValues MakeValues() {
+  TCodeCharValues v{};
+  for (int c = 0; c < 256; ++c)
+    if (kIdent[c]) v[c] = static_cast<std::uint8_t>(c >= 'a' && c <= 'z' ? c - 32 : c);
+  return v;
+}
+constexpr TCodeCharValues kValues = MakeValues();
+
+const TCodeHashEntryList& Keywords() {
+  static const TCodeHashEntryList list = [] {
+    static const char* const kWords[] = {
+        "abort.transaction", "after.choice", "after.delete", "after.display", "after.field",
+        "after.form", "after.group", "after.input", "after.program", "after.read",
+        "after.rewrite", "after.skip.delete", "after.skip.rewrite", "after.skip.write",
+        "after.update.db.commit", "after.write", "after.zoom", "and", "as", "based",
+        "before.checks", "before.choice", "before.delete", "before.display", "before.field",
+        "before.form", "before.group", "before.input", "before.program", "before.read",
+        "before.rewrite", "before.write", "before.zoom", "break", "by", "case", "check.input",
+        "commit.transaction", "const", "continue", "db.retry.point", "declaration", "default",
+        "domain", "domain.error", "double", "else", "empty", "endcase", "endfor", "endif",
+        "endselect", "endwhile", "extern", "false", "field.all", "field.other", "fixed", "for",
+        "from", "function", "functions", "global", "goto", "group", "having", "if", "import",
+        "in", "init.field", "init.form", "init.group", "is", "long", "main.table.io", "mb",
+        "not", "on", "on.choice", "on.entry", "on.exit", "on.input", "or", "order", "read.view",
+        "ref", "ref.display", "ref.input", "repeat", "return", "rows", "select", "selectdo",
+        "selectempty", "selecteos", "selecterror", "selection.filter", "set", "static", "step",
+        "string", "table", "then", "to", "true", "until", "update", "void", "when.field.changes",
+        "where", "while", "with", "zoom.from.all",
+    };
+    TCodeHashEntryList l;
+    for (const char* word : kWords) {
+      int sum = 0;
+      for (const char* c = word; *c; ++c) sum += kValues[static_cast<unsigned char>(*c)];
+      l.AddEntry(sum % kSlots, std::make_unique<TCodeHashEntry>(word, TBaanHighlighter::tkKey));
+    }
+    return l;
+  }();
+  return list;
+}
+
+}  // namespace
+
+TBaanHighlighter::TBaanHighlighter() {
+  auto make = [this](const char* name, TFontStyles style = 0) {
+    auto attribute = std::make_unique<TCodeHighlighterAttributes>(name);
+    attribute->SetStyle(style);
+    return AddAttribute(std::move(attribute));
+  };
+  CommentAttri_ = make("Comment", fsItalic);
+  DirectiveAttri_ = make("Directive");
+  IdentifierAttri_ = make("Identifier");
+  KeyAttri_ = make("Reserved word", fsBold);
+  NumberAttri_ = make("Number");
+  SpaceAttri_ = make("Space");
+  StringAttri_ = make("String");
+  SymbolAttri_ = make("Symbol");
+  VariableAttri_ = make("Variable");
+  ConnectAttributes([this](TCodeHighlighterAttributes&) { AttributesChanged(); });
+
+  KindAttri_ = {CommentAttri_, DirectiveAttri_, IdentifierAttri_, KeyAttri_,     nullptr,     NumberAttri_,
+                SpaceAttri_,   StringAttri_,    SymbolAttri_,     VariableAttri_, SymbolAttri_};
+  MakeProcTable();
+  SetDefaultFilter("Baan 4GL files (*.cln)|*.cln");
+}
+
+void TBaanHighlighter::MakeProcTable() {
+  for (int c = 0; c < 256; ++c) {
+    TProc proc = &TBaanHighlighter::SymbolProc;
+    if (c == 0) proc = &TBaanHighlighter::NullProc;
+    else if (c == '\n') proc = &TBaanHighlighter::LFProc;
+    else if (c == '\r') proc = &TBaanHighlighter::CRProc;
+    else if (c <= 32) proc = &TBaanHighlighter::SpaceProc;
+    else if (IsDecimalDigit(static_cast<unsigned char>(c))) proc = &TBaanHighlighter::NumberProc;
+    else if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_') proc = &TBaanHighlighter::IdentProc;
+    else if (c >= 127) proc = &TBaanHighlighter::UnknownProc;
+    Procs_[static_cast<std::size_t>(c)] = proc;
+  }
+  Procs_['"'] = &TBaanHighlighter::StringProc;
+  Procs_['\''] = &TBaanHighlighter::StringProc;
+  Procs_['#'] = &TBaanHighlighter::DirectiveProc;
+  Procs_['|'] = &TBaanHighlighter::CommentProc;
+}
+
+TCodeHighlighterAttributes* TBaanHighlighter::DefaultAttribute(int role) const {
+  switch (role) {
+    case arComment: return CommentAttri_;
+    case arIdentifier: return IdentifierAttri_;
+    case arKeyword: return KeyAttri_;
+    case arString: return StringAttri_;
+    case arWhitespace: return SpaceAttri_;
+    default: return nullptr;
+  }
+}
+
+void TBaanHighlighter::NextToken() {
+  TokenPos_ = Run_;
+  (this->*Procs_[Cur()])();
+}
+
+void TBaanHighlighter::NullProc() {
+  if (AtEmbeddedNul()) {
+    UnknownProc();
+    return;
+  }
+  TokenKind_ = tkNull;
+}
+
+void TBaanHighlighter::SpaceProc() {
+  TokenKind_ = tkSpace;
+  ++Run_;
+  SpaceRun();
+}
+
+void TBaanHighlighter::LFProc() {
+  TokenKind_ = tkSpace;
+  ++Run_;
+}
+
+void TBaanHighlighter::CRProc() {
+  TokenKind_ = tkSpace;
+  CRRun();
+}
+
+void TBaanHighlighter::CommentProc() {
+  TokenKind_ = tkComment;
+  while (!IsLineBreakOrNul(Cur())) ++Run_;
+}
+
+// "#include", "#define", "#pragma": the rest of the line, but a trailing "|"
+// comment keeps its own colour.
+void TBaanHighlighter::DirectiveProc() {
+  TokenKind_ = tkDirective;
+  ++Run_;
+  while (!IsLineBreakOrNul(Cur()) && Cur() != '|') ++Run_;
+}
+
+// A doubled quote stands for one quote inside the string.
+void TBaanHighlighter::StringProc() {
+  TokenKind_ = tkString;
+  const unsigned char quote = Cur();
+  ++Run_;
+  for (;;) {
+    const unsigned char c = Cur();
+    if (IsLineBreakOrNul(c)) return;
+    ++Run_;
+    if (c == quote) {
+      if (Cur() != quote) return;
+      ++Run_;
+    }
+  }
+}
+
+void TBaanHighlighter::NumberProc() {
+  TokenKind_ = tkNumber;
+  while (IsDecimalDigit(Cur())) ++Run_;
+  if (Cur() == '.' && IsDecimalDigit(At(Run_ + 1))) {
+    ++Run_;
+    while (IsDecimalDigit(Cur())) ++Run_;
+  }
+  if ((Cur() == 'e' || Cur() == 'E') &&
+      (IsDecimalDigit(At(Run_ + 1)) ||
+       ((At(Run_ + 1) == '+' || At(Run_ + 1) == '-') && IsDecimalDigit(At(Run_ + 2))))) {
+    Run_ += 2;
+    while (IsDecimalDigit(Cur())) ++Run_;
+  }
+}
+
+// A dotted name that is no section word is a table field or a program
+// variable ("tccom001.cuno", "attr.input").
+void TBaanHighlighter::IdentProc() {
+  const int start = Run_;
+  int sum = 0;
+  bool dotted = false;
+  while (kIdent[Cur()]) {
+    dotted |= Cur() == '.';
+    sum += kValues[At(Run_++)];
+  }
+  TokenKind_ = static_cast<TTokenKind>(
+      Keywords().Find(sum % kSlots, {Line_ + start, static_cast<std::size_t>(Run_ - start)}, kValues,
+                      dotted ? tkVariable : tkIdentifier));
+}
+
+void TBaanHighlighter::SymbolProc() {
+  TokenKind_ = tkSymbol;
+  ++Run_;
+}
+
+void TBaanHighlighter::UnknownProc() {
+  TokenKind_ = tkUnknown;
+  ++Run_;
+}
+
+}  // namespace velmora

@@ -1,0 +1,473 @@
+// Cache ObjectScript highlighter: labels, commands, intrinsic and extrinsic
+// functions, macros, preprocessor words and embedded SQL and HTML blocks.
+#include "highlight/CodeHighlighterCache.h"
+
+#include "highlight/CodeHighlighterHashEntries.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kSlots = 152;
+constexpr int kMaxDepth = 0xFFFF;
+
+bool IsLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsAlnum(unsigned char c) { return IsLetter(c) || IsDecimalDigit(c); }
+
+// "%" leads system names and "^" marks globals and routines; "_" is the
+// concatenation operator, not part of a name.
+constexpr std::array<bool, 256> MakeIdentTable() {
+  std::array<bool, 256> t{};
+  for (int c = '0'; c <= '9'; ++c) t[c] = true;
+  for (int c = 'A'; c <= 'Z'; ++c) t[c] = true;
+  for (int c = 'a'; c <= 'z'; ++c) t[c] = true;
+  t['%'] = true;
+  t['^'] = true;
+  return t;
+}
+constexpr std::array<bool, 256> kIdent = MakeIdentTable();
+
+constexpr TCodeCharValues MakeValues() {
+  TCodeCharValues v{};
+  for (int c = 0; c < 256; ++c)
+    if (kIdent[c]) v[c] = static_cast<std::uint8_t>(c >= 'a' && c <= 'z' ? c - 32 : c);
+  v['$'] = '$';
+  return v;
+}
+constexpr TCodeCharValues kValues = MakeValues();
+
+int SumOf(const char* word) {
+  int sum = 0;
+  for (const char* c = word; *c; ++c) sum += kValues[static_cast<unsigned char>(*c)];
+  return sum;
+}
+
+// Commands with their abbreviations, and the "$" functions and special
+// variables, which carry their "$" so that "$D" and the command "D" differ.
+const TCodeHashEntryList& Keywords() {
+  static const TCodeHashEntryList list = [] {
+    using K = TCacheHighlighter;
+    static const char* const kCommands[] = {
+        "BREAK", "CATCH", "CLOSE", "CONTINUE", "DO", "ELSE", "ELSEIF", "FOR", "GOTO", "HALT",
+        "HANG", "IF", "JOB", "KILL", "LOCK", "MERGE", "NEW", "OPEN", "QUIT", "READ", "RETURN",
+        "SET", "TCOMMIT", "THROW", "TROLLBACK", "TRY", "TSTART", "USE", "VIEW", "WHILE", "WRITE",
+        "XECUTE", "ZBREAK", "ZINSERT", "ZKILL", "ZLOAD", "ZNSPACE", "ZPRINT", "ZREMOVE", "ZSAVE",
+        "ZTRAP", "ZWRITE", "ZZDUMP", "ZZWRITE", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K",
+        "L", "M", "N", "O", "Q", "R", "S", "TC", "TRO", "TS", "U", "V", "W", "X", "ZB", "ZI",
+        "ZL", "ZN", "ZP", "ZR", "ZS", "ZW", "ZQUIT", "ZQ",
+    };
+    static const char* const kFunctions[] = {
+        "$ASCII", "$A", "$BIT", "$BITCOUNT", "$BITFIND", "$BITLOGIC", "$CASE", "$CHAR", "$C",
+        "$CLASSMETHOD", "$CLASSNAME", "$DATA", "$D", "$DECIMAL", "$DOUBLE", "$EXTRACT", "$E",
+        "$FACTOR", "$FIND", "$F", "$FNUMBER", "$FN", "$GET", "$G", "$INCREMENT", "$I",
+        "$INUMBER", "$IN", "$ISOBJECT", "$ISVALIDNUM", "$JUSTIFY", "$LENGTH", "$L", "$LIST",
+        "$LI", "$LISTBUILD", "$LB", "$LISTDATA", "$LD", "$LISTFIND", "$LF", "$LISTFROMSTRING",
+        "$LFS", "$LISTGET", "$LG", "$LISTLENGTH", "$LL", "$LISTNEXT", "$LISTSAME", "$LS",
+        "$LISTTOSTRING", "$LTS", "$LISTVALID", "$LV", "$LOCATE", "$MATCH", "$METHOD", "$NAME",
+        "$NA", "$NEXT", "$N", "$NORMALIZE", "$NUMBER", "$NUM", "$ORDER", "$O", "$PARAMETER",
+        "$PIECE", "$P", "$PROPERTY", "$QLENGTH", "$QL", "$QSUBSCRIPT", "$QS", "$QUERY", "$Q",
+        "$RANDOM", "$R", "$REPLACE", "$REVERSE", "$RE", "$SELECT", "$S", "$SEQUENCE", "$SEQ",
+        "$SORTBEGIN", "$SORTEND", "$STACK", "$ST", "$TEXT", "$T", "$TRANSLATE", "$TR", "$VIEW",
+        "$V", "$ZABS", "$ZARCCOS", "$ZARCSIN", "$ZARCTAN", "$ZCOS", "$ZCOT", "$ZCRC", "$ZCSC",
+        "$ZDATE", "$ZD", "$ZDATEH", "$ZDH", "$ZDATETIME", "$ZDT", "$ZDATETIMEH", "$ZDTH",
+        "$ZEXP", "$ZHEX", "$ZH", "$ZLN", "$ZLOG", "$ZPOWER", "$ZSEC", "$ZSIN", "$ZSQR",
+        "$ZSTRIP", "$ZTAN", "$ZTIME", "$ZT", "$ZTIMEH", "$ZTH", "$ZCONVERT", "$ZCVT", "$ZSEARCH",
+        "$ZUTIL", "$ZU", "$ZWASCII", "$ZWCHAR", "$ZISWIDE", "$ZBOOLEAN", "$ZWIDTH", "$DEVICE",
+        "$ECODE", "$EC", "$ESTACK", "$ES", "$ETRAP", "$ET", "$HALT", "$HOROLOG", "$H", "$IO",
+        "$JOB", "$J", "$KEY", "$K", "$PRINCIPAL", "$QUIT", "$ROLES", "$STORAGE", "$SYSTEM",
+        "$SY", "$TEST", "$THIS", "$TLEVEL", "$TL", "$USERNAME", "$X", "$Y", "$ZA", "$ZB",
+        "$ZCHILD", "$ZC", "$ZEOF", "$ZEOS", "$ZERROR", "$ZE", "$ZHOROLOG", "$ZIO", "$ZJOB",
+        "$ZJ", "$ZMODE", "$ZM", "$ZNAME", "$ZN", "$ZNSPACE", "$ZORDER", "$ZO", "$ZPARENT", "$ZP",
+        "$ZPI", "$ZREFERENCE", "$ZR", "$ZSTORAGE", "$ZS", "$ZTIMESTAMP", "$ZTS", "$ZTIMEZONE",
+        "$ZTZ", "$ZTRAP", "$ZVERSION", "$ZV",
+    };
+    TCodeHashEntryList l;
+    for (const char* w : kCommands) l.AddEntry(SumOf(w) % kSlots, std::make_unique<TCodeHashEntry>(w, K::tkKey));
+    for (const char* w : kFunctions)
+      l.AddEntry(SumOf(w) % kSlots, std::make_unique<TCodeHashEntry>(w, K::tkFunction));
+    return l;
+  }();
+  return list;
+}
+
+}  // namespace
+
+TCacheHighlighter::TCacheHighlighter() {
+  auto make = [this](const char* name, TFontStyles style = 0) {
+    auto attribute = std::make_unique<TCodeHighlighterAttributes>(name);
+    attribute->SetStyle(style);
+    return AddAttribute(std::move(attribute));
+  };
+  ClassAttri_ = make("Class");
+  CommentAttri_ = make("Comment", fsItalic);
+  FunctionAttri_ = make("Function");
+  IdentifierAttri_ = make("Identifier");
+  KeyAttri_ = make("Reserved word", fsBold);
+  NumberAttri_ = make("Number");
+  DirectionAttri_ = make("Direction");
+  SpaceAttri_ = make("Space");
+  StringAttri_ = make("String");
+  SymbolAttri_ = make("Symbol");
+  IndirectAttri_ = make("Indirect");
+  LabelAttri_ = make("Label");
+  MacroAttri_ = make("Macro");
+  UserFunctionAttri_ = make("User functions");
+  EmbedSQLAttri_ = make("Embedded SQL");
+  EmbedTextAttri_ = make("Embedded text");
+  ConnectAttributes([this](TCodeHighlighterAttributes&) { AttributesChanged(); });
+
+  KindAttri_ = {ClassAttri_,    CommentAttri_,  FunctionAttri_, IdentifierAttri_,  KeyAttri_,
+                NumberAttri_,   DirectionAttri_, SpaceAttri_,   StringAttri_,      SymbolAttri_,
+                IndirectAttri_, LabelAttri_,    MacroAttri_,    UserFunctionAttri_, EmbedSQLAttri_,
+                EmbedTextAttri_, nullptr,       SymbolAttri_};
+  MakeProcTable();
+  ResetRangeState();
+  SetDefaultFilter("Cache files (*.mac,*.inc,*.int)|*.mac;*.inc;*.int");
+}
+
+void TCacheHighlighter::MakeProcTable() {
+  for (int c = 0; c < 256; ++c) {
+    TProc proc = &TCacheHighlighter::SymbolProc;
+    if (c == 0) proc = &TCacheHighlighter::NullProc;
+    else if (c == '\n') proc = &TCacheHighlighter::LFProc;
+    else if (c == '\r') proc = &TCacheHighlighter::CRProc;
+    else if (c <= 32) proc = &TCacheHighlighter::SpaceProc;
+    else if (IsDecimalDigit(static_cast<unsigned char>(c))) proc = &TCacheHighlighter::NumberProc;
+    else if (kIdent[static_cast<std::size_t>(c)]) proc = &TCacheHighlighter::IdentProc;
+    else if (c >= 127) proc = &TCacheHighlighter::UnknownProc;
+    Procs_[static_cast<std::size_t>(c)] = proc;
+  }
+  Procs_['"'] = &TCacheHighlighter::StringProc;
+  Procs_['#'] = &TCacheHighlighter::HashProc;
+  Procs_['$'] = &TCacheHighlighter::DollarProc;
+  Procs_['&'] = &TCacheHighlighter::AmpersandProc;
+  Procs_['.'] = &TCacheHighlighter::PointProc;
+  Procs_['/'] = &TCacheHighlighter::SlashProc;
+  Procs_[';'] = &TCacheHighlighter::CommentProc;
+  Procs_['@'] = &TCacheHighlighter::IndirectProc;
+}
+
+TCharSet TCacheHighlighter::IdentifierCharSet() const {
+  return CharRange('0', '9') | CharRange('A', 'Z') | CharRange('a', 'z') | CharSetOf("%^");
+}
+
+TCodeHighlighterAttributes* TCacheHighlighter::DefaultAttribute(int role) const {
+  switch (role) {
+    case arComment: return CommentAttri_;
+    case arIdentifier: return IdentifierAttri_;
+    case arKeyword: return KeyAttri_;
+    case arString: return StringAttri_;
+    case arWhitespace: return SpaceAttri_;
+    default: return nullptr;
+  }
+}
+
+void TCacheHighlighter::SetRangeState(TCodeRangeState value) {
+  const TCodeRangeState state = value & 0xFF;
+  const TCodeRangeState depth = value >> 8;
+  const bool block = state == rsEmbedSQL || state == rsEmbedText;
+  if (value < 0 || state > rsEmbedText || (block ? depth < 1 || depth > kMaxDepth : depth != 0)) {
+    ResetRangeState();
+    return;
+  }
+  Range_ = static_cast<TRangeState>(state);
+  Depth_ = static_cast<int>(depth);
+}
+
+void TCacheHighlighter::StartLine(std::string_view line, int lineNumber) {
+  ClassStep_ = 0;
+  TCodeScanHighlighter::StartLine(line, lineNumber);
+}
+
+void TCacheHighlighter::NextToken() {
+  TokenPos_ = Run_;
+  const int classStep = ClassStep_;
+  ClassStep_ = 0;
+  const unsigned char c = Cur();
+  if (Range_ != rsNormal && !IsLineBreakOrNul(c)) {
+    switch (Range_) {
+      case rsComment:
+        TokenKind_ = tkComment;
+        CommentBody();
+        break;
+      case rsEmbedSQL:
+        TokenKind_ = tkEmbedSQL;
+        EmbedSQLBody();
+        break;
+      default:
+        TokenKind_ = tkEmbedText;
+        EmbedTextBody();
+    }
+    return;
+  }
+  if (Run_ == 0 && Range_ == rsNormal && (IsAlnum(c) || c == '%')) {
+    LabelProc();
+  } else if (classStep == 2 && c == '(') {
+    SymbolProc();
+    ClassStep_ = 1;
+  } else if (classStep == 1 && (IsLetter(c) || c == '%')) {
+    ClassNameProc();
+  } else {
+    (this->*Procs_[c])();
+  }
+}
+
+// Case-insensitive test for lowerText at pos; the line's NUL stops a mismatch.
+bool TCacheHighlighter::StartsWith(int pos, std::string_view lowerText) const {
+  for (std::size_t i = 0; i < lowerText.size(); ++i) {
+    unsigned char c = At(pos + static_cast<int>(i));
+    if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c + 32);
+    if (c != static_cast<unsigned char>(lowerText[i])) return false;
+  }
+  return true;
+}
+
+void TCacheHighlighter::CommentBody() {
+  for (;;) {
+    const unsigned char c = Cur();
+    if (IsLineBreakOrNul(c)) return;
+    if (c == '*' && At(Run_ + 1) == '/') {
+      Run_ += 2;
+      Range_ = rsNormal;
+      return;
+    }
+    ++Run_;
+  }
+}
+
+// Parentheses inside SQL quotes do not count.
+void TCacheHighlighter::EmbedSQLBody() {
+  for (;;) {
+    const unsigned char c = Cur();
+    if (IsLineBreakOrNul(c)) return;
+    ++Run_;
+    if (c == '\'' || c == '"') {
+      while (!IsLineBreakOrNul(Cur()) && Cur() != c) ++Run_;
+      if (Cur() == c) ++Run_;
+    } else if (c == '(') {
+      if (Depth_ < kMaxDepth) ++Depth_;
+    } else if (c == ')' && --Depth_ == 0) {
+      Range_ = rsNormal;
+      return;
+    }
+  }
+}
+
+// HTML and script text: its tags nest inside the "<" ... ">" of the block.
+void TCacheHighlighter::EmbedTextBody() {
+  for (;;) {
+    const unsigned char c = Cur();
+    if (IsLineBreakOrNul(c)) return;
+    ++Run_;
+    if (c == '<') {
+      if (Depth_ < kMaxDepth) ++Depth_;
+    } else if (c == '>' && --Depth_ == 0) {
+      Range_ = rsNormal;
+      return;
+    }
+  }
+}
+
+void TCacheHighlighter::LabelProc() {
+  TokenKind_ = tkLabel;
+  ++Run_;
+  while (IsAlnum(Cur())) ++Run_;
+}
+
+// The package-qualified name inside "##class(...)".
+void TCacheHighlighter::ClassNameProc() {
+  TokenKind_ = tkClass;
+  ++Run_;
+  while (IsAlnum(Cur()) || Cur() == '.' || Cur() == '%') ++Run_;
+}
+
+void TCacheHighlighter::NullProc() {
+  if (AtEmbeddedNul()) {
+    UnknownProc();
+    return;
+  }
+  TokenKind_ = tkNull;
+}
+
+void TCacheHighlighter::SpaceProc() {
+  TokenKind_ = tkSpace;
+  ++Run_;
+  SpaceRun();
+}
+
+void TCacheHighlighter::LFProc() {
+  TokenKind_ = tkSpace;
+  ++Run_;
+}
+
+void TCacheHighlighter::CRProc() {
+  TokenKind_ = tkSpace;
+  CRRun();
+}
+
+void TCacheHighlighter::CommentProc() {
+  TokenKind_ = tkComment;
+  while (!IsLineBreakOrNul(Cur())) ++Run_;
+}
+
+void TCacheHighlighter::SlashProc() {
+  if (At(Run_ + 1) == '/') {
+    CommentProc();
+  } else if (At(Run_ + 1) == '*') {
+    TokenKind_ = tkComment;
+    Range_ = rsComment;
+    Run_ += 2;
+    CommentBody();
+  } else {
+    SymbolProc();
+  }
+}
+
+// "#define", "#include" and the other preprocessor words; "##class";
+// "#;" and "##;" comments.
+void TCacheHighlighter::HashProc() {
+  const int hashes = At(Run_ + 1) == '#' ? 2 : 1;
+  const unsigned char next = At(Run_ + hashes);
+  if (next == ';') {
+    CommentProc();
+    return;
+  }
+  if (!IsLetter(next)) {
+    SymbolProc();
+    return;
+  }
+  Run_ += hashes;
+  const int word = Run_;
+  while (IsAlnum(Cur())) ++Run_;
+  if (hashes == 2 && Run_ - word == 5 && StartsWith(word, "class")) {
+    TokenKind_ = tkClass;
+    if (Cur() == '(') ClassStep_ = 2;
+    return;
+  }
+  TokenKind_ = tkDirective;
+}
+
+// "$$$macro", "$$label^routine", and the intrinsic "$piece" and "$horolog".
+void TCacheHighlighter::DollarProc() {
+  if (At(Run_ + 1) == '$' && At(Run_ + 2) == '$') {
+    TokenKind_ = tkMacro;
+    Run_ += 3;
+    while (IsAlnum(Cur()) || Cur() == '%') ++Run_;
+    return;
+  }
+  if (At(Run_ + 1) == '$') {
+    TokenKind_ = tkUserFunction;
+    Run_ += 2;
+    while (kIdent[Cur()]) ++Run_;
+    return;
+  }
+  if (!IsLetter(At(Run_ + 1))) {
+    SymbolProc();
+    return;
+  }
+  const int start = Run_;
+  int sum = kValues['$'];
+  ++Run_;
+  while (IsAlnum(Cur())) sum += kValues[At(Run_++)];
+  const int kind = Keywords().Find(sum % kSlots, {Line_ + start, static_cast<std::size_t>(Run_ - start)},
+                                   kValues, tkIdentifier);
+  TokenKind_ = kind == tkFunction ? tkFunction : tkIdentifier;
+}
+
+void TCacheHighlighter::IndirectProc() {
+  TokenKind_ = tkIndirect;
+  ++Run_;
+  while (kIdent[Cur()]) ++Run_;
+}
+
+// "&sql(" opens embedded SQL, "&html<", "&js<" and "&javascript<" embedded text.
+void TCacheHighlighter::AmpersandProc() {
+  const int pos = Run_ + 1;
+  int open = 0;
+  TRangeState block = rsNormal;
+  if (StartsWith(pos, "sql(")) {
+    open = 4;
+    block = rsEmbedSQL;
+  } else if (StartsWith(pos, "html<")) {
+    open = 5;
+    block = rsEmbedText;
+  } else if (StartsWith(pos, "js<")) {
+    open = 3;
+    block = rsEmbedText;
+  } else if (StartsWith(pos, "javascript<")) {
+    open = 11;
+    block = rsEmbedText;
+  }
+  if (block == rsNormal) {
+    SymbolProc();
+    return;
+  }
+  Run_ = pos + open;
+  Range_ = block;
+  Depth_ = 1;
+  if (block == rsEmbedSQL) {
+    TokenKind_ = tkEmbedSQL;
+    EmbedSQLBody();
+  } else {
+    TokenKind_ = tkEmbedText;
+    EmbedTextBody();
+  }
+}
+
+// A doubled quote stands for one quote inside the string.
+void TCacheHighlighter::StringProc() {
+  TokenKind_ = tkString;
+  ++Run_;
+  for (;;) {
+    const unsigned char c = Cur();
+    if (IsLineBreakOrNul(c)) return;
+    ++Run_;
+    if (c == '"') {
+      if (Cur() != '"') return;
+      ++Run_;
+    }
+  }
+}
+
+void TCacheHighlighter::NumberProc() {
+  TokenKind_ = tkNumber;
+  while (IsDecimalDigit(Cur())) ++Run_;
+  if (Cur() == '.' && IsDecimalDigit(At(Run_ + 1))) {
+    ++Run_;
+    while (IsDecimalDigit(Cur())) ++Run_;
+  }
+  if ((Cur() == 'E' || Cur() == 'e') &&
+      (IsDecimalDigit(At(Run_ + 1)) ||
+       ((At(Run_ + 1) == '+' || At(Run_ + 1) == '-') && IsDecimalDigit(At(Run_ + 2))))) {
+    Run_ += 2;
+    while (IsDecimalDigit(Cur())) ++Run_;
+  }
+}
+
+void TCacheHighlighter::PointProc() {
+  if (IsDecimalDigit(At(Run_ + 1)))
+    NumberProc();
+  else
+    SymbolProc();
+}
+
+void TCacheHighlighter::IdentProc() {
+  const int start = Run_;
+  int sum = 0;
+  while (kIdent[Cur()]) sum += kValues[At(Run_++)];
+  const int kind = Keywords().Find(sum % kSlots, {Line_ + start, static_cast<std::size_t>(Run_ - start)},
+                                   kValues, tkIdentifier);
+  TokenKind_ = kind == tkKey ? tkKey : tkIdentifier;
+}
+
+void TCacheHighlighter::SymbolProc() {
+  TokenKind_ = tkSymbol;
+  ++Run_;
+}
+
+void TCacheHighlighter::UnknownProc() {
+  TokenKind_ = tkUnknown;
+  ++Run_;
+}
+
+}  // namespace velmora

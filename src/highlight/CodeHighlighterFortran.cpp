@@ -1,0 +1,245 @@
+// Fortran highlighter: statements, dotted operators and fixed-form comment lines.
+#include "highlight/CodeHighlighterFortran.h"
+
+#include "highlight/CodeHighlighterHashEntries.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kSlots = 146;
+
+constexpr std::array<bool, 256> MakeIdentTable() {
+  std::array<bool, 256> t{};
+  for (int c = '0'; c <= '9'; ++c) t[c] = true;
+  for (int c = 'A'; c <= 'Z'; ++c) t[c] = true;
+  for (int c = 'a'; c <= 'z'; ++c) t[c] = true;
+  t['_'] = true;
+  return t;
+}
+constexpr std::array<bool, 256> kIdent = MakeIdentTable();
+
+bool IsLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+constexpr TCodeCharValues MakeValues() {
+  TCodeCharValues v{};
+  for (int c = 0; c < 256; ++c)
+    if (kIdent[c]) v[c] = static_cast<std::uint8_t>(c >= 'a' && c <= 'z' ? c - 32 : c);
+  return v;
+}
+constexpr TCodeCharValues kValues = MakeValues();
+
+const TCodeHashEntryList& Keywords() {
+  static const TCodeHashEntryList list = [] {
+    static const char* const kWords[] = {
+        "ASSIGN", "BACKSPACE", "BLOCK", "CALL", "CHARACTER", "CLOSE", "COMMON", "COMPLEX",
+        "CONTINUE", "DATA", "DIMENSION", "DO", "DOUBLE", "ELSE", "ELSEIF", "END", "ENDDO",
+        "ENDFILE", "ENDIF", "ENTRY", "EQUIVALENCE", "EXTERNAL", "FORMAT", "FUNCTION", "GO",
+        "GOTO", "IF", "IMPLICIT", "INQUIRE", "INTEGER", "INTRINSIC", "LOGICAL", "NONE", "OPEN",
+        "PARAMETER", "PAUSE", "PRECISION", "PRINT", "PROGRAM", "READ", "REAL", "RETURN",
+        "REWIND", "SAVE", "STOP", "SUBROUTINE", "THEN", "TO", "WHILE", "WRITE",
+    };
+    TCodeHashEntryList l;
+    for (const char* word : kWords) {
+      int sum = 0;
+      for (const char* c = word; *c; ++c) sum += kValues[static_cast<unsigned char>(*c)];
+      l.AddEntry(sum % kSlots, std::make_unique<TCodeHashEntry>(word, TFortranHighlighter::tkKey));
+    }
+    return l;
+  }();
+  return list;
+}
+
+bool SameWord(const char* text, int length, std::string_view upper) {
+  if (static_cast<std::size_t>(length) != upper.size()) return false;
+  for (int i = 0; i < length; ++i)
+    if (kValues[static_cast<unsigned char>(text[i])] != static_cast<unsigned char>(upper[static_cast<std::size_t>(i)]))
+      return false;
+  return true;
+}
+
+}  // namespace
+
+TFortranHighlighter::TFortranHighlighter() {
+  auto make = [this](const char* name, TFontStyles style = 0) {
+    auto attribute = std::make_unique<TCodeHighlighterAttributes>(name);
+    attribute->SetStyle(style);
+    return AddAttribute(std::move(attribute));
+  };
+  CommentAttri_ = make("Comment", fsItalic);
+  IdentifierAttri_ = make("Identifier");
+  KeyAttri_ = make("Reserved word", fsBold);
+  NumberAttri_ = make("Number");
+  SpaceAttri_ = make("Space");
+  StringAttri_ = make("String");
+  SymbolAttri_ = make("Symbol");
+  ConnectAttributes([this](TCodeHighlighterAttributes&) { AttributesChanged(); });
+
+  KindAttri_ = {CommentAttri_, IdentifierAttri_, KeyAttri_,    nullptr,      NumberAttri_,
+                SpaceAttri_,   StringAttri_,     SymbolAttri_, SymbolAttri_};
+  MakeProcTable();
+  SetDefaultFilter("Fortran Files (*.for)|*.for");
+}
+
+void TFortranHighlighter::MakeProcTable() {
+  for (int c = 0; c < 256; ++c) {
+    TProc proc = &TFortranHighlighter::SymbolProc;
+    if (c == 0) proc = &TFortranHighlighter::NullProc;
+    else if (c == '\n') proc = &TFortranHighlighter::LFProc;
+    else if (c == '\r') proc = &TFortranHighlighter::CRProc;
+    else if (c <= 32) proc = &TFortranHighlighter::SpaceProc;
+    else if (IsDecimalDigit(static_cast<unsigned char>(c))) proc = &TFortranHighlighter::NumberProc;
+    else if (kIdent[static_cast<std::size_t>(c)]) proc = &TFortranHighlighter::IdentProc;
+    else if (c >= 127) proc = &TFortranHighlighter::UnknownProc;
+    Procs_[static_cast<std::size_t>(c)] = proc;
+  }
+  Procs_['"'] = &TFortranHighlighter::StringProc;
+  Procs_['\''] = &TFortranHighlighter::StringProc;
+  Procs_['!'] = &TFortranHighlighter::CommentProc;
+  Procs_['.'] = &TFortranHighlighter::PointProc;
+}
+
+TCodeHighlighterAttributes* TFortranHighlighter::DefaultAttribute(int role) const {
+  switch (role) {
+    case arComment: return CommentAttri_;
+    case arIdentifier: return IdentifierAttri_;
+    case arKeyword: return KeyAttri_;
+    case arString: return StringAttri_;
+    case arWhitespace: return SpaceAttri_;
+    default: return nullptr;
+  }
+}
+
+void TFortranHighlighter::NextToken() {
+  TokenPos_ = Run_;
+  if (Run_ == 0 && IsCommentLine())
+    CommentProc();
+  else
+    (this->*Procs_[Cur()])();
+}
+
+// Fixed form: "*" or "C" in the first column. A "C" that begins a word
+// ("CALL" written from the first column) is code.
+bool TFortranHighlighter::IsCommentLine() const {
+  const unsigned char first = Cur();
+  if (first == '*') return true;
+  return (first == 'C' || first == 'c') && !kIdent[At(1)];
+}
+
+// ".EQ.", ".AND.", ".NEQV." and the other operators, ".TRUE." and ".FALSE.".
+int TFortranHighlighter::DottedWord(int pos, TTokenKind& kind) const {
+  int end = pos + 1;
+  while (IsLetter(At(end))) ++end;
+  if (At(end) != '.' || end == pos + 1) return 0;
+  const char* word = Line_ + pos + 1;
+  const int length = end - pos - 1;
+  static constexpr std::string_view kOperators[] = {"EQ",  "NE",  "LT", "LE",  "GT",  "GE",
+                                                    "AND", "OR",  "NOT", "EQV", "NEQV"};
+  for (std::string_view op : kOperators)
+    if (SameWord(word, length, op)) {
+      kind = tkSymbol;
+      return length + 2;
+    }
+  if (SameWord(word, length, "TRUE") || SameWord(word, length, "FALSE")) {
+    kind = tkKey;
+    return length + 2;
+  }
+  return 0;
+}
+
+void TFortranHighlighter::NullProc() {
+  if (AtEmbeddedNul()) {
+    UnknownProc();
+    return;
+  }
+  TokenKind_ = tkNull;
+}
+
+void TFortranHighlighter::SpaceProc() {
+  TokenKind_ = tkSpace;
+  ++Run_;
+  SpaceRun();
+}
+
+void TFortranHighlighter::LFProc() {
+  TokenKind_ = tkSpace;
+  ++Run_;
+}
+
+void TFortranHighlighter::CRProc() {
+  TokenKind_ = tkSpace;
+  CRRun();
+}
+
+void TFortranHighlighter::CommentProc() {
+  TokenKind_ = tkComment;
+  while (!IsLineBreakOrNul(Cur())) ++Run_;
+}
+
+// A doubled quote stands for one quote inside the string.
+void TFortranHighlighter::StringProc() {
+  TokenKind_ = tkString;
+  const unsigned char quote = Cur();
+  ++Run_;
+  for (;;) {
+    const unsigned char c = Cur();
+    if (IsLineBreakOrNul(c)) return;
+    ++Run_;
+    if (c == quote) {
+      if (Cur() != quote) return;
+      ++Run_;
+    }
+  }
+}
+
+// "1.5E3", "2.D0", "1." and ".5"; in "1.EQ.2" the dot belongs to the operator.
+void TFortranHighlighter::NumberProc() {
+  TokenKind_ = tkNumber;
+  while (IsDecimalDigit(Cur())) ++Run_;
+  TTokenKind dotted;
+  if (Cur() == '.' && DottedWord(Run_, dotted) == 0) {
+    ++Run_;
+    while (IsDecimalDigit(Cur())) ++Run_;
+  }
+  const unsigned char e = Cur();
+  if ((e == 'E' || e == 'e' || e == 'D' || e == 'd') &&
+      (IsDecimalDigit(At(Run_ + 1)) ||
+       ((At(Run_ + 1) == '+' || At(Run_ + 1) == '-') && IsDecimalDigit(At(Run_ + 2))))) {
+    Run_ += 2;
+    while (IsDecimalDigit(Cur())) ++Run_;
+  }
+}
+
+void TFortranHighlighter::PointProc() {
+  if (IsDecimalDigit(At(Run_ + 1))) {
+    NumberProc();
+    return;
+  }
+  TTokenKind kind = tkSymbol;
+  if (const int length = DottedWord(Run_, kind)) {
+    TokenKind_ = kind;
+    Run_ += length;
+    return;
+  }
+  SymbolProc();
+}
+
+void TFortranHighlighter::IdentProc() {
+  const int start = Run_;
+  int sum = 0;
+  while (kIdent[Cur()]) sum += kValues[At(Run_++)];
+  TokenKind_ = static_cast<TTokenKind>(Keywords().Find(
+      sum % kSlots, {Line_ + start, static_cast<std::size_t>(Run_ - start)}, kValues, tkIdentifier));
+}
+
+void TFortranHighlighter::SymbolProc() {
+  TokenKind_ = tkSymbol;
+  ++Run_;
+}
+
+void TFortranHighlighter::UnknownProc() {
+  TokenKind_ = tkUnknown;
+  ++Run_;
+}
+
+}  // namespace velmora

@@ -1,0 +1,71 @@
+// Fortran highlighter: statements, dotted operators and fixed-form comment lines.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "highlight/CodeScanHighlighter.h"
+
+namespace velmora {
+
+class TFortranHighlighter final : public TCodeScanHighlighter {
+ public:
+  enum TTokenKind : int {
+    tkComment, tkIdentifier, tkKey, tkNull, tkNumber, tkSpace, tkString, tkSymbol, tkUnknown,
+  };
+
+  TFortranHighlighter();
+
+  static std::string GetLanguageName() { return "Fortran"; }
+  std::string LanguageName() const override { return GetLanguageName(); }
+  TCharSet IdentifierCharSet() const override { return IdentifierChars(); }
+  TCodeHighlighterAttributes* DefaultAttribute(int role) const override;
+
+  void NextToken() override;
+  bool AtLineEnd() const override { return TokenKind_ == tkNull; }
+  TCodeHighlighterAttributes* TokenAttribute() const override { return KindAttri_[TokenKind_]; }
+  int TokenKind() const override { return TokenKind_; }
+
+  TCodeHighlighterAttributes* CommentAttri() const { return CommentAttri_; }
+  TCodeHighlighterAttributes* IdentifierAttri() const { return IdentifierAttri_; }
+  TCodeHighlighterAttributes* KeyAttri() const { return KeyAttri_; }
+  TCodeHighlighterAttributes* NumberAttri() const { return NumberAttri_; }
+  TCodeHighlighterAttributes* SpaceAttri() const { return SpaceAttri_; }
+  TCodeHighlighterAttributes* StringAttri() const { return StringAttri_; }
+  TCodeHighlighterAttributes* SymbolAttri() const { return SymbolAttri_; }
+
+ private:
+  using TProc = void (TFortranHighlighter::*)();
+
+  void MakeProcTable();
+  bool IsCommentLine() const;
+  // Length of the dotted operator or logical constant at pos, 0 if none;
+  // kind receives its token kind.
+  int DottedWord(int pos, TTokenKind& kind) const;
+
+  void CommentProc();
+  void CRProc();
+  void IdentProc();
+  void LFProc();
+  void NullProc();
+  void NumberProc();
+  void PointProc();
+  void SpaceProc();
+  void StringProc();
+  void SymbolProc();
+  void UnknownProc();
+
+  std::array<TProc, 256> Procs_{};
+  std::array<TCodeHighlighterAttributes*, tkUnknown + 1> KindAttri_{};
+  TTokenKind TokenKind_ = tkNull;
+
+  TCodeHighlighterAttributes* CommentAttri_;
+  TCodeHighlighterAttributes* IdentifierAttri_;
+  TCodeHighlighterAttributes* KeyAttri_;
+  TCodeHighlighterAttributes* NumberAttri_;
+  TCodeHighlighterAttributes* SpaceAttri_;
+  TCodeHighlighterAttributes* StringAttri_;
+  TCodeHighlighterAttributes* SymbolAttri_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,191 @@
+// Galaxy order file highlighter: order words from a sorted list, comments and
+// message blocks between lines that begin with "@".
+#include "highlight/CodeHighlighterGalaxy.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/AnsiText.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr std::array<bool, 256> MakeIdentTable() {
+  std::array<bool, 256> t{};
+  for (int c = '0'; c <= '9'; ++c) t[c] = true;
+  for (int c = 'A'; c <= 'Z'; ++c) t[c] = true;
+  for (int c = 'a'; c <= 'z'; ++c) t[c] = true;
+  t['_'] = true;
+  t['#'] = true;  // "#GALAXY" and "#END" frame the orders
+  return t;
+}
+constexpr std::array<bool, 256> kIdent = MakeIdentTable();
+
+}  // namespace
+
+TGalaxyHighlighter::TGalaxyHighlighter() {
+  auto make = [this](const char* name, TFontStyles style = 0) {
+    auto attribute = std::make_unique<TCodeHighlighterAttributes>(name);
+    attribute->SetStyle(style);
+    return AddAttribute(std::move(attribute));
+  };
+  CommentAttri_ = make("Comment", fsItalic);
+  IdentifierAttri_ = make("Identifier");
+  KeyAttri_ = make("Reserved word", fsBold);
+  SpaceAttri_ = make("Space");
+  MessageAttri_ = make("Message");
+  SymbolAttri_ = make("Symbol");
+  ConnectAttributes([this](TCodeHighlighterAttributes&) { AttributesChanged(); });
+
+  KindAttri_ = {CommentAttri_, IdentifierAttri_, KeyAttri_,    nullptr,
+                SpaceAttri_,   MessageAttri_,    SymbolAttri_, SymbolAttri_};
+  MakeProcTable();
+  ResetRangeState();
+  SetDefaultFilter("Galaxy files (*.gtv,*.galrep)|*.gtv;*.galrep");
+}
+
+const TStringList& TGalaxyHighlighter::StandardKeyWords() {
+  static const TStringList words{
+      "#END",        "#GALAXY",     "A",           "ANONYMOUS",      "AUTOUNLOAD",     "B",
+      "BATTLEPROTOCOL", "C",        "CAP",         "CARGO",          "COL",            "COMPRESS",
+      "D",           "DRIVE",       "E",           "EMP",            "F",              "FLEET",
+      "FULLBOMBING", "G",           "GPLUS",       "GROUP",          "GROUPFORECAST",  "H",
+      "I",           "J",           "K",           "L",              "M",              "MACHINEREPORT",
+      "MAT",         "N",           "NAME",        "O",              "P",              "PLANET",
+      "PLANETFORECAST", "PRODTABLE", "Q",          "R",              "RACE",           "ROUTESFORECAST",
+      "S",           "SCIENCE",     "SHIELDS",     "SHIP",           "SHIPTYPEFORECAST", "SORTGROUPS",
+      "T",           "TWOCOL",      "U",           "V",              "W",              "WEAPONS",
+      "X",           "XMLREPORT",   "Y",           "Z",
+  };
+  return words;
+}
+
+void TGalaxyHighlighter::SetKeyWords(const TStrings& words) {
+  std::vector<std::string> upper;
+  for (int i = 0; i < words.Count(); ++i) upper.push_back(AnsiUpperCase(words[i]));
+  // Byte order, so that the binary search of MatchesKeyword finds every entry.
+  std::sort(upper.begin(), upper.end());
+  upper.erase(std::unique(upper.begin(), upper.end()), upper.end());
+  KeyWords_.Clear();
+  for (const std::string& word : upper) KeyWords_.Add(word);
+  AttributesChanged();
+}
+
+bool TGalaxyHighlighter::MatchesKeyword(std::string_view word) const {
+  // Compares the upper-case form of word with an entry, without copying word.
+  auto compare = [word](const std::string& entry) {
+    const std::size_t n = std::min(entry.size(), word.size());
+    for (std::size_t i = 0; i < n; ++i) {
+      const unsigned char a = static_cast<unsigned char>(entry[i]);
+      const unsigned char b = AnsiUpperChar(static_cast<unsigned char>(word[i]));
+      if (a != b) return a < b ? -1 : 1;
+    }
+    return entry.size() == word.size() ? 0 : (entry.size() < word.size() ? -1 : 1);
+  };
+  const std::vector<std::string>& entries = KeyWords_.Strings();
+  std::size_t lo = 0;
+  std::size_t hi = entries.size();
+  while (lo < hi) {
+    const std::size_t mid = lo + (hi - lo) / 2;
+    const int order = compare(entries[mid]);
+    if (order == 0) return true;
+    if (order < 0) lo = mid + 1;
+    else hi = mid;
+  }
+  return false;
+}
+
+void TGalaxyHighlighter::MakeProcTable() {
+  for (int c = 0; c < 256; ++c) {
+    TProc proc = &TGalaxyHighlighter::SymbolProc;
+    if (c == 0) proc = &TGalaxyHighlighter::NullProc;
+    else if (c == '\n') proc = &TGalaxyHighlighter::LFProc;
+    else if (c == '\r') proc = &TGalaxyHighlighter::CRProc;
+    else if (c <= 32) proc = &TGalaxyHighlighter::SpaceProc;
+    else if (kIdent[static_cast<std::size_t>(c)]) proc = &TGalaxyHighlighter::IdentProc;
+    else if (c >= 127) proc = &TGalaxyHighlighter::UnknownProc;
+    Procs_[static_cast<std::size_t>(c)] = proc;
+  }
+  Procs_[';'] = &TGalaxyHighlighter::CommentProc;
+}
+
+TCharSet TGalaxyHighlighter::IdentifierCharSet() const { return IdentifierChars() | CharSetOf("#"); }
+
+TCodeHighlighterAttributes* TGalaxyHighlighter::DefaultAttribute(int role) const {
+  switch (role) {
+    case arComment: return CommentAttri_;
+    case arIdentifier: return IdentifierAttri_;
+    case arKeyword: return KeyAttri_;
+    case arWhitespace: return SpaceAttri_;
+    default: return nullptr;
+  }
+}
+
+// A line that begins with "@" opens a message block, and the next such line
+// closes it; both belong to the message.
+void TGalaxyHighlighter::NextToken() {
+  TokenPos_ = Run_;
+  const unsigned char c = Cur();
+  if (Run_ == 0 && c == '@') {
+    Range_ = Range_ == rsMessage ? rsNormal : rsMessage;
+    MessageProc();
+  } else if (Range_ == rsMessage && !IsLineBreakOrNul(c)) {
+    MessageProc();
+  } else {
+    (this->*Procs_[c])();
+  }
+}
+
+void TGalaxyHighlighter::MessageProc() {
+  TokenKind_ = tkMessage;
+  ++Run_;
+  while (!IsLineBreakOrNul(Cur())) ++Run_;
+}
+
+void TGalaxyHighlighter::NullProc() {
+  if (AtEmbeddedNul()) {
+    UnknownProc();
+    return;
+  }
+  TokenKind_ = tkNull;
+}
+
+void TGalaxyHighlighter::SpaceProc() {
+  TokenKind_ = tkSpace;
+  ++Run_;
+  SpaceRun();
+}
+
+void TGalaxyHighlighter::LFProc() {
+  TokenKind_ = tkSpace;
+  ++Run_;
+}
+
+void TGalaxyHighlighter::CRProc() {
+  TokenKind_ = tkSpace;
+  CRRun();
+}
+
+void TGalaxyHighlighter::CommentProc() {
+  TokenKind_ = tkComment;
+  while (!IsLineBreakOrNul(Cur())) ++Run_;
+}
+
+void TGalaxyHighlighter::IdentProc() {
+  const int start = Run_;
+  while (kIdent[Cur()]) ++Run_;
+  TokenKind_ = MatchesKeyword({Line_ + start, static_cast<std::size_t>(Run_ - start)}) ? tkKey : tkIdentifier;
+}
+
+void TGalaxyHighlighter::SymbolProc() {
+  TokenKind_ = tkSymbol;
+  ++Run_;
+}
+
+void TGalaxyHighlighter::UnknownProc() {
+  TokenKind_ = tkUnknown;
+  ++Run_;
+}
+
+}  // namespace velmora

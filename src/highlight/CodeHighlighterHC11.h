@@ -1,0 +1,82 @@
+// 68HC11 assembler highlighter: label, mnemonic, operand and remark fields.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "highlight/CodeScanHighlighter.h"
+
+namespace velmora {
+
+class THC11Highlighter final : public TCodeScanHighlighter {
+ public:
+  enum TTokenKind : int {
+    tkComment, tkIdentifier, tkInvalid, tkKey, tkNull, tkNumber, tkSpace, tkString, tkSymbol,
+    tkDirective,
+  };
+  // Where on the source line the scanner stands; "*" is the location counter
+  // only in the operand field and a remark everywhere else.
+  enum TField : int { fdLabel, fdOpcode, fdOperand, fdRemark };
+
+  THC11Highlighter();
+
+  static std::string GetLanguageName() { return "68HC11 Assembler"; }
+  std::string LanguageName() const override { return GetLanguageName(); }
+  TCharSet IdentifierCharSet() const override;
+  TCodeHighlighterAttributes* DefaultAttribute(int role) const override;
+
+  void StartLine(std::string_view line, int lineNumber) override;
+  void NextToken() override;
+  bool AtLineEnd() const override { return TokenKind_ == tkNull; }
+  TCodeHighlighterAttributes* TokenAttribute() const override { return KindAttri_[TokenKind_]; }
+  int TokenKind() const override { return TokenKind_; }
+
+  TCodeHighlighterAttributes* CommentAttri() const { return CommentAttri_; }
+  TCodeHighlighterAttributes* IdentifierAttri() const { return IdentifierAttri_; }
+  TCodeHighlighterAttributes* InvalidAttri() const { return InvalidAttri_; }
+  TCodeHighlighterAttributes* KeyAttri() const { return KeyAttri_; }
+  TCodeHighlighterAttributes* NumberAttri() const { return NumberAttri_; }
+  TCodeHighlighterAttributes* SpaceAttri() const { return SpaceAttri_; }
+  TCodeHighlighterAttributes* StringAttri() const { return StringAttri_; }
+  TCodeHighlighterAttributes* SymbolAttri() const { return SymbolAttri_; }
+  TCodeHighlighterAttributes* PreprocessorAttri() const { return PreprocessorAttri_; }
+
+ private:
+  using TProc = void (THC11Highlighter::*)();
+
+  void MakeProcTable();
+  void AfterToken(TField before);
+
+  void BinaryProc();
+  void CommentProc();
+  void CRProc();
+  void HexProc();
+  void IdentProc();
+  void InvalidProc();
+  void LFProc();
+  void NullProc();
+  void NumberProc();
+  void OctalProc();
+  void SpaceProc();
+  void StarProc();
+  void StringProc();
+  void SymbolProc();
+
+  std::array<TProc, 256> Procs_{};
+  std::array<TCodeHighlighterAttributes*, tkDirective + 1> KindAttri_{};
+  TTokenKind TokenKind_ = tkNull;
+  TField Field_ = fdLabel;
+  bool OperandSeen_ = false;  // a token of the operand field has been scanned
+
+  TCodeHighlighterAttributes* CommentAttri_;
+  TCodeHighlighterAttributes* IdentifierAttri_;
+  TCodeHighlighterAttributes* InvalidAttri_;
+  TCodeHighlighterAttributes* KeyAttri_;
+  TCodeHighlighterAttributes* NumberAttri_;
+  TCodeHighlighterAttributes* SpaceAttri_;
+  TCodeHighlighterAttributes* StringAttri_;
+  TCodeHighlighterAttributes* SymbolAttri_;
+  TCodeHighlighterAttributes* PreprocessorAttri_;
+};
+
+}  // namespace velmora
