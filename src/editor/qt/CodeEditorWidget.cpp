@@ -428,10 +428,11 @@ void TCodeEditorWidget::ThumbReleased(TCodeScrollBar which) {
 }
 
 void TCodeEditorWidget::ShowScrollHint() {
+  // First and last line on screen; the last never beyond the text.
   const int top = Editor().TopRow();
-  const int shown = std::min(Editor().VisibleRows(), Editor().Lines().Count() - top);
-  const QString text = QStringLiteral("%1 - %2").arg(top).arg(top + shown);
-  int y = 10;
+  const int last = std::max(top, std::min(top + Editor().VisibleRows() - 1, Editor().Lines().Count()));
+  const QString text = QStringLiteral("%1 - %2").arg(top).arg(last);
+  QPoint topRight = viewport()->mapToGlobal(QPoint(viewport()->width() - 4, 10));
   if (Editor().Options() & eoScrollHintFollows) {
     // Level with the thumb.
     QScrollBar* bar = verticalScrollBar();
@@ -447,9 +448,9 @@ void TCodeEditorWidget::ShowScrollHint() {
     const QRect thumb =
         bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
     const int hintHeight = QFontMetrics(QApplication::font()).height() + 6;
-    y = bar->mapTo(viewport(), thumb.center()).y() - hintHeight / 2;
+    // The bar sits in its own container, not under the viewport: go through the screen.
+    topRight.setY(bar->mapToGlobal(thumb.center()).y() - hintHeight / 2);
   }
-  const QPoint topRight = viewport()->mapToGlobal(QPoint(viewport()->width() - 4, y));
   TCodeScrollHint::Show(text, topRight, Editor().Gutter().Color());
 }
 

@@ -393,12 +393,17 @@ TEST_F(CodeEditorWidgetTest, ScrollBarReachesTheLastOfFortyThousandLines) {
   bar->triggerAction(QAbstractSlider::SliderToMinimum);
   EXPECT_EQ(Editor().TopRow(), 1);
 
-  // Dragging the thumb to the end shows the last lines and the range hint.
+  // Dragging the thumb shows the range of lines on screen in a hint; at the
+  // end of the track the last lines are shown.
   bar->setSliderDown(true);
-  bar->setSliderPosition(bar->maximum());
-  EXPECT_EQ(Editor().TopRow() + rows - 1, kCount);
+  bar->setSliderPosition(bar->maximum() / 2);
   ASSERT_NE(TCodeScrollHint::Window(), nullptr);
   EXPECT_TRUE(TCodeScrollHint::Window()->isVisible());
+  const int middle = Editor().TopRow();
+  EXPECT_NEAR(middle, kCount / 2, rows);
+  EXPECT_EQ(TCodeScrollHint::Window()->text(), QString("%1 - %2").arg(middle).arg(middle + rows - 1));
+  bar->setSliderPosition(bar->maximum());
+  EXPECT_EQ(Editor().TopRow() + rows - 1, kCount);
   EXPECT_EQ(TCodeScrollHint::Window()->text(),
             QString("%1 - %2").arg(Editor().TopRow()).arg(kCount));
   bar->setSliderDown(false);
