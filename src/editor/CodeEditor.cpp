@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "editor/CodeEditorPainter.h"
 #include "editor/CodeTextDrawer.h"
 #include "highlight/CodeHighlighter.h"
 
@@ -539,6 +540,18 @@ void TCustomCodeEditor::SetInsertCaret(TCodeCaretType type) {
 void TCustomCodeEditor::SetOverwriteCaret(TCodeCaretType type) {
   OverwriteCaret_ = type;
   PlaceCaret();
+}
+
+// --- painting ---
+
+void TCustomCodeEditor::Paint(TCanvas& canvas, const TRect& clip) {
+  TCodeEditorPainter::Paint(*this, canvas, clip);
+  if (OnPaint) {
+    canvas.SetFont(Font_);
+    canvas.SetBrushColor(Color_);
+    canvas.SetTextColor(FontColor_);
+    OnPaint(*this, canvas);
+  }
 }
 
 }  // namespace velmora

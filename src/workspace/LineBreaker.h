@@ -1,0 +1,23 @@
+// Breaks a text into runs no longer than a width by inserting CRs after
+// break characters.
+#pragma once
+
+#include <string>
+
+namespace velmora {
+
+struct TLineBreakResult {
+  std::string Text;
+  bool Changed = false;
+};
+
+// Positions count every character of the text, line breaks included. A run
+// without any break character (a word longer than the width) is left whole:
+// the break goes after the first break character behind it, so every run
+// gets at most one break and the work always ends. With deleteOldBreaks,
+// CR LF pairs and then single CRs are removed first.
+TLineBreakResult BreakTextLines(std::string text, int width, bool deleteOldBreaks);
+
+bool IsLineBreakChar(char c);
+
+}  // namespace velmora

@@ -1,0 +1,270 @@
+#include "workspace/VMultiEditTab.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QVBoxLayout>
+
+#include "editor/qt/CodeEditorWidget.h"
+#include "platform/Files.h"
+#include "workspace/LineBreaker.h"
+#include "workspace/VMultiEdit.h"
+
+namespace velmora {
+
+namespace {
+const char* const kUntitled = "Unbenannt";
+
+// True when the text holds nothing but blanks and control characters.
+bool TrimsToNothing(const TCodeStringList& lines) {
+  for (int i = 0; i < lines.Count(); ++i)
+    for (unsigned char c : lines.LineView(i))
+      if (c > ' ') return false;
+  return true;
+}
+}  // namespace
+
+TVMultiEditTab::TVMultiEditTab(TVMultiEdit& owner) : QWidget(&owner), Owner_(owner) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  Notebook_ = new QStackedWidget(this);
+  layout->addWidget(Notebook_);
+  EditorWidget_ = new TCodeEditorWidget(Notebook_);
+  EditorWidget_->setObjectName(QStringLiteral("Editor"));
+  Notebook_->addWidget(EditorWidget_);
+  // The hex and table views have no content of their own yet.
+  for (const char* name : {"Hex", "Table"}) {
+    auto* page = new QWidget(Notebook_);
+    page->setObjectName(QString::fromLatin1(name));
+    Notebook_->addWidget(page);
+  }
+  TCodeGutter& gutter = Editor().Gutter();
+  gutter.SetShowLineNumbers(true);
+  gutter.SetDigitCount(5);
+  gutter.SetAutoSize(true);
+  gutter.SetLeftOffset(0);
+  gutter.SetRightOffset(5);
+  gutter.SetColor(clWindow);
+  Editor().SetWantTabs(true);
+  EditorWidget_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(EditorWidget_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+    if (QMenu* menu = Owner_.EditorPopUp()) menu->popup(EditorWidget_->mapToGlobal(pos));
+  });
+  Notebook_->setCurrentIndex(0);
+}
+
+TVMultiEditTab::~TVMultiEditTab() = default;
+
+TCodeMemo& TVMultiEditTab::Editor() { return EditorWidget_->Editor(); }
+
+void TVMultiEditTab::SetFileName(const std::string& fileName) {
+  FileName_ = fileName;
+  if (FileExists(fileName)) LoadLines(fileName);
+  UpdateCaption();
+}
+
+void TVMultiEditTab::LoadLines(const std::string& fileName) {
+  TCodeStringList& lines = Editor().Lines();
+  QElapsedTimer timer;
+  timer.start();
+  bool reported = false;
+  // A long load reports its progress and lets the window repaint; the
+  // editor itself stays still until its text is complete.
+  EditorWidget_->setUpdatesEnabled(false);
+  lines.OnLoadProgress = [&](std::int64_t done, std::int64_t total) {
+    if (timer.elapsed() < Owner_.ProgressDelayMs || total <= 0) return;
+    reported = true;
+    if (Owner_.OnLoadProgress) Owner_.OnLoadProgress(static_cast<int>(done * 100 / total));
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  };
+  auto finish = [&] {
+    lines.OnLoadProgress = nullptr;
+    EditorWidget_->setUpdatesEnabled(true);
+    if (reported && Owner_.OnLoadProgress) Owner_.OnLoadProgress(-1);
+  };
+  try {
+    lines.LoadFromFile(fileName);
+  } catch (...) {
+    finish();
+    throw;
+  }
+  finish();
+  RememberDiskState();
+}
+
+void TVMultiEditTab::RememberDiskState() {
+  DiskTime_ = FileModificationTime(FileName_);
+  DiskSize_ = FileSize(FileName_);
+}
+
+bool TVMultiEditTab::ChangedOnDisk(const std::string& fileName) const {
+  if (DiskTime_ == 0 || fileName != FileName_ || !FileExists(fileName)) return false;
+  return FileModificationTime(fileName) != DiskTime_ || FileSize(fileName) != DiskSize_;
+}
+
+bool TVMultiEditTab::Modified() const {
+  return Notebook_->currentIndex() == 0 && EditorWidget_->Editor().Modified();
+}
+
+void TVMultiEditTab::SetModified(bool modified) {
+  if (Notebook_->currentIndex() == 0) Editor().SetModified(modified);
+}
+
+int TVMultiEditTab::NotebookIndex() const { return Notebook_->currentIndex(); }
+
+void TVMultiEditTab::SetNotebookIndex(int index) {
+  if (index != Notebook_->currentIndex() && index >= 0 && index < Notebook_->count())
+    Notebook_->setCurrentIndex(index);
+}
+
+TVMultiEditTabPage TVMultiEditTab::TabPage() const {
+  switch (Notebook_->currentIndex()) {
+    case 1: return metpHexEditor;
+    case 2: return metpTableEditor;
+    default: return metpTextEditor;
+  }
+}
+
+void TVMultiEditTab::SetTabPage(TVMultiEditTabPage page) { SetNotebookIndex(int(page)); }
+
+TCodeStringList* TVMultiEditTab::Lines() {
+  return Notebook_->currentIndex() == 0 ? &Editor().Lines() : nullptr;
+}
+
+void TVMultiEditTab::Copy() {
+  if (Lines()) Editor().RunCommand(ecCopy, 0, nullptr);
+}
+void TVMultiEditTab::Cut() {
+  if (Lines()) Editor().RunCommand(ecCut, 0, nullptr);
+}
+void TVMultiEditTab::Paste() {
+  if (Lines()) Editor().RunCommand(ecPaste, 0, nullptr);
+}
+void TVMultiEditTab::Undo() {
+  if (Lines()) Editor().RunCommand(ecUndo, 0, nullptr);
+}
+void TVMultiEditTab::Redo() {
+  if (Lines()) Editor().RunCommand(ecRedo, 0, nullptr);
+}
+
+bool TVMultiEditTab::CloseQuery() {
+  bool result = true;
+  if (Modified()) {
+    std::string name = FileName_.empty() ? kUntitled : FileName_;
+    TModalResult answer = Owner_.Dialogs().MessageDlg("Datei \"" + name + "\" speichern ?",
+                                                      TMsgDlgType::mtConfirmation,
+                                                      mbYes | mbNo | mbCancel);
+    if (answer == TModalResult::mrYes)
+      // A save that did not happen (dialog cancelled, protection kept) must
+      // not let the text go.
+      result = Save();
+    else
+      result = answer == TModalResult::mrNo;
+  }
+  if (result && CloseFileHandler) CloseFileHandler(*this, FileName_);
+  return result;
+}
+
+bool TVMultiEditTab::Save() {
+  if (!FileName_.empty()) return SaveToFile(FileName_);
+  TFileDialogOptions options = Owner_.SaveDialog;
+  options.FileName = kUntitled;
+  auto chosen = Owner_.Dialogs().SaveDialog(options);
+  if (!chosen || chosen->FileNames.empty()) return false;
+  return SaveToFile(chosen->FileNames.front());
+}
+
+bool TVMultiEditTab::SaveToFile(const std::string& fileName) {
+  bool sameFile = fileName == FileName_;
+  FileName_ = fileName;
+  TCodeStringList* lines = Lines();
+  if (!lines) return false;
+  if (lines->Count() > 0 && TrimsToNothing(*lines)) lines->SetText("");
+  TDialogService& dialogs = Owner_.Dialogs();
+  if (FileExists(fileName) && IsFileReadOnly(fileName)) {
+    TModalResult answer = dialogs.MessageDlg(
+        "Die Datei \"" + fileName +
+            "\" ist schreibgeschützt, ein Speichern ist somit nicht möglich!\r\n"
+            "Soll der Schreibschutz aufgehoben werden?",
+        TMsgDlgType::mtConfirmation, mbYes | mbNo);
+    if (answer != TModalResult::mrYes) return false;
+    if (!SetFileReadOnly(fileName, false)) RaiseWriteError(fileName, errno);
+  }
+  // Someone else wrote the file since we read it: never overwrite that silently.
+  if (sameFile && ChangedOnDisk(fileName)) {
+    TModalResult answer = dialogs.MessageDlg(
+        "Die Datei \"" + fileName +
+            "\" wurde seit dem Öffnen von einem anderen Programm geändert.\r\n"
+            "Soll sie trotzdem überschrieben werden?",
+        TMsgDlgType::mtConfirmation, mbYes | mbNo);
+    if (answer != TModalResult::mrYes) return false;
+  }
+  lines->SaveToFile(fileName);
+  SetModified(false);
+  RememberDiskState();
+  UpdateCaption();
+  return true;
+}
+
+void TVMultiEditTab::Clear() {
+  FileName_.clear();
+  DiskTime_ = 0;
+  DiskSize_ = -1;
+  Editor().Lines().Clear();
+  SetModified(false);
+  ApplySettings();
+  UpdateCaption();
+}
+
+void TVMultiEditTab::Reload() {
+  if (!FileName_.empty() && FileExists(FileName_)) LoadLines(FileName_);
+}
+
+void TVMultiEditTab::BreakLines(int width) {
+  TCodeStringList* lines = Lines();
+  if (!lines) return;
+  TLineBreakResult result = BreakTextLines(lines->Text(), width, DeleteOldLineBreaksBeforeBreak);
+  if (!result.Changed) return;
+  lines->SetText(result.Text);
+  SetModified(true);
+}
+
+std::string TVMultiEditTab::Caption() const {
+  if (FileName_.empty()) return kUntitled;
+  std::size_t slash = FileName_.rfind('/');
+  return slash == std::string::npos ? FileName_ : FileName_.substr(slash + 1);
+}
+
+void TVMultiEditTab::UpdateCaption() {
+  int index = Owner_.indexOf(this);
+  if (index < 0) return;
+  Owner_.setTabText(index, QString::fromStdString(Caption()));
+  Owner_.setTabToolTip(index, QString::fromStdString(FileName_));
+}
+
+void TVMultiEditTab::ApplySettings() {
+  TCodeMemo& editor = Editor();
+  editor.BookMarkOptions().SetBookmarkImages(Owner_.BookmarkImages());
+  editor.SetFontColor(Owner_.EditorFontColor());
+  editor.SetFont(Owner_.EditorFont());
+  editor.Gutter().SetColor(Owner_.EditorBkColor());
+  editor.Gutter().SetDigitCount(Owner_.LineNumDigits());
+  editor.SetColor(Owner_.EditorBkColor());
+  editor.Gutter().SetVisible(Owner_.ShowGutter());
+  editor.Gutter().SetShowLineNumbers(Owner_.ShowLineNumbers());
+  editor.OnSpecialLineColors = [this](TCustomCodeEditor& e, int line, bool& special, TColor& fg,
+                                      TColor& bg) {
+    Owner_.CurrentLineColors(e, line, special, fg, bg);
+  };
+  editor.OnStatusChange = Owner_.OnStatusChange();
+  TEditorOptions options = editor.Options();
+  options = Owner_.EditorSmartTabs() ? (options | eoSmartTabs) : (options & ~eoSmartTabs);
+  options = Owner_.EditorTabsToSpaces() ? (options | eoTabsToSpaces) : (options & ~eoTabsToSpaces);
+  editor.SetOptions(options);
+  editor.SetTabWidth(Owner_.EditorTabWidth());
+  DeleteOldLineBreaksBeforeBreak = Owner_.EditorDeleteOldLineBreaks();
+  CloseFileHandler = Owner_.OnCloseFile();
+  int index = Owner_.indexOf(this);
+  if (index >= 0) Owner_.setTabVisible(index, Owner_.ShowTabs());
+}
+
+}  // namespace velmora

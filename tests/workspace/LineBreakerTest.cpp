@@ -1,0 +1,36 @@
+// Breaking a text into runs no longer than a width.
+#include <gtest/gtest.h>
+
+#include "workspace/LineBreaker.h"
+
+namespace velmora {
+namespace {
+
+TEST(LineBreaker, BreaksAfterTheLastBreakCharacterOfEachRun) {
+  struct TCase {
+    std::string Text;
+    int Width;
+    bool DeleteOld;
+    std::string Expected;
+    bool Changed;
+  } cases[] = {
+      {"short", 10, false, "short", false},
+      {"aaaa bbbb cccc dddd", 10, false, "aaaa bbbb \rcccc dddd", true},
+      // A word longer than the width stays whole; the work ends.
+      {"abc " + std::string(20, 'x'), 10, false, "abc \r" + std::string(20, 'x'), true},
+      {std::string(25, 'x') + " tail", 10, false, std::string(25, 'x') + " \rtail", true},
+      // Old breaks count as characters when they stay ...
+      {"aaa\r\nbbb ccc", 8, false, "aaa\r\nbbb \rccc", true},
+      // ... and vanish first when asked, words running together.
+      {"aaa\r\nbbb\rccc\nddd", 100, true, "aaabbbccc\nddd", true},
+      {"a-b/c;d", 3, false, "a-\rb/\rc;d", true},
+  };
+  for (const auto& c : cases) {
+    TLineBreakResult r = BreakTextLines(c.Text, c.Width, c.DeleteOld);
+    EXPECT_EQ(r.Text, c.Expected) << testing::PrintToString(c.Text);
+    EXPECT_EQ(r.Changed, c.Changed) << testing::PrintToString(c.Text);
+  }
+}
+
+}  // namespace
+}  // namespace velmora
