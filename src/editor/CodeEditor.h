@@ -272,9 +272,12 @@ class TCustomCodeEditor {
   TCodePoint InsertionStart() const;
   // Pads the caret-side area of a column paste and records it.
   void PrepareColumnArea(TCodePoint at, const std::vector<std::string>& pieces);
-  // Rescans highlighter ranges after a batch of line changes, bounded by
-  // the lines the batch touched.
-  void EndEditBatch(int firstIndex, int lastIndex);
+  // Scopes of an edit (editor/CodeEditorEditScopes.h): a buffer batch with a
+  // bounded range rescan, an undo group that rolls back on failure, and
+  // positions past the line end allowed for a while.
+  class TEditBatch;
+  class TUndoGroupScope;
+  class TEditOptionScope;
   void TypeChar(char ch);
   void TypeString(const std::string& text);
   void LineBreak(bool moveCaret);

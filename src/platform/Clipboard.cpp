@@ -1,0 +1,43 @@
+// The in-process clipboard and the process-wide clipboard instance.
+#include "platform/Clipboard.h"
+
+namespace velmora {
+
+bool TMemoryClipboard::HasFormat(std::string_view name) const {
+  for (const TClipboardFormat& f : Formats_)
+    if (f.Name == name) return true;
+  return false;
+}
+
+std::optional<std::string> TMemoryClipboard::GetFormat(std::string_view name) const {
+  for (const TClipboardFormat& f : Formats_)
+    if (f.Name == name) return f.Data;
+  return std::nullopt;
+}
+
+bool TMemoryClipboard::SetText(std::string_view text, const std::vector<TClipboardFormat>& formats) {
+  if (FailWrites) return false;
+  Text_ = std::string(text);
+  Formats_ = formats;
+  return true;
+}
+
+void TMemoryClipboard::Clear() {
+  Text_.reset();
+  Formats_.clear();
+}
+
+namespace {
+TClipboard* g_Clipboard = nullptr;
+
+TClipboard& BuiltinClipboard() {
+  static TMemoryClipboard clipboard;
+  return clipboard;
+}
+}  // namespace
+
+TClipboard& Clipboard() { return g_Clipboard ? *g_Clipboard : BuiltinClipboard(); }
+
+void SetClipboard(TClipboard* clipboard) { g_Clipboard = clipboard; }
+
+}  // namespace velmora

@@ -1,0 +1,90 @@
+// The system clipboard through QClipboard and QMimeData.
+#include "platform/qt/QtClipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <cctype>
+
+namespace velmora {
+
+namespace {
+
+QClipboard* SystemClipboard() {
+  return QGuiApplication::instance() ? QGuiApplication::clipboard() : nullptr;
+}
+
+const QMimeData* Content() {
+  QClipboard* clipboard = SystemClipboard();
+  return clipboard ? clipboard->mimeData() : nullptr;
+}
+
+std::string CrLfToLf(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    out.push_back(text[i]);
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string ClipboardMimeType(std::string_view formatName) {
+  std::string type = "application/x-";
+  bool dash = false;
+  for (char c : formatName) {
+    if (std::isalnum(static_cast<unsigned char>(c))) {
+      if (dash && type.back() != '-') type.push_back('-');
+      type.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+      dash = false;
+    } else {
+      dash = true;
+    }
+  }
+  return type;
+}
+
+bool TQtClipboard::HasText() const {
+  const QMimeData* data = Content();
+  return data && data->hasText();
+}
+
+bool TQtClipboard::HasFormat(std::string_view name) const {
+  const QMimeData* data = Content();
+  return data && data->hasFormat(QString::fromStdString(ClipboardMimeType(name)));
+}
+
+std::optional<std::string> TQtClipboard::GetText() const {
+  const QMimeData* data = Content();
+  if (!data || !data->hasText()) return std::nullopt;
+  return CodePage_->FromUtf8(data->text().toStdString());
+}
+
+std::optional<std::string> TQtClipboard::GetFormat(std::string_view name) const {
+  const QMimeData* data = Content();
+  const QString type = QString::fromStdString(ClipboardMimeType(name));
+  if (!data || !data->hasFormat(type)) return std::nullopt;
+  const QByteArray bytes = data->data(type);
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+bool TQtClipboard::SetText(std::string_view text, const std::vector<TClipboardFormat>& formats) {
+  QClipboard* clipboard = SystemClipboard();
+  if (!clipboard) return false;
+  auto* data = new QMimeData;
+  data->setText(QString::fromStdString(CodePage_->ToUtf8(CrLfToLf(text))));
+  for (const TClipboardFormat& format : formats)
+    data->setData(QString::fromStdString(ClipboardMimeType(format.Name)),
+                  QByteArray(format.Data.data(), static_cast<qsizetype>(format.Data.size())));
+  clipboard->setMimeData(data);  // the clipboard owns the data from here
+  return true;
+}
+
+void InstallQtClipboard() {
+  static TQtClipboard clipboard;
+  SetClipboard(&clipboard);
+}
+
+}  // namespace velmora
