@@ -250,9 +250,10 @@ void TADSP21xxHighlighter::NumberProc() {
   if (Cur() == 'r' || Cur() == 'R') ++Run_;
 }
 
-// ".MODULE" and the other directives, ".5r", or a lone dot.
+// ".MODULE" and the other directives, ".5r", or a lone dot; a dot right
+// after a name ("coeffs.dat") does not start a directive.
 void TADSP21xxHighlighter::PointProc() {
-  if (IsLetter(At(Run_ + 1)))
+  if (IsLetter(At(Run_ + 1)) && (Run_ == 0 || !kIdent[At(Run_ - 1)]))
     IdentProc();
   else if (IsDecimalDigit(At(Run_ + 1)))
     NumberProc();

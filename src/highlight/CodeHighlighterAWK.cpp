@@ -1,4 +1,5 @@
-// AWK highlighter: statements, built-in functions and variables, field references.
+// AWK highlighter: statements, built-in functions and variables, field
+// references and regular expression literals.
 #include "highlight/CodeHighlighterAWK.h"
 
 #include "highlight/CodeHighlighterHashEntries.h"
@@ -108,6 +109,7 @@ void TAWKHighlighter::MakeProcTable() {
   Procs_['#'] = &TAWKHighlighter::CommentProc;
   Procs_['$'] = &TAWKHighlighter::FieldRefProc;
   Procs_['.'] = &TAWKHighlighter::PointProc;
+  Procs_['/'] = &TAWKHighlighter::SlashProc;
 }
 
 TCodeHighlighterAttributes* TAWKHighlighter::DefaultAttribute(int role) const {
@@ -121,9 +123,23 @@ TCodeHighlighterAttributes* TAWKHighlighter::DefaultAttribute(int role) const {
   }
 }
 
+void TAWKHighlighter::StartLine(std::string_view line, int lineNumber) {
+  AfterOperand_ = false;  // a pattern may open the line
+  TCodeScanHighlighter::StartLine(line, lineNumber);
+}
+
 void TAWKHighlighter::NextToken() {
   TokenPos_ = Run_;
   (this->*Procs_[Cur()])();
+  switch (TokenKind_) {
+    case tkSpace:
+    case tkComment:
+    case tkNull: break;
+    case tkSymbol:
+    case tkUnknown: AfterOperand_ = At(TokenPos_) == ')' || At(TokenPos_) == ']'; break;
+    case tkKey: AfterOperand_ = false; break;
+    default: AfterOperand_ = true;
+  }
 }
 
 void TAWKHighlighter::NullProc() {
@@ -199,6 +215,35 @@ void TAWKHighlighter::NumberProc() {
        ((At(Run_ + 1) == '+' || At(Run_ + 1) == '-') && IsDecimalDigit(At(Run_ + 2))))) {
     Run_ += 2;
     while (IsDecimalDigit(Cur())) ++Run_;
+  }
+}
+
+void TAWKHighlighter::SlashProc() {
+  if (AfterOperand_)
+    SymbolProc();
+  else
+    RegexProc();
+}
+
+// "/re/" up to the next "/" outside a bracket expression; a backslash takes
+// the next character with it. It takes the string colour.
+void TAWKHighlighter::RegexProc() {
+  TokenKind_ = tkString;
+  ++Run_;
+  bool inBracket = false;
+  for (;;) {
+    const unsigned char c = Cur();
+    if (IsLineBreakOrNul(c)) return;
+    ++Run_;
+    if (c == '\\' && !IsLineBreakOrNul(Cur())) {
+      ++Run_;
+    } else if (c == '[') {
+      inBracket = true;
+    } else if (c == ']') {
+      inBracket = false;
+    } else if (c == '/' && !inBracket) {
+      return;
+    }
   }
 }
 

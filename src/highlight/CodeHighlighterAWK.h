@@ -1,4 +1,5 @@
-// AWK highlighter: statements, built-in functions and variables, field references.
+// AWK highlighter: statements, built-in functions and variables, field
+// references and regular expression literals.
 #pragma once
 
 #include <array>
@@ -22,6 +23,7 @@ class TAWKHighlighter final : public TCodeScanHighlighter {
   TCharSet IdentifierCharSet() const override { return IdentifierChars(); }
   TCodeHighlighterAttributes* DefaultAttribute(int role) const override;
 
+  void StartLine(std::string_view line, int lineNumber) override;
   void NextToken() override;
   bool AtLineEnd() const override { return TokenKind_ == tkNull; }
   TCodeHighlighterAttributes* TokenAttribute() const override { return KindAttri_[TokenKind_]; }
@@ -50,6 +52,8 @@ class TAWKHighlighter final : public TCodeScanHighlighter {
   void NullProc();
   void NumberProc();
   void PointProc();
+  void RegexProc();
+  void SlashProc();
   void SpaceProc();
   void StringProc();
   void SymbolProc();
@@ -58,6 +62,9 @@ class TAWKHighlighter final : public TCodeScanHighlighter {
   std::array<TProc, 256> Procs_{};
   std::array<TCodeHighlighterAttributes*, tkUnknown + 1> KindAttri_{};
   TTokenKind TokenKind_ = tkNull;
+  // The last token before blanks ended an operand, so "/" divides rather than
+  // opening a regular expression.
+  bool AfterOperand_ = false;
 
   TCodeHighlighterAttributes* CommentAttri_;
   TCodeHighlighterAttributes* IdentifierAttri_;

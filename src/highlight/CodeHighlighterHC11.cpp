@@ -7,7 +7,10 @@ namespace velmora {
 
 namespace {
 
-enum : int { kfInherent = 0x100 };  // the mnemonic takes no operand
+enum : int {
+  kfInherent = 0x100,  // the mnemonic takes no operand
+  kfSplit = 0x200,     // the accumulator may follow as a word of its own ("LDA A #1")
+};
 constexpr int kKindMask = 0xFF;
 constexpr int kBuckets = 256;
 
@@ -56,9 +59,9 @@ const TCodeHashEntryList& Keywords() {
         "LDS",  "LDX",  "LDY",  "LSL",  "LSR",  "NEG",  "ORAA", "ORAB",  "ROL",   "ROR",
         "SBCA", "SBCB", "STAA", "STAB", "STD",  "STS",  "STX",  "STY",   "SUBA",  "SUBB",
         "SUBD", "TST",
-        // The older split form, accumulator given in the operand ("LDA A").
-        "ADD",  "LDA",  "STA",  "SUB",
     };
+    // The older spelling with the accumulator apart from the mnemonic.
+    static const char* const kSplit[] = {"ADD", "LDA", "STA", "SUB"};
     static const char* const kDirectives[] = {
         "BSZ",   "DB",     "DC.B",  "DC.W",   "DS",    "DS.B",    "DS.W",   "DW",
         "ELSE",  "END",    "ENDIF", "ENDM",   "EQU",   "FCB",     "FCC",    "FDB",
@@ -74,6 +77,7 @@ const TCodeHashEntryList& Keywords() {
     };
     for (const char* w : kInherent) add(w, static_cast<int>(K::tkKey) | kfInherent);
     for (const char* w : kWithOperand) add(w, K::tkKey);
+    for (const char* w : kSplit) add(w, static_cast<int>(K::tkKey) | kfSplit);
     for (const char* w : kDirectives) add(w, K::tkDirective);
     return l;
   }();
@@ -142,18 +146,22 @@ TCodeHighlighterAttributes* THC11Highlighter::DefaultAttribute(int role) const {
 void THC11Highlighter::StartLine(std::string_view line, int lineNumber) {
   Field_ = fdLabel;
   OperandSeen_ = false;
+  SplitPending_ = false;
   TCodeScanHighlighter::StartLine(line, lineNumber);
 }
 
 void THC11Highlighter::NextToken() {
   TokenPos_ = Run_;
   const TField before = Field_;
-  (this->*Procs_[Cur()])();
+  if (Field_ == fdRemark && !IsSpace(Cur()) && !IsLineBreakOrNul(Cur()))
+    CommentProc();
+  else
+    (this->*Procs_[Cur()])();
   AfterToken(before);
 }
 
 // Blanks separate the fields: a label ends at the first blank, and after the
-// operand the rest of the line is a remark.
+// operand the rest of the line is a remark, as after a mnemonic without one.
 void THC11Highlighter::AfterToken(TField before) {
   switch (TokenKind_) {
     case tkSpace:
@@ -166,7 +174,11 @@ void THC11Highlighter::AfterToken(TField before) {
       if (before == fdOpcode) {
         if (Field_ == fdOpcode) Field_ = fdOperand;  // IdentProc has moved on past a mnemonic
       } else if (before == fdOperand) {
-        OperandSeen_ = true;
+        // "A" or "B" after a split mnemonic still leaves the operand to come.
+        const bool accumulator = SplitPending_ && TokenKind_ == tkIdentifier && TokenLength() == 1 &&
+                                 (kValues[At(TokenPos_)] == 'A' || kValues[At(TokenPos_)] == 'B');
+        SplitPending_ = false;
+        if (!accumulator) OperandSeen_ = true;
       }
   }
 }
@@ -257,6 +269,7 @@ void THC11Highlighter::IdentProc() {
   if (tag < 0) return;
   TokenKind_ = static_cast<TTokenKind>(tag & kKindMask);
   if (tag & kfInherent) Field_ = fdRemark;
+  SplitPending_ = (tag & kfSplit) != 0;
 }
 
 void THC11Highlighter::InvalidProc() {

@@ -14,8 +14,9 @@ class THC11Highlighter final : public TCodeScanHighlighter {
     tkComment, tkIdentifier, tkInvalid, tkKey, tkNull, tkNumber, tkSpace, tkString, tkSymbol,
     tkDirective,
   };
-  // Where on the source line the scanner stands; "*" is the location counter
-  // only in the operand field and a remark everywhere else.
+  // Where on the source line the scanner stands. Text in the remark field is
+  // a comment; "*" is the location counter only in the operand field and
+  // starts a comment everywhere else.
   enum TField : int { fdLabel, fdOpcode, fdOperand, fdRemark };
 
   THC11Highlighter();
@@ -66,7 +67,8 @@ class THC11Highlighter final : public TCodeScanHighlighter {
   std::array<TCodeHighlighterAttributes*, tkDirective + 1> KindAttri_{};
   TTokenKind TokenKind_ = tkNull;
   TField Field_ = fdLabel;
-  bool OperandSeen_ = false;  // a token of the operand field has been scanned
+  bool OperandSeen_ = false;   // a token of the operand field has been scanned
+  bool SplitPending_ = false;  // a split mnemonic may still take its accumulator
 
   TCodeHighlighterAttributes* CommentAttri_;
   TCodeHighlighterAttributes* IdentifierAttri_;
