@@ -1,0 +1,236 @@
+// Tcl/Tk highlighter: two sorted keyword lists, "#" comments, strings and numbers.
+#include "highlight/CodeHighlighterTclTk.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "highlight/CodeHighlighterHashEntries.h"
+#include "platform/AnsiText.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr std::array<bool, 256> MakeIdentTable() {
+  std::array<bool, 256> t{};
+  for (int c = '0'; c <= '9'; ++c) t[c] = true;
+  for (int c = 'A'; c <= 'Z'; ++c) t[c] = true;
+  for (int c = 'a'; c <= 'z'; ++c) t[c] = true;
+  t['_'] = true;
+  return t;
+}
+constexpr std::array<bool, 256> kIdent = MakeIdentTable();
+
+// Tcl commands and Tk widgets and commands.
+constexpr std::string_view kBuiltInKeyWords =
+    "after append array auto_execok auto_import auto_load auto_mkindex auto_qualify auto_reset "
+    "bell bgerror binary bind bindtags break button canvas case catch cd checkbutton clipboard "
+    "clock close concat continue destroy dict else elseif encoding entry eof error eval event "
+    "exec exit expr fblocked fconfigure fcopy file fileevent flush focus font for foreach format "
+    "frame gets glob global grab grid history if image incr info interp join label labelframe "
+    "lappend lassign lindex linsert list listbox llength load lower lrange lrepeat lreplace "
+    "lsearch lset lsort menu menubutton message namespace open option pack package parray pid "
+    "place proc puts pwd radiobutton raise read regexp regsub rename return scale scan scrollbar "
+    "seek selection send set socket source spinbox split string subst switch tell text then time "
+    "tk tkerror tkwait tk_bisque tk_chooseColor tk_chooseDirectory tk_dialog "
+    "tk_focusFollowsMouse tk_focusNext tk_focusPrev tk_getOpenFile tk_getSaveFile tk_messageBox "
+    "tk_optionMenu tk_popup tk_setPalette toplevel trace unknown unset update uplevel upvar "
+    "variable vwait while winfo wm";
+
+}  // namespace
+
+TTclTkHighlighter::TTclTkHighlighter() {
+  auto make = [this](const char* name, TFontStyles style = 0) {
+    auto attribute = std::make_unique<TCodeHighlighterAttributes>(name);
+    attribute->SetStyle(style);
+    return AddAttribute(std::move(attribute));
+  };
+  CommentAttri_ = make("Comment", fsItalic);
+  IdentifierAttri_ = make("Identifier");
+  KeyAttri_ = make("Reserved word", fsBold);
+  SecondKeyAttri_ = make("Second reserved word", fsBold);
+  NumberAttri_ = make("Number");
+  SpaceAttri_ = make("Space");
+  StringAttri_ = make("String");
+  SymbolAttri_ = make("Symbol");
+  ConnectAttributes([this](TCodeHighlighterAttributes&) { AttributesChanged(); });
+
+  KindAttri_ = {CommentAttri_, IdentifierAttri_, KeyAttri_,    SecondKeyAttri_, nullptr,
+                NumberAttri_,  SpaceAttri_,      StringAttri_, SymbolAttri_,    SymbolAttri_};
+  MakeProcTable();
+  TStringList words;
+  EnumerateKeywords(0, kBuiltInKeyWords, IdentifierChars(),
+                    [&words](std::string_view word, int) { words.Add(word); });
+  StoreSorted(words, KeyWords_);
+  SetDefaultFilter("Tcl/Tk files (*.tcl)|*.tcl");
+}
+
+void TTclTkHighlighter::MakeProcTable() {
+  for (int c = 0; c < 256; ++c) {
+    const auto uc = static_cast<unsigned char>(c);
+    TProc proc = &TTclTkHighlighter::SymbolProc;
+    if (c == 0) proc = &TTclTkHighlighter::NullProc;
+    else if (c == '\n') proc = &TTclTkHighlighter::LFProc;
+    else if (c == '\r') proc = &TTclTkHighlighter::CRProc;
+    else if (c <= 32) proc = &TTclTkHighlighter::SpaceProc;
+    else if (IsDecimalDigit(uc)) proc = &TTclTkHighlighter::NumberProc;
+    else if (kIdent[uc]) proc = &TTclTkHighlighter::IdentProc;
+    else if (c >= 127) proc = &TTclTkHighlighter::UnknownProc;
+    Procs_[uc] = proc;
+  }
+  Procs_['#'] = &TTclTkHighlighter::HashProc;
+  Procs_['"'] = &TTclTkHighlighter::StringProc;
+}
+
+TCodeHighlighterAttributes* TTclTkHighlighter::DefaultAttribute(int role) const {
+  switch (role) {
+    case arComment: return CommentAttri_;
+    case arIdentifier: return IdentifierAttri_;
+    case arKeyword: return KeyAttri_;
+    case arString: return StringAttri_;
+    case arWhitespace: return SpaceAttri_;
+    default: return nullptr;
+  }
+}
+
+void TTclTkHighlighter::StoreSorted(const TStrings& words, TStringList& list) {
+  std::vector<std::string> upper;
+  for (int i = 0; i < words.Count(); ++i) upper.push_back(AnsiUpperCase(words[i]));
+  // Byte order, so that the binary search in Contains finds every entry.
+  std::sort(upper.begin(), upper.end());
+  upper.erase(std::unique(upper.begin(), upper.end()), upper.end());
+  list.Clear();
+  for (const std::string& word : upper) list.Add(word);
+}
+
+void TTclTkHighlighter::SetKeyWords(const TStrings& words) {
+  StoreSorted(words, KeyWords_);
+  AttributesChanged();
+}
+
+void TTclTkHighlighter::SetSecondKeyWords(const TStrings& words) {
+  StoreSorted(words, SecondKeyWords_);
+  AttributesChanged();
+}
+
+// Compares the upper-case form of word with the entries without copying it.
+bool TTclTkHighlighter::Contains(const TStringList& list, std::string_view word) {
+  auto compare = [word](const std::string& entry) {
+    const std::size_t n = std::min(entry.size(), word.size());
+    for (std::size_t i = 0; i < n; ++i) {
+      const unsigned char a = static_cast<unsigned char>(entry[i]);
+      const unsigned char b = AnsiUpperChar(static_cast<unsigned char>(word[i]));
+      if (a != b) return a < b ? -1 : 1;
+    }
+    return entry.size() == word.size() ? 0 : (entry.size() < word.size() ? -1 : 1);
+  };
+  const std::vector<std::string>& entries = list.Strings();
+  std::size_t lo = 0;
+  std::size_t hi = entries.size();
+  while (lo < hi) {
+    const std::size_t mid = lo + (hi - lo) / 2;
+    const int order = compare(entries[mid]);
+    if (order == 0) return true;
+    if (order < 0) lo = mid + 1;
+    else hi = mid;
+  }
+  return false;
+}
+
+bool TTclTkHighlighter::MatchesKeyword(std::string_view word) const {
+  return Contains(KeyWords_, word);
+}
+
+void TTclTkHighlighter::NextToken() {
+  TokenPos_ = Run_;
+  (this->*Procs_[Cur()])();
+}
+
+void TTclTkHighlighter::NullProc() {
+  if (AtEmbeddedNul()) {
+    TokenKind_ = tkUnknown;
+    ++Run_;
+    return;
+  }
+  TokenKind_ = tkNull;
+}
+
+void TTclTkHighlighter::SpaceProc() {
+  TokenKind_ = tkSpace;
+  ++Run_;
+  SpaceRun();
+}
+
+void TTclTkHighlighter::LFProc() {
+  TokenKind_ = tkSpace;
+  ++Run_;
+}
+
+void TTclTkHighlighter::CRProc() {
+  TokenKind_ = tkSpace;
+  CRRun();
+}
+
+// "#" comments to the line end, except "#*", whose "#" is a symbol.
+void TTclTkHighlighter::HashProc() {
+  if (At(Run_ + 1) == '*') {
+    SymbolProc();
+    return;
+  }
+  TokenKind_ = tkComment;
+  while (!IsLineBreakOrNul(Cur())) ++Run_;
+}
+
+// Up to the next quote or the line end; a backslash escapes the character after it.
+void TTclTkHighlighter::StringProc() {
+  TokenKind_ = tkString;
+  ++Run_;
+  for (;;) {
+    const unsigned char c = Cur();
+    if (IsLineBreakOrNul(c)) return;
+    if (c == '\\' && !IsLineBreakOrNul(At(Run_ + 1))) {
+      Run_ += 2;
+      continue;
+    }
+    ++Run_;
+    if (c == '"') return;
+  }
+}
+
+// Digits, "E", "e" and "."; a "." before another "." ends the number.
+void TTclTkHighlighter::NumberProc() {
+  TokenKind_ = tkNumber;
+  ++Run_;
+  for (;;) {
+    const unsigned char c = Cur();
+    if (IsDecimalDigit(c) || c == 'E' || c == 'e') {
+      ++Run_;
+    } else if (c == '.' && At(Run_ + 1) != '.') {
+      ++Run_;
+    } else {
+      return;
+    }
+  }
+}
+
+void TTclTkHighlighter::SymbolProc() {
+  TokenKind_ = tkSymbol;
+  ++Run_;
+}
+
+void TTclTkHighlighter::UnknownProc() {
+  TokenKind_ = tkUnknown;
+  ++Run_;
+}
+
+void TTclTkHighlighter::IdentProc() {
+  int pos = Run_;
+  while (kIdent[At(pos)]) ++pos;
+  const std::string_view word(Line_ + Run_, static_cast<std::size_t>(pos - Run_));
+  if (Contains(KeyWords_, word)) TokenKind_ = tkKey;
+  else if (Contains(SecondKeyWords_, word)) TokenKind_ = tkSecondKey;
+  else TokenKind_ = tkIdentifier;
+  Run_ = pos;
+}
+
+}  // namespace velmora
