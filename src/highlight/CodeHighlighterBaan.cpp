@@ -21,6 +21,8 @@ constexpr std::array<bool, 256> MakeIdentTable() {
 }
 constexpr std::array<bool, 256> kIdent = MakeIdentTable();
 
+bool IsLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
 constexpr TCodeCharValues MakeValues() {
   TCodeCharValues v{};
   for (int c = 0; c < 256; ++c)
@@ -28,6 +30,17 @@ constexpr TCodeCharValues MakeValues() {
   return v;
 }
 constexpr TCodeCharValues kValues = MakeValues();
+
+// A table field: the table code (package, module and number, as in
+// "tdsls041") and a field name after the dot.
+bool IsTableField(const char* word, int length) {
+  if (length < 10 || word[8] != '.') return false;
+  for (int i = 0; i < 5; ++i)
+    if (!IsLetter(static_cast<unsigned char>(word[i]))) return false;
+  for (int i = 5; i < 8; ++i)
+    if (!IsDecimalDigit(static_cast<unsigned char>(word[i]))) return false;
+  return true;
+}
 
 const TCodeHashEntryList& Keywords() {
   static const TCodeHashEntryList list = [] {
@@ -188,19 +201,14 @@ void TBaanHighlighter::NumberProc() {
   }
 }
 
-// A dotted name that is no section word is a table field or a program
-// variable ("tccom001.cuno", "attr.input").
 void TBaanHighlighter::IdentProc() {
   const int start = Run_;
   int sum = 0;
-  bool dotted = false;
-  while (kIdent[Cur()]) {
-    dotted |= Cur() == '.';
-    sum += kValues[At(Run_++)];
-  }
+  while (kIdent[Cur()]) sum += kValues[At(Run_++)];
+  const int length = Run_ - start;
   TokenKind_ = static_cast<TTokenKind>(
-      Keywords().Find(sum % kSlots, {Line_ + start, static_cast<std::size_t>(Run_ - start)}, kValues,
-                      dotted ? tkVariable : tkIdentifier));
+      Keywords().Find(sum % kSlots, {Line_ + start, static_cast<std::size_t>(length)}, kValues,
+                      IsTableField(Line_ + start, length) ? tkVariable : tkIdentifier));
 }
 
 void TBaanHighlighter::SymbolProc() {
