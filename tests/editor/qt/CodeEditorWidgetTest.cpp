@@ -194,6 +194,7 @@ TEST_F(CodeEditorWidgetTest, TypedTextIsEncodedThroughTheCodePage) {
     Commands.clear();
     Key(c.QtKey, Qt::NoModifier, QString::fromUtf8(c.Utf8));
     EXPECT_EQ(TypedChars(), std::vector<char>(c.Bytes.begin(), c.Bytes.end()));
+    EXPECT_EQ(Editor().Lines()[0], c.Bytes);
   }
 }
 
@@ -202,6 +203,7 @@ TEST_F(CodeEditorWidgetTest, ControlAndMenuKeysTypeNothing) {
   Key(Qt::Key_Q, Qt::ControlModifier, QString(QChar(0x11)));  // unbound, gives a control character
   Key(Qt::Key_A, Qt::AltModifier, "a");                        // menu accelerator
   Key(Qt::Key_Escape, Qt::NoModifier, QString(QChar(0x1B)));
+  EXPECT_EQ(Editor().Lines()[0], "abc");
   // Control characters reach the owner's key-press handler; nothing printable is typed.
   for (char ch : TypedChars()) EXPECT_LT(static_cast<unsigned char>(ch), 32);
   EXPECT_EQ(Editor().CaretPos(), (TCodePoint{1, 1}));
@@ -215,6 +217,7 @@ TEST_F(CodeEditorWidgetTest, InputMethodResultIsTypedOnce) {
   ASSERT_EQ(ImeTexts.size(), 1u);
   EXPECT_EQ(ImeTexts[0], "\xFC\xDF");
   EXPECT_TRUE(TypedChars().empty()) << "no character echo follows the result";
+  EXPECT_EQ(Editor().Lines()[0], "\xFC\xDF");
   EXPECT_TRUE(Widget.inputMethodQuery(Qt::ImEnabled).toBool());
 }
 
@@ -411,6 +414,37 @@ TEST_F(CodeEditorWidgetTest, ScrollBarReachesTheLastOfFortyThousandLines) {
   // Released, the thumb shows the editor's scaled position: the end, give or
   // take one scaled step.
   EXPECT_GE(bar->value(), bar->maximum() - 1);
+}
+
+TEST_F(CodeEditorWidgetTest, ScrollHintStaysAtTheTopOrFollowsTheThumb) {
+  SetText(Lines(1000));
+  QScrollBar* bar = Widget.verticalScrollBar();
+  auto hintTopAt = [&](int position) {
+    bar->setSliderDown(true);
+    bar->setSliderPosition(position);
+    const QLabel* hint = TCodeScrollHint::Window();
+    EXPECT_TRUE(hint && hint->isVisible());
+    const QRect geometry = hint ? hint->geometry() : QRect();
+    bar->setSliderDown(false);
+    return geometry;
+  };
+  const QPoint clientTopRight = Widget.viewport()->mapToGlobal(QPoint(Widget.viewport()->width(), 0));
+
+  const QRect fixed = hintTopAt(bar->maximum() / 2);
+  EXPECT_EQ(fixed.top(), clientTopRight.y() + 10);
+  EXPECT_EQ(fixed.right() + 1, clientTopRight.x() - 4);
+
+  Editor().SetOptions(Editor().Options() | eoScrollHintFollows);
+  const QRect high = hintTopAt(bar->maximum() / 4);
+  const QRect low = hintTopAt(bar->maximum() * 3 / 4);
+  EXPECT_LT(high.top(), low.top());
+  EXPECT_EQ(low.right(), fixed.right());
+
+  Editor().SetOptions(Editor().Options() & ~eoShowScrollHint);
+  bar->setSliderDown(true);
+  bar->setSliderPosition(bar->maximum() / 2);
+  EXPECT_FALSE(TCodeScrollHint::Window()->isVisible());
+  bar->setSliderDown(false);
 }
 
 TEST_F(CodeEditorWidgetTest, ScrollBarStepsAndThumbOnAShortText) {
