@@ -176,10 +176,41 @@ void TCacheHighlighter::SetRangeState(TCodeRangeState value) {
 
 void TCacheHighlighter::StartLine(std::string_view line, int lineNumber) {
   ClassStep_ = 0;
+  CommandState_ = Range_ == rsNormal ? csLabel : csArguments;
   TCodeScanHighlighter::StartLine(line, lineNumber);
 }
 
 void TCacheHighlighter::NextToken() {
+  ScanToken();
+  AfterToken();
+}
+
+void TCacheHighlighter::AfterToken() {
+  switch (TokenKind_) {
+    case tkSpace:
+      if (CommandState_ == csPostCommand)
+        CommandState_ = TokenLength() >= 2 ? csCommand : csArguments;
+      else
+        CommandState_ = csCommand;
+      break;
+    case tkComment:
+    case tkNull: break;
+    case tkLabel: CommandState_ = csLabel; break;
+    case tkKey:
+    case tkIdentifier:
+      if (CommandState_ == csCommand) CommandState_ = csPostCommand;
+      break;
+    default:
+      // Dots of block structure and the braces of a block leave the next
+      // word in command position.
+      if (CommandState_ == csCommand) {
+        const unsigned char c = At(TokenPos_);
+        if (!(TokenLength() == 1 && (c == '.' || c == '{' || c == '}'))) CommandState_ = csArguments;
+      }
+  }
+}
+
+void TCacheHighlighter::ScanToken() {
   TokenPos_ = Run_;
   const int classStep = ClassStep_;
   ClassStep_ = 0;
@@ -455,9 +486,11 @@ void TCacheHighlighter::IdentProc() {
   const int start = Run_;
   int sum = 0;
   while (kIdent[Cur()]) sum += kValues[At(Run_++)];
+  TokenKind_ = tkIdentifier;
+  if (CommandState_ != csCommand) return;
   const int kind = Keywords().Find(sum % kSlots, {Line_ + start, static_cast<std::size_t>(Run_ - start)},
                                    kValues, tkIdentifier);
-  TokenKind_ = kind == tkKey ? tkKey : tkIdentifier;
+  if (kind == tkKey) TokenKind_ = tkKey;
 }
 
 void TCacheHighlighter::SymbolProc() {

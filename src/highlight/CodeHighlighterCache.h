@@ -28,6 +28,11 @@ class TCacheHighlighter final : public TCodeScanHighlighter {
     return state | (static_cast<TCodeRangeState>(depth) << 8);
   }
 
+  // Where on the line the scanner stands: commands are words in command
+  // position only, so the variable "s" is no SET. One blank separates a
+  // command from its arguments, and two follow a command without any.
+  enum TCommandState : int { csLabel, csCommand, csPostCommand, csArguments };
+
   TCacheHighlighter();
 
   static std::string GetLanguageName() { return "Cache Object"; }
@@ -74,6 +79,8 @@ class TCacheHighlighter final : public TCodeScanHighlighter {
   void EmbedTextBody();
   void ClassNameProc();
   void LabelProc();
+  void ScanToken();
+  void AfterToken();
 
   void AmpersandProc();
   void CommentProc();
@@ -99,6 +106,7 @@ class TCacheHighlighter final : public TCodeScanHighlighter {
   int Depth_ = 0;
   // "##class(Name)": 2 while "(" is due, 1 while the class name is due.
   int ClassStep_ = 0;
+  TCommandState CommandState_ = csLabel;
 
   TCodeHighlighterAttributes* ClassAttri_;
   TCodeHighlighterAttributes* CommentAttri_;
