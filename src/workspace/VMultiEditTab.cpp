@@ -92,12 +92,13 @@ void TVMultiEditTab::LoadLines(const std::string& fileName) {
 }
 
 void TVMultiEditTab::RememberDiskState() {
+  DiskName_ = FileName_;
   DiskTime_ = FileModificationTime(FileName_);
   DiskSize_ = FileSize(FileName_);
 }
 
 bool TVMultiEditTab::ChangedOnDisk(const std::string& fileName) const {
-  if (DiskTime_ == 0 || fileName != FileName_ || !FileExists(fileName)) return false;
+  if (DiskTime_ == 0 || fileName != DiskName_ || !FileExists(fileName)) return false;
   return FileModificationTime(fileName) != DiskTime_ || FileSize(fileName) != DiskSize_;
 }
 
@@ -174,7 +175,6 @@ bool TVMultiEditTab::Save() {
 }
 
 bool TVMultiEditTab::SaveToFile(const std::string& fileName) {
-  bool sameFile = fileName == FileName_;
   FileName_ = fileName;
   TCodeStringList* lines = Lines();
   if (!lines) return false;
@@ -190,7 +190,7 @@ bool TVMultiEditTab::SaveToFile(const std::string& fileName) {
     if (!SetFileReadOnly(fileName, false)) RaiseWriteError(fileName, errno);
   }
   // Someone else wrote the file since we read it: never overwrite that silently.
-  if (sameFile && ChangedOnDisk(fileName)) {
+  if (ChangedOnDisk(fileName)) {
     TModalResult answer = dialogs.MessageDlg(
         "Die Datei \"" + fileName +
             "\" wurde seit dem Öffnen von einem anderen Programm geändert.\r\n"
@@ -207,6 +207,7 @@ bool TVMultiEditTab::SaveToFile(const std::string& fileName) {
 
 void TVMultiEditTab::Clear() {
   FileName_.clear();
+  DiskName_.clear();
   DiskTime_ = 0;
   DiskSize_ = -1;
   Editor().Lines().Clear();

@@ -72,7 +72,8 @@ class TVMultiEditTab : public QWidget {
   std::string FileName_;
   QStackedWidget* Notebook_;
   TCodeEditorWidget* EditorWidget_;
-  // What the file looked like when it was last read or written.
+  // The file as it was when it was last read or written.
+  std::string DiskName_;
   long long DiskTime_ = 0;
   long long DiskSize_ = -1;
 };

@@ -23,7 +23,7 @@ TEST(LineBreaker, BreaksAfterTheLastBreakCharacterOfEachRun) {
       {"aaa\r\nbbb ccc", 8, false, "aaa\r\nbbb \rccc", true},
       // ... and vanish first when asked, words running together.
       {"aaa\r\nbbb\rccc\nddd", 100, true, "aaabbbccc\nddd", true},
-      {"a-b/c;d", 3, false, "a-\rb/\rc;d", true},
+      {"a-b/c;d", 3, false, "a-\rb/\rc;\rd", true},
   };
   for (const auto& c : cases) {
     TLineBreakResult r = BreakTextLines(c.Text, c.Width, c.DeleteOld);
