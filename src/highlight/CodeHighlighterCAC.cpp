@@ -137,10 +137,18 @@ void TCACHighlighter::NextToken() {
     return;
   }
   Range_ = rsNormal;
-  if (Run_ == 0 && Cur() == '*')
+  if (Cur() == '*' && OnlyBlanksBefore())
     LineCommentProc();
   else
     (this->*Procs_[Cur()])();
+}
+
+// A statement never begins with "*", so one that stands first on the line,
+// indented or not, starts a comment line.
+bool TCACHighlighter::OnlyBlanksBefore() const {
+  for (int i = 0; i < Run_; ++i)
+    if (!IsSpace(At(i))) return false;
+  return true;
 }
 
 void TCACHighlighter::CommentBody() {

@@ -49,6 +49,7 @@ class TCACHighlighter final : public TCodeScanHighlighter {
   using TProc = void (TCACHighlighter::*)();
 
   void MakeProcTable();
+  bool OnlyBlanksBefore() const;
   void CommentBody();
   void LineCommentProc();
 

@@ -134,10 +134,18 @@ TCodeHighlighterAttributes* TFoxproHighlighter::DefaultAttribute(int role) const
 
 void TFoxproHighlighter::NextToken() {
   TokenPos_ = Run_;
-  if (Run_ == 0 && Cur() == '*')
+  if (Cur() == '*' && OnlyBlanksBefore())
     CommentProc();
   else
     (this->*Procs_[Cur()])();
+}
+
+// A statement never begins with "*", so one that stands first on the line,
+// indented or not, starts a comment line.
+bool TFoxproHighlighter::OnlyBlanksBefore() const {
+  for (int i = 0; i < Run_; ++i)
+    if (!IsSpace(At(i))) return false;
+  return true;
 }
 
 void TFoxproHighlighter::NullProc() {

@@ -39,6 +39,7 @@ class TFoxproHighlighter final : public TCodeScanHighlighter {
   using TProc = void (TFoxproHighlighter::*)();
 
   void MakeProcTable();
+  bool OnlyBlanksBefore() const;
 
   void AmpersandProc();
   void BraceProc();

@@ -33,11 +33,11 @@ TEST(CACHighlighterTest, Snippets) {
        {R"~(Reserved word "FUNCTION"  Space " "  Identifier "Main"  Operator "("  Operator ")"  Space " "  Comment "// start")~",
         R"~(Reserved word "return"  Space " "  Reserved word "nil"  Space " "  Comment "&& done")~"},
        {Cac::rsNormal, Cac::rsNormal}},
-      // "*" comments only from the first column.
-      {{"* note", "x := a * b"},
-       {R"~(Comment "* note")~",
+      // "*" first on the line, indented or not, starts a comment.
+      {{"* note", "   * indented", "x := a * b"},
+       {R"~(Comment "* note")~", R"~(Space "   "  Comment "* indented")~",
         R"~(Identifier "x"  Space " "  Operator ":"  Operator "="  Space " "  Identifier "a"  Space " "  Operator "*"  Space " "  Identifier "b")~"},
-       {Cac::rsNormal, Cac::rsNormal}},
+       {Cac::rsNormal, Cac::rsNormal, Cac::rsNormal}},
       {{"x /* open", "", "still */ y"},
        {R"~(Identifier "x"  Space " "  Comment "/* open")~", "", R"~(Comment "still */"  Space " "  Identifier "y")~"},
        {Cac::rsComment, Cac::rsComment, Cac::rsNormal}},

@@ -53,6 +53,7 @@ PROCEDURE ShowPage( cFilter )
          nTotal += customer->balance * 1.16
          i++
       ENDIF
+      * next record
       SKIP
    ENDDO
    /* totals go on the
