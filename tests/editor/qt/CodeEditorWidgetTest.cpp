@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QPixmap>
 #include <QEventLoop>
 #include <QTimer>
 #include <QInputMethodEvent>
@@ -485,6 +487,26 @@ TEST_F(CodeEditorWidgetTest, CaretFollowsTheEditorWhileFocused) {
   Widget.clearFocus();
   QApplication::processEvents();
   EXPECT_TRUE(Widget.CaretRect().isEmpty());
+}
+
+TEST_F(CodeEditorWidgetTest, CaretIsDrawnInvertedOverTheTextOnlyWithFocus) {
+  SetText("");
+  Widget.activateWindow();
+  Widget.setFocus();
+  QApplication::processEvents();
+  ASSERT_TRUE(Widget.hasFocus());
+  const QRect caret = Widget.CaretRect();
+  ASSERT_FALSE(caret.isEmpty());
+  auto lightness = [&](QPoint at) {
+    return Widget.viewport()->grab().toImage().pixelColor(at).lightness();
+  };
+  const QPoint inside = caret.center();
+  const QPoint beside = inside + QPoint(2 * Editor().CharWidth(), 0);
+  EXPECT_LT(lightness(inside), 64) << "the caret inverts the window colour";
+  EXPECT_GT(lightness(beside), 192);
+  Widget.clearFocus();
+  QApplication::processEvents();
+  EXPECT_GT(lightness(inside), 192);
 }
 
 }  // namespace
