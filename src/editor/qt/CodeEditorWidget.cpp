@@ -63,7 +63,7 @@ TCodeEditorWidget::TCodeEditorWidget(QWidget* parent)
 TCodeEditorWidget::~TCodeEditorWidget() {
   // The engine must not reach back into a half-destroyed window.
   Editor_->SetHost(nullptr);
-  TCodeScrollHint::Hide();
+  if (verticalScrollBar()->isSliderDown()) TCodeScrollHint::Hide();  // the shared hint was ours
 }
 
 QScrollBar* TCodeEditorWidget::Bar(TCodeScrollBar bar) const {
