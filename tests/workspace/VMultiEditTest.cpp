@@ -196,7 +196,7 @@ TEST_F(TMultiEditTest, AWriteProtectedTargetIsOnlyWrittenAfterConsent) {
                 "Soll der Schreibschutz aufgehoben werden?");
   Dialogs.QueueMessage(TModalResult::mrYes);
   EXPECT_TRUE(tab->Save());
-  EXPECT_EQ(TTempDir::Read(ro), "new\r\n");
+  EXPECT_EQ(TTempDir::Read(ro), "new\n") << "in the style of the file that was read";
   EXPECT_FALSE(IsFileReadOnly(ro));
 }
 
