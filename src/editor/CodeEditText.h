@@ -6,6 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/CodeTextBuffer.h"
+#include "editor/CodeTypes.h"
+
 namespace velmora {
 
 // The lines of a text: breaks are CR LF, a lone CR or a lone LF, and a NUL
@@ -38,5 +41,12 @@ inline std::string_view SubText(std::string_view s, std::size_t pos,
 
 // The number of lines a text adds: its line breaks.
 inline int CountBreaks(std::string_view text) { return static_cast<int>(SplitTextLines(text).size()) - 1; }
+
+// A point moved back to the end of its line when it lies beyond it; a normal
+// selection left over from column mode can end there.
+inline TCodePoint ClampToLineEnd(const TCodeStringList& lines, TCodePoint p) {
+  const int length = static_cast<int>(lines.LineView(p.Y - 1).size());
+  return {p.X > length + 1 ? length + 1 : p.X, p.Y};
+}
 
 }  // namespace velmora

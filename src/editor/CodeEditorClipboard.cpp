@@ -145,7 +145,7 @@ void TCustomCodeEditor::DragDrop(TCustomCodeEditor& source, TCodePoint p, TShift
   const bool same = &source == this;
   // A read-only source is never changed: its text is copied.
   const bool move = same ? !(shift & ssCtrl) : (shift & ssShift) && !source.ReadOnly();
-  const TCodePoint first = SelFirst(), last = SelLast();
+  const TCodePoint first = ClampToLineEnd(*Lines_, SelFirst()), last = ClampToLineEnd(*Lines_, SelLast());
   if (same && !PointBefore(p, first) && !PointBefore(last, p)) return;
   const std::string text = source.SelectedText();
   if (text.empty()) return;

@@ -119,7 +119,11 @@ void TCustomCodeEditor::ReplaceSelection(TCodeSelectionMode mode, std::string_vi
 }
 
 void TCustomCodeEditor::DeleteSelectionText() {
-  const TCodePoint first = SelFirst(), last = SelLast();
+  TCodePoint first = SelFirst(), last = SelLast();
+  if (SelectionMode_ == smNormal) {
+    first = ClampToLineEnd(*Lines_, first);
+    last = ClampToLineEnd(*Lines_, last);
+  }
   const int count = Lines_->Count();
   if (count == 0) return;
   switch (SelectionMode_) {
@@ -240,8 +244,12 @@ void TCustomCodeEditor::InsertColumnBlock(TCodePoint from, TCodePoint to, std::s
 // --- recorded deletion ---
 
 void TCustomCodeEditor::DeleteSelectionRecorded(bool startWhenBackwards) {
-  const TCodePoint anchor = SelAnchor_, active = SelActive_;
   const TCodeSelectionMode mode = SelectionMode_;
+  TCodePoint anchor = SelAnchor_, active = SelActive_;
+  if (mode == smNormal) {
+    anchor = ClampToLineEnd(*Lines_, anchor);
+    active = ClampToLineEnd(*Lines_, active);
+  }
   std::string text = SelectedTextRaw(false);
   ReplaceSelection(mode, "");
   // Recorded once done: a record never describes a change that failed.
