@@ -90,6 +90,12 @@ void TCustomCodeEditor::ClipboardPaste() {
         // names the inserted range as text, which undoes cleanly also when
         // the text does not end with a line break.
         const TCodePoint start = mode == smLine ? TCodePoint{1, CaretY_} : InsertionStart();
+        // Lines copied from the end of the buffer lack the last break. They
+        // are whole lines all the same: only an empty last line (where
+        // they were cut from) takes the last one in place.
+        if (mode == smLine && text.back() != '\n' && text.back() != '\r' &&
+            !(CaretY_ >= Lines_->Count() && LineLength(CaretY_) == 0))
+          text += kCrLf;
         ReplaceSelection(mode, text);
         UndoList_->RecordChange(ucPaste, start, CaretPos(), "", smNormal);
       }
