@@ -1,0 +1,72 @@
+// VBScript highlighter: line comments, strings, date literals and "&H" numbers.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "highlight/CodeScanHighlighter.h"
+
+namespace velmora {
+
+class TVBScriptHighlighter final : public TCodeScanHighlighter {
+ public:
+  enum TTokenKind : int {
+    tkComment, tkIdentifier, tkKey, tkNull, tkNumber, tkSpace, tkString, tkSymbol, tkUnknown,
+  };
+
+  TVBScriptHighlighter();
+
+  static std::string GetLanguageName() { return "VBScript"; }
+  std::string LanguageName() const override { return GetLanguageName(); }
+  TCharSet IdentifierCharSet() const override { return IdentifierChars(); }
+  TCodeHighlighterAttributes* DefaultAttribute(int role) const override;
+
+  void NextToken() override;
+  bool AtLineEnd() const override { return TokenKind_ == tkNull; }
+  TCodeHighlighterAttributes* TokenAttribute() const override { return KindAttri_[TokenKind_]; }
+  int TokenKind() const override { return TokenKind_; }
+
+  TCodeHighlighterAttributes* CommentAttri() const { return CommentAttri_; }
+  TCodeHighlighterAttributes* IdentifierAttri() const { return IdentifierAttri_; }
+  TCodeHighlighterAttributes* KeyAttri() const { return KeyAttri_; }
+  TCodeHighlighterAttributes* NumberAttri() const { return NumberAttri_; }
+  TCodeHighlighterAttributes* SpaceAttri() const { return SpaceAttri_; }
+  TCodeHighlighterAttributes* StringAttri() const { return StringAttri_; }
+  TCodeHighlighterAttributes* SymbolAttri() const { return SymbolAttri_; }
+
+ private:
+  using TProc = void (TVBScriptHighlighter::*)();
+
+  void MakeProcTable();
+  void CommentToLineEnd();
+
+  void AmpersandProc();
+  void ApostropheProc();
+  void CRProc();
+  void DateProc();
+  void GreaterProc();
+  void IdentProc();
+  void LFProc();
+  void LowerProc();
+  void NullProc();
+  void NumberProc();
+  void PointProc();
+  void SpaceProc();
+  void StringProc();
+  void SymbolProc();
+  void UnknownProc();
+
+  std::array<TProc, 256> Procs_{};
+  std::array<TCodeHighlighterAttributes*, tkUnknown + 1> KindAttri_{};
+  TTokenKind TokenKind_ = tkNull;
+
+  TCodeHighlighterAttributes* CommentAttri_;
+  TCodeHighlighterAttributes* IdentifierAttri_;
+  TCodeHighlighterAttributes* KeyAttri_;
+  TCodeHighlighterAttributes* NumberAttri_;
+  TCodeHighlighterAttributes* SpaceAttri_;
+  TCodeHighlighterAttributes* StringAttri_;
+  TCodeHighlighterAttributes* SymbolAttri_;
+};
+
+}  // namespace velmora
