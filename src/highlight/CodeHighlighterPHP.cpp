@@ -1,0 +1,376 @@
+// PHP highlighter: variables, strings and block comments that span lines, keywords.
+#include "highlight/CodeHighlighterPHP.h"
+
+#include <cstring>
+#include <string_view>
+
+#include "highlight/CodeKeywordTable.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kSlots = 207;
+
+// Letters 1-26 (case ignored) and "_" 27, so that include_once and
+// require_once are found as whole words.
+constexpr TCodeCharValues MakeValues() {
+  TCodeCharValues v{};
+  for (int c = 'A'; c <= 'Z'; ++c) v[c] = static_cast<std::uint8_t>(c - 'A' + 1);
+  for (int c = 'a'; c <= 'z'; ++c) v[c] = static_cast<std::uint8_t>(c - 'a' + 1);
+  v['_'] = 27;
+  return v;
+}
+constexpr TCodeCharValues kValues = MakeValues();
+
+constexpr std::array<bool, 256> MakeIdentTable() {
+  std::array<bool, 256> t{};
+  for (int c = '0'; c <= '9'; ++c) t[c] = true;
+  for (int c = 'A'; c <= 'Z'; ++c) t[c] = true;
+  for (int c = 'a'; c <= 'z'; ++c) t[c] = true;
+  for (int c = 128; c <= 255; ++c) t[c] = true;
+  t['_'] = true;
+  return t;
+}
+constexpr std::array<bool, 256> kIdent = MakeIdentTable();
+
+bool IsIdentStart(unsigned char c) { return kIdent[c] && !IsDecimalDigit(c); }
+
+const TCodeKeywordTable& Keywords() {
+  static const TCodeKeywordTable table(
+      {
+          {"abstract", 0}, {"and", 0}, {"array", 0}, {"as", 0}, {"break", 0}, {"case", 0},
+          {"catch", 0}, {"class", 0}, {"clone", 0}, {"const", 0}, {"continue", 0},
+          {"default", 0}, {"do", 0}, {"echo", 0}, {"else", 0}, {"elseif", 0}, {"empty", 0},
+          {"endfor", 0}, {"endforeach", 0}, {"endif", 0}, {"endwhile", 0}, {"finally", 0},
+          {"extends", 0}, {"final", 0}, {"for", 0}, {"foreach", 0}, {"function", 0},
+          {"global", 0}, {"if", 0}, {"implements", 0}, {"include", 0}, {"include_once", 0},
+          {"instanceof", 0}, {"interface", 0}, {"isset", 0}, {"list", 0}, {"namespace", 0},
+          {"new", 0}, {"or", 0}, {"print", 0}, {"private", 0}, {"protected", 0}, {"public", 0},
+          {"require", 0}, {"require_once", 0}, {"return", 0}, {"static", 0}, {"switch", 0},
+          {"throw", 0}, {"try", 0}, {"unset", 0}, {"use", 0}, {"var", 0}, {"while", 0},
+          {"xor", 0},
+      },
+      kValues, kSlots, TCodeKeywordTable::cmpValues);
+  return table;
+}
+
+// Length of the operator at p: the multi-character operators, else one.
+int OperatorLength(const char* p) {
+  static constexpr std::string_view kOperators[] = {
+      "===", "!==", "**=", "...", ">>=", "?\?=", "?->", "==", "!=", "<>", ">=", "&&", "||",
+      "++",  "--",  "+=",  "-=",  "*=",  "/=",  ".=",  "%=", "&=", "|=", "^=", "->", "=>",
+      "::",  ">>",  "??",  "**",  "?>",
+  };
+  const auto next = static_cast<unsigned char>(p[1]);
+  if (next <= ' ' || kIdent[next]) return 1;
+  for (std::string_view op : kOperators)
+    if (std::strncmp(p, op.data(), op.size()) == 0) return static_cast<int>(op.size());
+  return 1;
+}
+
+}  // namespace
+
+TPHPHighlighter::TPHPHighlighter() {
+  auto make = [this](const char* name, TFontStyles style = 0) {
+    auto attribute = std::make_unique<TCodeHighlighterAttributes>(name);
+    attribute->SetStyle(style);
+    return AddAttribute(std::move(attribute));
+  };
+  CommentAttri_ = make("Comment", fsItalic);
+  IdentifierAttri_ = make("Identifier");
+  InvalidSymbolAttri_ = make("Invalid symbol");
+  KeyAttri_ = make("Reserved word", fsBold);
+  NumberAttri_ = make("Number");
+  SpaceAttri_ = make("Space");
+  StringAttri_ = make("String");
+  SymbolAttri_ = make("Symbol");
+  VariableAttri_ = make("Variable");
+  ConnectAttributes([this](TCodeHighlighterAttributes&) { AttributesChanged(); });
+
+  KindAttri_ = {CommentAttri_, IdentifierAttri_, InvalidSymbolAttri_, KeyAttri_,    nullptr,
+                NumberAttri_,  SpaceAttri_,      StringAttri_,        SymbolAttri_, VariableAttri_};
+  MakeProcTable();
+  Range_ = rsNormal;
+  SetDefaultFilter("PHP files (*.php,*.php3,*.phtml,*.inc)|*.php;*.php3;*.phtml;*.inc");
+}
+
+void TPHPHighlighter::MakeProcTable() {
+  for (int c = 0; c < 256; ++c) {
+    TProc proc = &TPHPHighlighter::SymbolProc;
+    if (c == 0) proc = &TPHPHighlighter::NullProc;
+    else if (c == '\n') proc = &TPHPHighlighter::LFProc;
+    else if (c == '\r') proc = &TPHPHighlighter::CRProc;
+    else if (c <= 32) proc = &TPHPHighlighter::SpaceProc;
+    else if (IsDecimalDigit(static_cast<unsigned char>(c))) proc = &TPHPHighlighter::NumberProc;
+    else if (c == 127) proc = &TPHPHighlighter::InvalidProc;
+    else if (kIdent[static_cast<std::size_t>(c)]) proc = &TPHPHighlighter::IdentProc;
+    Procs_[static_cast<std::size_t>(c)] = proc;
+  }
+  Procs_['#'] = &TPHPHighlighter::HashProc;
+  Procs_['/'] = &TPHPHighlighter::SlashProc;
+  Procs_['\''] = &TPHPHighlighter::SingleQuoteProc;
+  Procs_['"'] = &TPHPHighlighter::DoubleQuoteProc;
+  Procs_['`'] = &TPHPHighlighter::BacktickProc;
+  Procs_['$'] = &TPHPHighlighter::DollarProc;
+  Procs_['.'] = &TPHPHighlighter::PointProc;
+  Procs_['<'] = &TPHPHighlighter::LowerProc;
+}
+
+TCharSet TPHPHighlighter::IdentifierCharSet() const {
+  TCharSet set;
+  for (int c = 0; c < 256; ++c) set[static_cast<std::size_t>(c)] = kIdent[static_cast<std::size_t>(c)];
+  return set;
+}
+
+TCodeHighlighterAttributes* TPHPHighlighter::DefaultAttribute(int role) const {
+  switch (role) {
+    case arComment: return CommentAttri_;
+    case arIdentifier: return IdentifierAttri_;
+    case arKeyword: return KeyAttri_;
+    case arString: return StringAttri_;
+    case arWhitespace: return SpaceAttri_;
+    default: return nullptr;
+  }
+}
+
+void TPHPHighlighter::SetRangeState(TCodeRangeState value) {
+  Range_ = value >= rsNormal && value <= rsComment ? static_cast<TRangeState>(value) : rsNormal;
+}
+
+void TPHPHighlighter::NextToken() {
+  TokenPos_ = Run_;
+  if (Range_ != rsNormal && !IsLineBreakOrNul(Cur())) {
+    switch (Range_) {
+      case rsSingleString: SingleStringBody(); return;
+      case rsDoubleString: DoubleStringBody(); return;
+      default: CommentBody(); return;
+    }
+  }
+  (this->*Procs_[Cur()])();
+}
+
+void TPHPHighlighter::CommentBody() {
+  TokenKind_ = tkComment;
+  for (;;) {
+    const unsigned char c = Cur();
+    if (IsLineBreakOrNul(c)) return;
+    if (c == '*' && At(Run_ + 1) == '/') {
+      Run_ += 2;
+      Range_ = rsNormal;
+      return;
+    }
+    ++Run_;
+  }
+}
+
+// Only \' and \\ are escapes in single quotes, but the first must not end the string.
+void TPHPHighlighter::SingleStringBody() {
+  TokenKind_ = tkString;
+  for (;;) {
+    const unsigned char c = Cur();
+    if (IsLineBreakOrNul(c)) return;
+    ++Run_;
+    if (c == '\'') {
+      Range_ = rsNormal;
+      return;
+    }
+    if (c == '\\' && !IsLineBreakOrNul(Cur())) ++Run_;
+  }
+}
+
+// A $name inside double quotes is interpolated and shown as a variable; the
+// string goes on after it.
+void TPHPHighlighter::DoubleStringBody() {
+  TokenKind_ = tkString;
+  for (;;) {
+    const unsigned char c = Cur();
+    if (IsLineBreakOrNul(c)) return;
+    if (c == '$' && IsIdentStart(At(Run_ + 1))) {
+      if (Run_ > TokenPos_) return;
+      TokenKind_ = tkVariable;
+      ++Run_;
+      while (kIdent[Cur()]) ++Run_;
+      return;
+    }
+    ++Run_;
+    if (c == '"') {
+      Range_ = rsNormal;
+      return;
+    }
+    if (c == '\\' && !IsLineBreakOrNul(Cur())) ++Run_;
+  }
+}
+
+void TPHPHighlighter::SingleQuoteProc() {
+  Range_ = rsSingleString;
+  ++Run_;
+  SingleStringBody();
+}
+
+void TPHPHighlighter::DoubleQuoteProc() {
+  Range_ = rsDoubleString;
+  ++Run_;
+  DoubleStringBody();
+}
+
+// Shell commands in backquotes stay on their line.
+void TPHPHighlighter::BacktickProc() {
+  TokenKind_ = tkString;
+  ++Run_;
+  for (;;) {
+    const unsigned char c = Cur();
+    if (IsLineBreakOrNul(c)) return;
+    ++Run_;
+    if (c == '`') return;
+    if (c == '\\' && !IsLineBreakOrNul(Cur())) ++Run_;
+  }
+}
+
+// A one-line comment also ends where the PHP block closes.
+void TPHPHighlighter::LineComment() {
+  TokenKind_ = tkComment;
+  while (!IsLineBreakOrNul(Cur()) && !(Cur() == '?' && At(Run_ + 1) == '>')) ++Run_;
+}
+
+// "#[" opens an attribute; any other "#" a comment.
+void TPHPHighlighter::HashProc() {
+  if (At(Run_ + 1) == '[') {
+    TokenKind_ = tkSymbol;
+    Run_ += 2;
+    return;
+  }
+  LineComment();
+}
+
+void TPHPHighlighter::SlashProc() {
+  switch (At(Run_ + 1)) {
+    case '/': LineComment(); return;
+    case '*':
+      Run_ += 2;
+      Range_ = rsComment;
+      CommentBody();
+      return;
+  }
+  SymbolProc();
+}
+
+// $name, $$name (a variable variable); a lone "$" is a symbol.
+void TPHPHighlighter::DollarProc() {
+  int pos = Run_ + 1;
+  while (At(pos) == '$') ++pos;
+  if (!IsIdentStart(At(pos))) {
+    SymbolProc();
+    return;
+  }
+  TokenKind_ = tkVariable;
+  Run_ = pos;
+  while (kIdent[Cur()]) ++Run_;
+}
+
+void TPHPHighlighter::NumberProc() {
+  TokenKind_ = tkNumber;
+  const unsigned char radix = static_cast<unsigned char>(At(Run_ + 1) | 0x20);
+  if (Cur() == '0' && (radix == 'x' || radix == 'b' || radix == 'o') && IsHexDigit(At(Run_ + 2))) {
+    Run_ += 2;
+    while (IsHexDigit(Cur()) || Cur() == '_') ++Run_;
+    return;
+  }
+  while (IsDecimalDigit(Cur()) || Cur() == '_') ++Run_;
+  FractionTail();
+}
+
+// The fraction and the exponent of a decimal number.
+void TPHPHighlighter::FractionTail() {
+  if (Cur() == '.' && IsDecimalDigit(At(Run_ + 1))) {
+    ++Run_;
+    while (IsDecimalDigit(Cur()) || Cur() == '_') ++Run_;
+  }
+  if ((Cur() | 0x20) == 'e') {
+    const int sign = At(Run_ + 1) == '+' || At(Run_ + 1) == '-' ? 1 : 0;
+    if (IsDecimalDigit(At(Run_ + 1 + sign))) {
+      Run_ += 1 + sign;
+      while (IsDecimalDigit(Cur())) ++Run_;
+    }
+  }
+}
+
+void TPHPHighlighter::PointProc() {
+  if (IsDecimalDigit(At(Run_ + 1))) {
+    TokenKind_ = tkNumber;
+    FractionTail();
+    return;
+  }
+  SymbolProc();
+}
+
+// "<?php", "<?=" and "<?" open a PHP block; "<<<" starts a heredoc.
+void TPHPHighlighter::LowerProc() {
+  TokenKind_ = tkSymbol;
+  if (At(Run_ + 1) == '?') {
+    Run_ += 2;
+    if (Cur() == '=') {
+      ++Run_;
+    } else if ((At(Run_) | 0x20) == 'p' && (At(Run_ + 1) | 0x20) == 'h' &&
+               (At(Run_ + 2) | 0x20) == 'p') {
+      Run_ += 3;
+    }
+    return;
+  }
+  static constexpr std::string_view kOperators[] = {"<<<", "<=>", "<<=", "<=", "<>", "<<"};
+  for (std::string_view op : kOperators) {
+    if (std::strncmp(Line_ + Run_, op.data(), op.size()) == 0) {
+      Run_ += static_cast<int>(op.size());
+      return;
+    }
+  }
+  ++Run_;
+}
+
+void TPHPHighlighter::IdentProc() {
+  int pos = Run_;
+  int sum = 0;
+  while (kValues[At(pos)] != 0) sum += kValues[At(pos++)];
+  // A digit or another name character after the letters makes the word miss every keyword.
+  if (kIdent[At(pos)]) ++pos;
+  const int tag = Keywords().Find(sum, {Line_ + Run_, static_cast<std::size_t>(pos - Run_)});
+  TokenKind_ = tag >= 0 ? tkKey : tkIdentifier;
+  while (kIdent[Cur()]) ++Run_;
+}
+
+void TPHPHighlighter::NullProc() {
+  if (AtEmbeddedNul()) {
+    TokenKind_ = tkInvalidSymbol;
+    ++Run_;
+    return;
+  }
+  TokenKind_ = tkNull;
+}
+
+void TPHPHighlighter::SpaceProc() {
+  TokenKind_ = tkSpace;
+  ++Run_;
+  SpaceRun();
+}
+
+void TPHPHighlighter::LFProc() {
+  TokenKind_ = tkSpace;
+  ++Run_;
+}
+
+void TPHPHighlighter::CRProc() {
+  TokenKind_ = tkSpace;
+  CRRun();
+}
+
+void TPHPHighlighter::SymbolProc() {
+  TokenKind_ = tkSymbol;
+  Run_ += OperatorLength(Line_ + Run_);
+}
+
+void TPHPHighlighter::InvalidProc() {
+  TokenKind_ = tkInvalidSymbol;
+  ++Run_;
+}
+
+}  // namespace velmora

@@ -1,0 +1,287 @@
+// Python highlighter: comments, quoted and triple-quoted strings, numbers, keywords.
+#include "highlight/CodeHighlighterPython.h"
+
+#include <cstring>
+#include <string_view>
+
+#include "highlight/CodeKeywordTable.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kSlots = 102;
+
+constexpr TCodeCharValues MakeValues() {
+  TCodeCharValues v{};
+  for (int c = 'A'; c <= 'Z'; ++c) v[c] = static_cast<std::uint8_t>(c - 'A' + 1);
+  for (int c = 'a'; c <= 'z'; ++c) v[c] = static_cast<std::uint8_t>(c - 'a' + 1);
+  return v;
+}
+constexpr TCodeCharValues kValues = MakeValues();
+
+constexpr std::array<bool, 256> MakeIdentTable() {
+  std::array<bool, 256> t{};
+  for (int c = '0'; c <= '9'; ++c) t[c] = true;
+  for (int c = 'A'; c <= 'Z'; ++c) t[c] = true;
+  for (int c = 'a'; c <= 'z'; ++c) t[c] = true;
+  t['_'] = true;
+  return t;
+}
+constexpr std::array<bool, 256> kIdent = MakeIdentTable();
+
+bool IsLetter(unsigned char c) { return kValues[c] != 0; }
+
+const TCodeKeywordTable& Keywords() {
+  static const TCodeKeywordTable table(
+      {
+          {"Def", 0}, {"If", 0}, {"Del", 0}, {"In", 0}, {"Len", 0}, {"Elif", 0}, {"Lambda", 0},
+          {"Break", 0}, {"Exec", 0}, {"For", 0}, {"Else", 0}, {"Range", 0}, {"Global", 0},
+          {"Raise", 0}, {"From", 0}, {"Class", 0}, {"Pass", 0}, {"While", 0}, {"Try", 0},
+          {"Except", 0}, {"Print", 0}, {"Finally", 0}, {"Import", 0}, {"Return", 0},
+          {"Continue", 0},
+      },
+      kValues, kSlots, TCodeKeywordTable::cmpValues);
+  return table;
+}
+
+// Letters that may stand before a quote as a string prefix: r, u, b, f alone,
+// or r together with b or f in either order.
+bool IsStringPrefix(std::string_view word) {
+  auto lower = [](char c) { return static_cast<char>(c | 0x20); };
+  if (word.size() == 1) return std::strchr("rubf", lower(word[0])) != nullptr;
+  if (word.size() != 2) return false;
+  const char a = lower(word[0]);
+  const char b = lower(word[1]);
+  return (a == 'r' && (b == 'b' || b == 'f')) || (b == 'r' && (a == 'b' || a == 'f'));
+}
+
+// Length of the operator at p: the multi-character operators, else one.
+int OperatorLength(const char* p) {
+  static constexpr std::string_view kOperators[] = {
+      "**=", "//=", ">>=", "<<=", "...", "**", "//", "==", "!=", "<>", "<=", ">=", "<<", ">>",
+      "->",  ":=",  "+=",  "-=",  "*=",  "/=", "%=", "&=", "|=", "^=", "@=",
+  };
+  const auto next = static_cast<unsigned char>(p[1]);
+  if (next <= ' ' || kIdent[next]) return 1;
+  for (std::string_view op : kOperators)
+    if (std::strncmp(p, op.data(), op.size()) == 0) return static_cast<int>(op.size());
+  return 1;
+}
+
+}  // namespace
+
+TPythonHighlighter::TPythonHighlighter() {
+  auto make = [this](const char* name, TFontStyles style = 0, TColor foreground = clNone) {
+    auto attribute = std::make_unique<TCodeHighlighterAttributes>(name);
+    attribute->SetStyle(style);
+    attribute->SetForeground(foreground);
+    return AddAttribute(std::move(attribute));
+  };
+  CommentAttri_ = make("Comment", fsItalic, clTeal);
+  IdentifierAttri_ = make("Identifier");
+  KeyAttri_ = make("Reserved word", fsBold);
+  NumberAttri_ = make("Number", 0, clBlue);
+  SpaceAttri_ = make("Space");
+  StringAttri_ = make("String", 0, clBlue);
+  SymbolAttri_ = make("Symbol");
+  ConnectAttributes([this](TCodeHighlighterAttributes&) { AttributesChanged(); });
+
+  KindAttri_ = {CommentAttri_, IdentifierAttri_, KeyAttri_,    nullptr,     NumberAttri_,
+                SpaceAttri_,   StringAttri_,     SymbolAttri_, SymbolAttri_};
+  MakeProcTable();
+  Range_ = rsNormal;
+  SetDefaultFilter("Python files (*.py)|*.py");
+}
+
+void TPythonHighlighter::MakeProcTable() {
+  for (int c = 0; c < 256; ++c) {
+    TProc proc = &TPythonHighlighter::SymbolProc;
+    if (c == 0) proc = &TPythonHighlighter::NullProc;
+    else if (c == '\n') proc = &TPythonHighlighter::LFProc;
+    else if (c == '\r') proc = &TPythonHighlighter::CRProc;
+    else if (c <= 32) proc = &TPythonHighlighter::SpaceProc;
+    else if (IsDecimalDigit(static_cast<unsigned char>(c))) proc = &TPythonHighlighter::NumberProc;
+    else if (kIdent[static_cast<std::size_t>(c)]) proc = &TPythonHighlighter::IdentProc;
+    else if (c >= 127) proc = &TPythonHighlighter::UnknownProc;
+    Procs_[static_cast<std::size_t>(c)] = proc;
+  }
+  Procs_['#'] = &TPythonHighlighter::CommentProc;
+  Procs_['"'] = &TPythonHighlighter::StringProc;
+  Procs_['\''] = &TPythonHighlighter::StringProc;
+  Procs_['$'] = &TPythonHighlighter::DollarProc;
+  Procs_['.'] = &TPythonHighlighter::PointProc;
+}
+
+TCodeHighlighterAttributes* TPythonHighlighter::DefaultAttribute(int role) const {
+  switch (role) {
+    case arComment: return CommentAttri_;
+    case arKeyword: return KeyAttri_;
+    case arWhitespace: return SpaceAttri_;
+    default: return nullptr;
+  }
+}
+
+void TPythonHighlighter::SetRangeState(TCodeRangeState value) {
+  Range_ = value >= rsNormal && value <= rsTripleDouble ? static_cast<TRangeState>(value) : rsNormal;
+}
+
+void TPythonHighlighter::NextToken() {
+  TokenPos_ = Run_;
+  if (Range_ != rsNormal && !IsLineBreakOrNul(Cur())) {
+    TokenKind_ = tkString;
+    TripleStringBody();
+    return;
+  }
+  (this->*Procs_[Cur()])();
+}
+
+// Run_ stands on the opening quote; a prefix before it is already part of the token.
+void TPythonHighlighter::StringAt() {
+  TokenKind_ = tkString;
+  const unsigned char quote = Cur();
+  if (At(Run_ + 1) == quote && At(Run_ + 2) == quote) {
+    Run_ += 3;
+    Range_ = quote == '\'' ? rsTripleSingle : rsTripleDouble;
+    TripleStringBody();
+    return;
+  }
+  ++Run_;
+  for (;;) {
+    const unsigned char c = Cur();
+    if (IsLineBreakOrNul(c)) return;
+    ++Run_;
+    if (c == quote) return;
+    if (c == '\\' && !IsLineBreakOrNul(Cur())) ++Run_;
+  }
+}
+
+void TPythonHighlighter::TripleStringBody() {
+  const unsigned char quote = Range_ == rsTripleSingle ? '\'' : '"';
+  for (;;) {
+    const unsigned char c = Cur();
+    if (IsLineBreakOrNul(c)) return;
+    if (c == quote && At(Run_ + 1) == quote && At(Run_ + 2) == quote) {
+      Run_ += 3;
+      Range_ = rsNormal;
+      return;
+    }
+    ++Run_;
+    if (c == '\\' && !IsLineBreakOrNul(Cur())) ++Run_;
+  }
+}
+
+void TPythonHighlighter::StringProc() { StringAt(); }
+
+void TPythonHighlighter::CommentProc() {
+  TokenKind_ = tkComment;
+  while (!IsLineBreakOrNul(Cur())) ++Run_;
+}
+
+void TPythonHighlighter::NullProc() {
+  if (AtEmbeddedNul()) {
+    TokenKind_ = tkUnknown;
+    ++Run_;
+    return;
+  }
+  TokenKind_ = tkNull;
+}
+
+void TPythonHighlighter::SpaceProc() {
+  TokenKind_ = tkSpace;
+  ++Run_;
+  SpaceRun();
+}
+
+void TPythonHighlighter::LFProc() {
+  TokenKind_ = tkSpace;
+  ++Run_;
+}
+
+void TPythonHighlighter::CRProc() {
+  TokenKind_ = tkSpace;
+  CRRun();
+}
+
+// "$" followed by hexadecimal digits is a number.
+void TPythonHighlighter::DollarProc() {
+  ++Run_;
+  if (!IsHexDigit(Cur())) {
+    TokenKind_ = tkSymbol;
+    return;
+  }
+  TokenKind_ = tkNumber;
+  while (IsHexDigit(Cur())) ++Run_;
+}
+
+void TPythonHighlighter::Digits() {
+  while (IsDecimalDigit(Cur()) || Cur() == '_') ++Run_;
+}
+
+void TPythonHighlighter::NumberProc() {
+  TokenKind_ = tkNumber;
+  const unsigned char radix = static_cast<unsigned char>(At(Run_ + 1) | 0x20);
+  if (Cur() == '0' && (radix == 'x' || radix == 'o' || radix == 'b') && IsHexDigit(At(Run_ + 2))) {
+    Run_ += 2;
+    while (IsHexDigit(Cur()) || Cur() == '_') ++Run_;
+    if ((Cur() | 0x20) == 'l') ++Run_;
+    return;
+  }
+  Digits();
+  if (Cur() == '.') ++Run_;
+  FractionTail();
+}
+
+// The digits after a decimal point, the exponent and the suffix of a number.
+void TPythonHighlighter::FractionTail() {
+  Digits();
+  if ((Cur() | 0x20) == 'e') {
+    const int sign = At(Run_ + 1) == '+' || At(Run_ + 1) == '-' ? 1 : 0;
+    if (IsDecimalDigit(At(Run_ + 1 + sign))) {
+      Run_ += 1 + sign;
+      Digits();
+    }
+  }
+  // Imaginary and (old) long suffixes.
+  const unsigned char suffix = static_cast<unsigned char>(Cur() | 0x20);
+  if (suffix == 'j' || suffix == 'l') ++Run_;
+}
+
+void TPythonHighlighter::PointProc() {
+  if (!IsDecimalDigit(At(Run_ + 1))) {
+    SymbolProc();
+    return;
+  }
+  TokenKind_ = tkNumber;
+  ++Run_;
+  FractionTail();
+}
+
+void TPythonHighlighter::IdentProc() {
+  int pos = Run_;
+  int sum = 0;
+  while (IsLetter(At(pos))) sum += kValues[At(pos++)];
+  if ((At(pos) == '\'' || At(pos) == '"') && pos > Run_ &&
+      IsStringPrefix({Line_ + Run_, static_cast<std::size_t>(pos - Run_)})) {
+    Run_ = pos;
+    StringAt();
+    return;
+  }
+  // A digit or "_" after the letters makes the word miss every keyword.
+  if (IsDecimalDigit(At(pos)) || At(pos) == '_') ++pos;
+  const int tag = Keywords().Find(sum, {Line_ + Run_, static_cast<std::size_t>(pos - Run_)});
+  TokenKind_ = tag >= 0 ? tkKey : tkIdentifier;
+  while (kIdent[Cur()]) ++Run_;
+}
+
+void TPythonHighlighter::SymbolProc() {
+  TokenKind_ = tkSymbol;
+  Run_ += OperatorLength(Line_ + Run_);
+}
+
+void TPythonHighlighter::UnknownProc() {
+  TokenKind_ = tkUnknown;
+  ++Run_;
+}
+
+}  // namespace velmora
