@@ -174,7 +174,9 @@ void TCustomCodeEditor::DragDrop(TCustomCodeEditor& source, TCodePoint p, TShift
   PutSelectedText(text);
   const TCodePoint end = CaretPos();
   UndoList_->RecordChange(same ? ucDrop : ucInsert, start, end, "", smNormal);
-  PlaceCaretAndSelection(start, start, end);
+  // The record includes padding up to a drop point past the line end; the
+  // selection shows only the dropped text.
+  PlaceCaretAndSelection(p, p, end);
 }
 
 }  // namespace velmora
