@@ -95,7 +95,8 @@ class TRegistry {
   void WriteFloat(const std::string& name, double value);
   void WriteBinary(const std::string& name, const std::string& bytes);
   bool DeleteValue(const std::string& name);
-  // Removes a key below the open one's root with all its subkeys; committed at once.
+  // Removes a key with all its subkeys (relative to the open key unless it
+  // begins with a backslash); without an open key the change is written at once.
   bool DeleteKey(const std::string& key);
 
  private:

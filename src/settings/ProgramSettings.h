@@ -32,8 +32,9 @@ struct TProgramSettings {
   int MRUPopupMenuMaxItems = 5;
   bool MRUPopupMenuShowFullPath = false;
 
-  // Toolbar layout: action indexes, -2 separator, -1 divider. Meaningful
-  // only while ToolBarUserDefined; otherwise the toolbar keeps its built-in layout.
+  // Toolbar layout: action indexes, -2 separator, -1 divider. After reading
+  // it is the stored layout when ToolBarUserDefined, else the built-in one
+  // (TSettingsClients); the writer stores whatever it holds.
   bool ToolBarUserDefined = false;
   std::vector<std::int32_t> ToolBarButtons;
   bool ToolBarVisible = true;
