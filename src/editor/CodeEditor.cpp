@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "editor/CodeEditorPainter.h"
+#include "editor/CodeSearch.h"
 #include "editor/CodeTextDrawer.h"
 #include "highlight/CodeHighlighter.h"
 
@@ -14,6 +15,7 @@ TCustomCodeEditor::TCustomCodeEditor()
       UndoList_(std::make_unique<TCodeUndoList>()),
       RedoList_(std::make_unique<TCodeUndoList>()),
       TextDrawer_(std::make_unique<TCodeTextDrawer>()),
+      Search_(std::make_unique<TCodeSearch>()),
       Dispatcher_(this) {
   Lines_->OnChanging = [this](TStrings&) { LinesChanging(); };
   Lines_->OnChange = [this](TStrings&) { LinesChanged(); };

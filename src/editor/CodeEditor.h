@@ -13,6 +13,7 @@
 #include "editor/CodeCommandDispatcher.h"
 #include "editor/CodeEditorHost.h"
 #include "editor/CodeMiscClasses.h"
+#include "editor/CodeSearchTypes.h"
 #include "editor/CodeTextBuffer.h"
 #include "editor/CodeTypes.h"
 #include "editor/CodeUndoList.h"
@@ -37,6 +38,9 @@ using TPlaceMarkEvent = std::function<void(TCustomCodeEditor& sender, TCodeMark*
 using TGutterClickEvent =
     std::function<void(TCustomCodeEditor& sender, int x, int y, int line, TCodeMark* mark)>;
 using TPaintEvent = std::function<void(TCustomCodeEditor& sender, TCanvas& canvas)>;
+using TReplaceTextEvent =
+    std::function<void(TCustomCodeEditor& sender, const std::string& search,
+                       const std::string& replace, int line, int column, TCodeReplaceAction& action)>;
 using TDropFilesEvent = std::function<void(TCustomCodeEditor& sender, int x, int y,
                                            const std::vector<std::string>& files)>;
 
@@ -293,8 +297,16 @@ class TCustomCodeEditor {
 
  public:
 
+  // --- search and replace ---
+  // Finds (and replaces) occurrences in the scope the options give; returns
+  // how many were found, skipped and cancelled ones included.
+  int SearchReplace(const std::string& search, const std::string& replace,
+                    TSearchReplaceOptions options);
+  TCodeSearch& SearchEngine() { return *Search_; }
+
   // --- events ---
   TEditorNotifyEvent OnChange;
+  TReplaceTextEvent OnReplaceText;
   TStatusChangeEvent OnStatusChange;
   TSpecialLineColorsEvent OnSpecialLineColors;
   TPlaceMarkEvent OnPlaceBookmark;
@@ -342,6 +354,7 @@ class TCustomCodeEditor {
   std::unique_ptr<TCodeUndoList> UndoList_;
   std::unique_ptr<TCodeUndoList> RedoList_;
   std::unique_ptr<TCodeTextDrawer> TextDrawer_;
+  std::unique_ptr<TCodeSearch> Search_;
   TCodeCommandDispatcher Dispatcher_;
   TCodeEditorHost* Host_ = nullptr;
   TCodeCustomHighlighter* Highlighter_ = nullptr;
