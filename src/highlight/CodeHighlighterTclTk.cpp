@@ -21,6 +21,17 @@ constexpr std::array<bool, 256> MakeIdentTable() {
 }
 constexpr std::array<bool, 256> kIdent = MakeIdentTable();
 
+// Upper case of every byte, looked up once instead of asked per character.
+const std::array<unsigned char, 256>& UpperTable() {
+  static const std::array<unsigned char, 256> table = [] {
+    std::array<unsigned char, 256> t{};
+    for (int c = 0; c < 256; ++c)
+      t[static_cast<std::size_t>(c)] = AnsiUpperChar(static_cast<unsigned char>(c));
+    return t;
+  }();
+  return table;
+}
+
 // Tcl commands and Tk widgets and commands.
 constexpr std::string_view kBuiltInKeyWords =
     "after append array auto_execok auto_import auto_load auto_mkindex auto_qualify auto_reset "
@@ -115,11 +126,12 @@ void TTclTkHighlighter::SetSecondKeyWords(const TStrings& words) {
 
 // Compares the upper-case form of word with the entries without copying it.
 bool TTclTkHighlighter::Contains(const TStringList& list, std::string_view word) {
-  auto compare = [word](const std::string& entry) {
+  const std::array<unsigned char, 256>& upper = UpperTable();
+  auto compare = [word, &upper](const std::string& entry) {
     const std::size_t n = std::min(entry.size(), word.size());
     for (std::size_t i = 0; i < n; ++i) {
       const unsigned char a = static_cast<unsigned char>(entry[i]);
-      const unsigned char b = AnsiUpperChar(static_cast<unsigned char>(word[i]));
+      const unsigned char b = upper[static_cast<unsigned char>(word[i])];
       if (a != b) return a < b ? -1 : 1;
     }
     return entry.size() == word.size() ? 0 : (entry.size() < word.size() ? -1 : 1);
@@ -228,7 +240,7 @@ void TTclTkHighlighter::IdentProc() {
   while (kIdent[At(pos)]) ++pos;
   const std::string_view word(Line_ + Run_, static_cast<std::size_t>(pos - Run_));
   if (Contains(KeyWords_, word)) TokenKind_ = tkKey;
-  else if (Contains(SecondKeyWords_, word)) TokenKind_ = tkSecondKey;
+  else if (SecondKeyWords_.Count() > 0 && Contains(SecondKeyWords_, word)) TokenKind_ = tkSecondKey;
   else TokenKind_ = tkIdentifier;
   Run_ = pos;
 }
