@@ -139,7 +139,7 @@ bool LoadHive(TRegRoot root, TRegHive& hive, bool locked) {
   int error = 0;
   hive = TRegHive(RegRootName(root));
   if (!ReadWholeFile(path, text, error)) {
-    if (error == ENOENT) return true;
+    if (error == ENOENT || error == ENOTDIR) return true;  // no file yet
     ReportProblem("Die Einstellungsdatei " + Quoted(path) + " kann nicht gelesen werden: " +
                   DescribeOsError(error) + ". Velmora arbeitet mit den Standardeinstellungen.");
     return false;

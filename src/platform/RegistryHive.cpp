@@ -166,7 +166,10 @@ class TRegParser {
         Fail("unerwarteter Text „" + line.substr(0, 40) + "“");
       }
     }
-    if (!header) Fail("die Datei ist leer");
+    if (!header) {
+      Index_ = Lines_.size() - 1;
+      Fail("die Datei ist leer");
+    }
   }
 
  private:
@@ -251,8 +254,11 @@ class TRegParser {
     // Long values go on over lines that end with a backslash.
     while (!bytes.empty() && bytes.back() == '\\') {
       bytes.pop_back();
-      if (++Index_ >= Lines_.size()) { --Index_; Fail("die Datei endet mitten in einem Wert"); }
-      bytes += TrimBlanks(Lines_[Index_]);
+      if (Index_ + 1 >= Lines_.size()) Fail("die Datei endet mitten in einem Wert");
+      std::string next = TrimBlanks(Lines_[++Index_]);
+      // An export never continues onto an empty line; a cut file does.
+      if (next.empty()) Fail("die Datei endet mitten in einem Wert");
+      bytes += next;
     }
     std::string raw;
     std::size_t start = 0;
