@@ -338,13 +338,24 @@ bool SameWord(std::string_view token, std::string_view word) {
   return true;
 }
 
-// Length of the operator at p: the multi-character operators, else one.
+// The multi-character operators, longest first where one begins another.
+constexpr std::string_view kOperators[] = {
+    "<=>", "<>", "<=", ">=", "!=", "!<", "!>", "||", "=>", "**", "<<", ">>", "&&", ":=", "::",
+};
+
+// Characters that stand first or second in a multi-character operator.
+constexpr std::array<bool, 256> OperatorChars(std::size_t index) {
+  std::array<bool, 256> t{};
+  for (std::string_view op : kOperators) t[static_cast<unsigned char>(op[index])] = true;
+  return t;
+}
+constexpr std::array<bool, 256> kOperatorFirst = OperatorChars(0);
+constexpr std::array<bool, 256> kOperatorSecond = OperatorChars(1);
+
+// Length of the operator at p: a multi-character operator, else one.
 int OperatorLength(const char* p) {
-  static constexpr std::string_view kOperators[] = {
-      "<=>", "<>", "<=", ">=", "!=", "!<", "!>", "||", "=>", "**", "<<", ">>", "&&", ":=", "::",
-  };
-  const auto next = static_cast<unsigned char>(p[1]);
-  if (next <= ' ' || next >= 127) return 1;
+  if (!kOperatorFirst[static_cast<unsigned char>(p[0])] || !kOperatorSecond[static_cast<unsigned char>(p[1])])
+    return 1;
   for (std::string_view op : kOperators)
     if (std::strncmp(p, op.data(), op.size()) == 0) return static_cast<int>(op.size());
   return 1;
