@@ -151,16 +151,16 @@ std::string MRUMenuCaption(const std::string& fileName, int index, bool showFull
   if (showItemNumbers) {
     std::uint64_t n = static_cast<std::uint64_t>(std::max(index, 0)) + startNumber;
     if (n <= 9) {
-      caption = '&';
-      caption += static_cast<char>('0' + n);
+      caption.push_back('&');
+      caption.push_back(static_cast<char>('0' + n));
     } else if (n <= 100) {
       // "A" for 10 up to "Z" for 35, then what follows "Z" in the code page.
-      caption = '&';
-      caption += Windows1252().ToUtf8(std::string(1, static_cast<char>(55 + n)));
+      caption.push_back('&');
+      caption.append(Windows1252().ToUtf8(std::string(1, static_cast<char>(55 + n))));
     } else {
-      caption = " ";
+      caption.push_back(' ');
     }
-    caption += "  ";
+    caption.append(2, ' ');
   }
   for (char c : name) {
     if (c == '&') caption += '&';
