@@ -247,7 +247,7 @@ void ReadSettings(TVPlacement& store, TProgramSettings& s, const TSettingsClient
   r.Color("Editor.BkColor", s.EditorBkColor, clWindow);
   r.Bool("CloseOnEsc", s.CloseOnEsc, true);
   r.Lines("HighlighterGeneral.Keywords", s.HighlighterKeywords, "");
-  r.Lines("UserDefinedColors", s.UserDefinedColors, "");
+  r.String("UserDefinedColors", s.UserDefinedColors, "");
   r.String("OldIESourceEditor", s.OldIESourceEditor, "");
   r.Int("Editor.Zeilennummern.Ziffernanzahl", s.LineNumDigits, s.LineNumDigits);
   r.Bool("Highlighter.Benutzerdefiniert.KeyWords.Style.Bold", s.KeyWordsBold, true);
@@ -296,7 +296,7 @@ void ReadLegacySettings(TVPlacement& store, TProgramSettings& s, const TSettings
   r.LegacyColor("Editor.BkColor", s.EditorBkColor, clWindow);
   r.LegacyBool("CloseOnEsc", s.CloseOnEsc, true);
   r.Lines("HighlighterGeneral.Keywords", s.HighlighterKeywords, "");
-  r.Lines("UserDefinedColors", s.UserDefinedColors, "");
+  r.String("UserDefinedColors", s.UserDefinedColors, "");
   r.String("OldIESourceEditor", s.OldIESourceEditor, "");
   r.LegacyInt("Editor.Zeilennummern.Ziffernanzahl", s.LineNumDigits, s.LineNumDigits);
   r.LegacyBool("Highlighter.Benutzerdefiniert.KeyWords.Style.Bold", s.KeyWordsBold, true);
@@ -356,7 +356,7 @@ void SaveSettings(TVPlacement& store, const TProgramSettings& s, const TSettings
   color("Editor.BkColor", s.EditorBkColor);
   store.WriteBool("CloseOnEsc", s.CloseOnEsc);
   store.WriteString("HighlighterGeneral.Keywords", LinesText(s.HighlighterKeywords));
-  store.WriteString("UserDefinedColors", LinesText(s.UserDefinedColors));
+  store.WriteString("UserDefinedColors", s.UserDefinedColors);
   store.WriteString("OldIESourceEditor", s.OldIESourceEditor);
   store.WriteInteger("Editor.Zeilennummern.Ziffernanzahl", s.LineNumDigits);
   store.WriteBool("Highlighter.Benutzerdefiniert.KeyWords.Style.Bold", s.KeyWordsBold);

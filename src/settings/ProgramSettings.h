@@ -75,7 +75,9 @@ struct TProgramSettings {
       "Sehr geehrte Damen und Herren,",
       "<BR>",
   };
-  std::vector<std::string> UserDefinedColors;  // custom colours of the colour dialogs
+  // Custom colours of the colour dialogs as the text of their list
+  // ("ColorA=FFFFFF" lines, each ending with CR LF), kept and stored as it is.
+  std::string UserDefinedColors;
   std::string OldIESourceEditor;
   std::string DefaultExtSave = "txt";
 

@@ -105,7 +105,7 @@ TProgramSettings SampleSettings() {
   s.Tools = {"Bezeichnung=Make|Programm=make|Parameter=%1|", "Bezeichnung=Lint|Programm=lint|Parameter=%2 %3|"};
   s.Favourites = {"Pfad=Projekte\\|Bezeichnung=Notizen|ZielTyp=Datei|Ziel=/home/u/notizen.txt|"};
   s.UserDefinedFields = {"Mit freundlichen Grüßen", "", "Ende"};
-  s.UserDefinedColors = {"ColorA=FFFFFF", "ColorB=C0C0C0"};
+  s.UserDefinedColors = "ColorA=FFFFFF\r\nColorB=C0C0C0\r\n";
   s.OldIESourceEditor = "\"C:\\Windows\\notepad.exe\"";
   s.DefaultExtSave = "pas";
   s.HighlighterKeywords = {"begin", "end", std::string("f\xFCr")};  // ANSI text, kept byte for byte
@@ -216,13 +216,13 @@ TEST_F(ProgramSettingsTest, ListsAreStoredWithTheirEncodings) {
   s.UserDefinedFields = {"Feld", ""};
   s.Favourites = {"Fav"};
   s.HighlighterKeywords = {"if", "then"};
-  s.UserDefinedColors = {};
+  s.UserDefinedColors = "ColorA=FFFFFF\r\n";
   SaveSettings(Store, s, Clients);
   EXPECT_EQ(StoredString("Extras.ExterneTools"), "make  \r\nlint");
   EXPECT_EQ(StoredString("UserDefinedFields"), "Feld");
   EXPECT_EQ(StoredString("Extras.Favouriten"), "Fav\r\n");
   EXPECT_EQ(StoredString("HighlighterGeneral.Keywords"), "if\r\nthen\r\n");
-  EXPECT_EQ(StoredString("UserDefinedColors"), "");
+  EXPECT_EQ(StoredString("UserDefinedColors"), "ColorA=FFFFFF\r\n");
 
   s.Tools.clear();
   SaveSettings(Store, s, Clients);
