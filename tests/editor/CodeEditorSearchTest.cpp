@@ -91,7 +91,7 @@ TEST(CodeEditorSearch, SelectionOnlyScopes) {
   e.Lines().SetText("ab ab ab\nab ab ab\nab ab ab\n");
   // Normal mode: from (4,1) to (6,2).
   e.PlaceCaretAndSelection({6, 2}, {4, 1}, {6, 2});
-  EXPECT_EQ(e.SearchReplace("ab", "X", srReplaceAll | srSelectionOnly), 3);
+  EXPECT_EQ(e.SearchReplace("ab", "X", srReplaceAll | srSelectionOnly), 4);
   EXPECT_EQ(e.Lines().Text(), "ab X X\r\nX X ab\r\nab ab ab\r\n");
   // Column mode: only occurrences inside columns 4..6 of lines 1..3.
   e.Lines().SetText("ab ab ab\nab ab ab\nab ab ab\n");
