@@ -172,7 +172,7 @@ void THC11Highlighter::AfterToken(TField before) {
     case tkComment: break;
     default:
       if (before == fdOpcode) {
-        if (Field_ == fdOpcode) Field_ = fdOperand;  // IdentProc has moved on past a mnemonic
+        if (Field_ == fdOpcode) Field_ = fdOperand;  // a mnemonic has set the field itself
       } else if (before == fdOperand) {
         // "A" or "B" after a split mnemonic still leaves the operand to come.
         const bool accumulator = SplitPending_ && TokenKind_ == tkIdentifier && TokenLength() == 1 &&
