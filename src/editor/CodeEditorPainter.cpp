@@ -277,7 +277,10 @@ void TCodeEditorPainter::PaintLine(int line) {
     colors.Bg = Background_;
   }
 
-  if (Highlighter_)
+  // Tokens must be scanned from the line start; a line of megabytes (a data
+  // blob) would block every frame, so it is drawn plain.
+  constexpr std::size_t kLongestHighlightedLine = 1u << 20;
+  if (Highlighter_ && Editor_.Lines_->LineView(line - 1).size() <= kLongestHighlightedLine)
     PaintTokens(line, colors);
   else
     PaintPlainText(line, colors);
