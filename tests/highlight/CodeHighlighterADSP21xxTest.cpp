@@ -8,6 +8,8 @@
 namespace velmora::test {
 namespace {
 
+using namespace langcheck;
+
 using Dsp = TADSP21xxHighlighter;
 
 TTestHighlighterRegistration reg("adsp21xx", [] { return std::make_unique<Dsp>(); }, "sample.dsp");

@@ -8,6 +8,8 @@
 namespace velmora::test {
 namespace {
 
+using namespace langcheck;
+
 TTestHighlighterRegistration reg("awk", [] { return std::make_unique<TAWKHighlighter>(); }, "sample.awk");
 
 TEST(AWKHighlighterTest, ClassFacts) {

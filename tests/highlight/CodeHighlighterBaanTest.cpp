@@ -8,6 +8,8 @@
 namespace velmora::test {
 namespace {
 
+using namespace langcheck;
+
 TTestHighlighterRegistration reg("baan", [] { return std::make_unique<TBaanHighlighter>(); }, "sample.cln");
 
 TEST(BaanHighlighterTest, ClassFacts) {

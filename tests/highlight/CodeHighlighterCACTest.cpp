@@ -8,6 +8,8 @@
 namespace velmora::test {
 namespace {
 
+using namespace langcheck;
+
 using Cac = TCACHighlighter;
 
 TTestHighlighterRegistration reg("cac", [] { return std::make_unique<Cac>(); }, "sample-cac.prg");

@@ -9,6 +9,8 @@
 namespace velmora::test {
 namespace {
 
+using namespace langcheck;
+
 using Cache = TCacheHighlighter;
 
 TTestHighlighterRegistration reg("cache", [] { return std::make_unique<Cache>(); }, "sample.mac");

@@ -8,6 +8,8 @@
 namespace velmora::test {
 namespace {
 
+using namespace langcheck;
+
 TTestHighlighterRegistration reg("fortran", [] { return std::make_unique<TFortranHighlighter>(); },
                                  "sample.for");
 

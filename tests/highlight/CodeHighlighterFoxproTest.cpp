@@ -8,6 +8,8 @@
 namespace velmora::test {
 namespace {
 
+using namespace langcheck;
+
 TTestHighlighterRegistration reg("foxpro", [] { return std::make_unique<TFoxproHighlighter>(); },
                                  "sample-fox.prg");
 

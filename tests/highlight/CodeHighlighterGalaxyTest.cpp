@@ -10,6 +10,8 @@
 namespace velmora::test {
 namespace {
 
+using namespace langcheck;
+
 using Galaxy = TGalaxyHighlighter;
 
 // Configured as the main window configures its instance.

@@ -7,6 +7,8 @@
 namespace velmora::test {
 namespace {
 
+using namespace langcheck;
+
 TTestHighlighterRegistration reg("hc11", [] { return std::make_unique<THC11Highlighter>(); },
                                  "sample-hc11.asm");
 

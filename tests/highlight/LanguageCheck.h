@@ -11,7 +11,7 @@
 #include "TokenDump.h"
 #include "highlight/CodeHighlighter.h"
 
-namespace velmora::test {
+namespace velmora::test::langcheck {
 
 struct TLanguageSnippet {
   std::vector<std::string> Lines;       // scanned in order after ResetRangeState
@@ -32,7 +32,7 @@ inline void CheckSnippets(std::string_view key, const std::vector<TLanguageSnipp
   }
 }
 
-struct TAttributeDefault {
+struct TExpectedAttribute {
   std::string Name;
   TColor Foreground = clNone;
   TFontStyles Style = 0;
@@ -42,7 +42,7 @@ struct TClassFacts {
   std::string Language;
   std::string Filter;
   std::vector<std::string> Roles;  // comment, identifier, keyword, string, whitespace; "" for none
-  std::vector<TAttributeDefault> Attributes;  // every attribute of the class
+  std::vector<TExpectedAttribute> Attributes;  // every attribute of the class
 };
 
 inline void CheckClassFacts(const TCodeCustomHighlighter& hl, const TClassFacts& facts) {
@@ -54,7 +54,7 @@ inline void CheckClassFacts(const TCodeCustomHighlighter& hl, const TClassFacts&
   }
   EXPECT_EQ(hl.DefaultAttribute(5), nullptr);
   ASSERT_EQ(hl.AttributeCount(), static_cast<int>(facts.Attributes.size()));
-  for (const TAttributeDefault& expected : facts.Attributes) {
+  for (const TExpectedAttribute& expected : facts.Attributes) {
     const TCodeHighlighterAttributes* a = nullptr;
     for (int i = 0; i < hl.AttributeCount() && !a; ++i)
       if (hl.AttributeAt(i)->Name() == expected.Name) a = hl.AttributeAt(i);
@@ -66,4 +66,4 @@ inline void CheckClassFacts(const TCodeCustomHighlighter& hl, const TClassFacts&
   }
 }
 
-}  // namespace velmora::test
+}  // namespace velmora::test::langcheck
