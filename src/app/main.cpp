@@ -1,34 +1,43 @@
-// Program entry. Until the editor window arrives, the named files are shown
-// read-only, one tab each.
+// Program entry: the single-instance guard runs before any window exists;
+// then the main window runs until it closes.
 #include <QApplication>
-#include <QFontDatabase>
-#include <QMainWindow>
-#include <QPlainTextEdit>
-#include <QTabWidget>
+#include <QDir>
+#include <QIcon>
+#include <QTranslator>
+#include <cstdio>
 
-#include "editor/CodeTextBuffer.h"
-#include "platform/CodePage.h"
-#include "platform/Files.h"
+#include "app/CommandLine.h"
+#include "app/InstanceManager.h"
+#include "app/MainF.h"
+#include "platform/UserFolders.h"
+#include "platform/qt/QtClipboard.h"
 #include "platform/qt/QtDialogService.h"
 
 using namespace velmora;
 
 namespace {
 
-QWidget* MakeView(const TCodeStringList& lines) {
-  auto* view = new QPlainTextEdit;
-  view->setReadOnly(true);
-  view->setLineWrapMode(QPlainTextEdit::NoWrap);
-  QFont font(QStringLiteral("Liberation Mono"), 10);
-  font.setStyleHint(QFont::TypeWriter);
-  view->setFont(font);
-  std::string utf8;
-  for (int i = 0; i < lines.Count(); ++i) {
-    if (i) utf8 += '\n';
-    utf8 += Windows1252().ToUtf8(lines.LineView(i));
+// Menus show keys with their German names.
+class TKeyNameTranslator : public QTranslator {
+ public:
+  using QTranslator::QTranslator;
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* sourceText, const char* = nullptr,
+                    int = -1) const override {
+    if (qstrcmp(context, "QShortcut") != 0) return {};
+    if (qstrcmp(sourceText, "Ctrl") == 0) return QStringLiteral("Strg");
+    if (qstrcmp(sourceText, "Shift") == 0) return QStringLiteral("Umschalt");
+    return {};
   }
-  view->setPlainText(QString::fromStdString(utf8));
-  return view;
+};
+
+// The desktop's icon theme when it has the pictures, else one that does.
+void ChooseIconTheme() {
+  if (QIcon::hasThemeIcon(QStringLiteral("document-new"))) return;
+  for (const char* theme : {"Adwaita", "breeze", "oxygen", "Tango"}) {
+    QIcon::setThemeName(QString::fromLatin1(theme));
+    if (QIcon::hasThemeIcon(QStringLiteral("document-new"))) return;
+  }
 }
 
 }  // namespace
@@ -39,26 +48,37 @@ int main(int argc, char** argv) {
   QApplication::setApplicationDisplayName(QStringLiteral(VELMORA_PRODUCT_NAME));
   QApplication::setApplicationVersion(QStringLiteral(VELMORA_FILE_VERSION));
 
-  QMainWindow window;
-  window.setObjectName(QStringLiteral("FrmMain"));
-  auto* tabs = new QTabWidget(&window);
-  window.setCentralWidget(tabs);
-  window.resize(900, 650);
-  TQtDialogService dialogs(&window);
-
-  for (int i = 1; i < argc; ++i) {
-    std::string name = argv[i];
-    TCodeStringList lines;
-    try {
-      lines.LoadFromFile(name);
-    } catch (const EFileError& e) {
-      dialogs.MessageDlg(e.what(), TMsgDlgType::mtError, mbOK);
-      continue;
+  // Qt has taken its own options out of argv by now.
+  const std::vector<std::string> arguments(argv, argv + argc);
+  std::string error;
+  switch (InstanceManager().Guard(SettingsFolder(), BuildCommandLine(arguments),
+                                  QDir::currentPath().toStdString(), &error)) {
+    case TInstanceManager::TGuardResult::HandedOver:
+      return 0;
+    case TInstanceManager::TGuardResult::Failed: {
+      std::fprintf(stderr, "Velmora: %s\n", error.c_str());
+      const QString platform = QGuiApplication::platformName();
+      if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))
+        TQtDialogService().MessageDlg(error, TMsgDlgType::mtError, mbOK);
+      return 1;
     }
-    tabs->addTab(MakeView(lines), QString::fromStdString(name.substr(name.rfind('/') + 1)));
+    case TInstanceManager::TGuardResult::Run:
+      break;
   }
-  window.setWindowTitle(tabs->count() ? QStringLiteral("Velmora - [%1]").arg(tabs->tabText(0))
-                                      : QStringLiteral("Velmora"));
-  window.show();
-  return app.exec();
+
+  ChooseIconTheme();
+  InstallQtClipboard();
+  TKeyNameTranslator keyNames;
+  QApplication::installTranslator(&keyNames);
+
+  TQtDialogService dialogs;
+  int code = 0;
+  {
+    TFrmMain window(dialogs, arguments);
+    dialogs.SetParent(&window);
+    window.show();
+    code = QApplication::exec();
+  }
+  InstanceManager().Shutdown();
+  return code;
 }

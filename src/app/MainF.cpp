@@ -1,0 +1,321 @@
+// The main window: its creation in order, its lifetime events, the keys it
+// sees before its controls, and files dropped onto it.
+#include "app/MainF.h"
+
+#include <QAbstractEventDispatcher>
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTabBar>
+#include <QToolBar>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "app/CommandLine.h"
+#include "app/InstanceManager.h"
+#include "editor/CodeEditor.h"
+#include "editor/qt/CodeEditorWidget.h"
+#include "editor/qt/QtKeyMap.h"
+#include "highlight/CodeHighlighter.h"
+#include "workspace/VMultiEdit.h"
+
+namespace velmora {
+
+namespace {
+const char* const kFileFilter = "Alle Dateien (*.*)|*.*|Textdateien (*.txt)|*.txt";
+
+QLabel* MakePanel(QStatusBar* bar, int width, Qt::Alignment alignment, const char* name) {
+  auto* panel = new QLabel(bar);
+  panel->setObjectName(QString::fromLatin1(name));
+  panel->setAlignment(alignment | Qt::AlignVCenter);
+  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  if (width > 0) panel->setFixedWidth(width);
+  else panel->setMinimumWidth(-width);
+  bar->addWidget(panel, width > 0 ? 0 : 1);
+  return panel;
+}
+}  // namespace
+
+TFrmMain::TFrmMain(TDialogService& dialogs, std::vector<std::string> arguments, QWidget* parent)
+    : QMainWindow(parent), Dialogs_(dialogs), Arguments_(std::move(arguments)) {
+  // The window as designed.
+  CreateLayout();
+  CreateActions();
+  CreatePopupMenus();
+  CreateMenus();
+  CreateToolBar();
+  ConfigureMultiEdit();
+  CreateHighlighters();
+
+  // Hand-overs from later starts come here.
+  InstanceManager().OnCommandLineReceived = [this] { CommandLineReceived(); };
+  MultiEdit_->SetOnStatusChange([this](TCustomCodeEditor&, TCodeStatusChanges) { MemoStatusChange(); });
+  MultiEdit_->SetAllowMultiEdit(true);
+  MultiEdit_->SetEditStyle(TTabStyle::tsTabs);
+  // The editors' own bookmark tiles serve as the window's bookmark images.
+  MultiEdit_->SetBookmarkImages(nullptr);
+  BuildVersionText();
+  move(x(), 50);
+  CreateHighlighterActions();
+  CreateHighlighterMenu();
+  BuildShortCutMap();
+  // Files named on the command line open with several documents allowed and
+  // before the stored settings apply.
+  ProcessCommandLine(SplitCommandLine(BuildCommandLine(Arguments_)));
+  setAcceptDrops(true);
+  Notebook_->setCurrentIndex(0);
+  MemoStatusChange();
+  ShowApplicationHint(std::string());
+  LoadSettings();
+
+  qApp->installEventFilter(this);
+  // Update handlers run whenever the application has nothing else to do.
+  if (auto* dispatcher = QAbstractEventDispatcher::instance())
+    connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &TFrmMain::UpdateActions);
+  UpdateActions();
+}
+
+TFrmMain::~TFrmMain() {
+  qApp->removeEventFilter(this);
+  InstanceManager().OnCommandLineReceived = nullptr;
+  // The editors refer to the window's highlighters: they go first.
+  delete Notebook_;
+  Notebook_ = nullptr;
+  MultiEdit_ = nullptr;
+}
+
+void TFrmMain::CreateLayout() {
+  setObjectName(QStringLiteral("FrmMain"));
+  resize(696, 480);
+  Notebook_ = new QStackedWidget(this);
+  Notebook_->setObjectName(QStringLiteral("Notebook"));
+  setCentralWidget(Notebook_);
+
+  auto* edit = new QWidget(Notebook_);
+  edit->setObjectName(QStringLiteral("Edit"));
+  auto* editLayout = new QVBoxLayout(edit);
+  editLayout->setContentsMargins(0, 0, 0, 0);
+  editLayout->setSpacing(0);
+  ToolBar_ = new QToolBar(edit);
+  ToolBar_->setObjectName(QStringLiteral("ToolBar"));
+  ToolBar_->setIconSize(QSize(16, 16));
+  MultiEdit_ = new TVMultiEdit(Dialogs_, edit);
+  StatusBar_ = new QStatusBar(edit);
+  StatusBar_->setObjectName(QStringLiteral("StatusBar"));
+  Panels_[0] = MakePanel(StatusBar_, 100, Qt::AlignHCenter, "Panel0");
+  Panels_[1] = MakePanel(StatusBar_, 75, Qt::AlignLeft, "Panel1");
+  Panels_[2] = MakePanel(StatusBar_, 90, Qt::AlignLeft, "Panel2");
+  Panels_[3] = MakePanel(StatusBar_, 65, Qt::AlignHCenter, "Panel3");
+  Panels_[4] = MakePanel(StatusBar_, -50, Qt::AlignLeft, "Panel4");
+  editLayout->addWidget(ToolBar_);
+  editLayout->addWidget(MultiEdit_, 1);
+  editLayout->addWidget(StatusBar_);
+  Notebook_->addWidget(edit);
+
+  // The print preview and its tool bar come with printing.
+  auto* preview = new QWidget(Notebook_);
+  preview->setObjectName(QStringLiteral("PrintPreview"));
+  auto* previewLayout = new QVBoxLayout(preview);
+  previewLayout->setContentsMargins(0, 0, 0, 0);
+  previewLayout->setSpacing(0);
+  ToolBar1_ = new QToolBar(preview);
+  ToolBar1_->setObjectName(QStringLiteral("ToolBar1"));
+  ToolBar1_->setIconSize(QSize(16, 16));
+  auto* area = new QWidget(preview);
+  area->setObjectName(QStringLiteral("SEPrintPreview"));
+  StatusBarPrintPreview_ = new QStatusBar(preview);
+  StatusBarPrintPreview_->setObjectName(QStringLiteral("StatusBarPrintPreview"));
+  PreviewPanels_[0] = MakePanel(StatusBarPrintPreview_, 100, Qt::AlignLeft, "Panel0");
+  PreviewPanels_[1] = MakePanel(StatusBarPrintPreview_, -50, Qt::AlignLeft, "Panel1");
+  previewLayout->addWidget(ToolBar1_);
+  previewLayout->addWidget(area, 1);
+  previewLayout->addWidget(StatusBarPrintPreview_);
+  Notebook_->addWidget(preview);
+
+  OpenDialog.Title = "Öffnen";
+  OpenDialog.Filter = kFileFilter;
+  OpenDialog.DefaultExt = "txt";
+  DLGSave.Title = "Speichern unter";
+  DLGSave.Filter = kFileFilter;
+  DLGSave.DefaultExt = "txt";
+  DLGSave.OverwritePrompt = true;
+}
+
+void TFrmMain::ConfigureMultiEdit() {
+  TVMultiEdit& edit = *MultiEdit_;
+  edit.SetAllowMultiEdit(false);
+  edit.SetEditorBkColor(clWindow);
+  edit.EditorBreakLinesBefore = 80;
+  edit.SetEditorDeleteOldLineBreaks(true);
+  edit.SetEditorFont(TCanvasFont{"Courier New", 10, 0}, clWindowText);
+  edit.SetEditorPopUp(PopupEditor);
+  edit.SetEditorTabsToSpaces(true);
+  edit.SetEditStyle(TTabStyle::tsTabs);
+  edit.SetLineNumDigits(5);
+  edit.SaveDialog = DLGSave;
+  edit.SetShowGutter(false);
+  edit.SetShowLineNumbers(false);
+  edit.SetShowTabs(true);
+  edit.SetOnCloseFile([this](TVMultiEditTab&, const std::string& name) { MultiEditCloseFile(name); });
+  edit.OnPageChange = [this](TVMultiEdit&) { MultiEditPageChange(); };
+  edit.OnLoadProgress = [this](int percent) { ShowLoadProgress(percent); };
+
+  // The context menu of the tab strip works on the tab it was opened on.
+  QTabBar* tabs = edit.tabBar();
+  tabs->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(tabs, &QWidget::customContextMenuRequested, this, [this, tabs](const QPoint& pos) {
+    const int index = tabs->tabAt(pos);
+    if (index >= 0 && index != MultiEdit_->currentIndex()) {
+      MultiEdit_->setCurrentIndex(index);
+    }
+    UpdateActions();
+    PopUpTab->popup(tabs->mapToGlobal(pos));
+  });
+}
+
+void TFrmMain::BuildVersionText() {
+  VersionText = std::string(VELMORA_PRODUCT_NAME) + " (Build " + VELMORA_FILE_VERSION + "), " +
+                VELMORA_LEGAL_NOTICE;
+}
+
+TVMultiEditTab* TFrmMain::ActiveTab() const { return MultiEdit_ ? MultiEdit_->ActiveTab() : nullptr; }
+
+TCodeMemo* TFrmMain::ActiveEditor() const { return MultiEdit_ ? MultiEdit_->ActiveEditor() : nullptr; }
+
+// --- documents ---
+
+bool TFrmMain::OpenDocument(const std::string& fileName) {
+  std::string name;
+  for (char c : fileName)
+    if (c != '"') name.push_back(c);
+  TVMultiEditTab* tab = MultiEdit_->OpenFile(name);
+  if (tab) tab->Editor().SetHighlighter(GetHighlighterByExt(ExtractFileExt(tab->FileName())));
+  UpdateMainCaption();
+  MemoStatusChange();
+  return tab && tab->FileName() == name;
+}
+
+void TFrmMain::OpenDroppedFiles(const std::vector<std::string>& names) {
+  for (const std::string& name : names) OpenDocument(name);
+}
+
+std::string ExtractFileExt(const std::string& fileName) {
+  const std::size_t dot = fileName.rfind('.');
+  const std::size_t slash = fileName.rfind('/');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return std::string();
+  return fileName.substr(dot);
+}
+
+void TFrmMain::MultiEditPageChange() { UpdateMainCaption(); }
+
+void TFrmMain::MultiEditCloseFile(const std::string& fileName) {
+  if (!fileName.empty()) AddRecentFile(fileName);
+  UpdateMainCaption();
+}
+
+// --- settings ---
+
+void TFrmMain::LoadSettings() {
+  // Until stored settings exist, the window starts with the catalogue's
+  // defaults for what it keeps itself.
+  InstanceManager().SingleInstance = true;
+  CloseOnEsc = true;
+  ShowCompleteFilePathInCaption = false;
+  AutoSaveBeforeRunTool = false;
+  UpdateMainCaption();
+}
+
+void TFrmMain::SaveSettings() {}
+
+void TFrmMain::ClearRecentFiles() {}
+
+void TFrmMain::AddRecentFile(const std::string&) {}
+
+// --- window events ---
+
+void TFrmMain::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (TVMultiEditTab* tab = ActiveTab()) tab->EditorWidget().setFocus();
+}
+
+void TFrmMain::closeEvent(QCloseEvent* event) {
+  // The first close request only leaves the print preview.
+  if (Notebook_->currentIndex() == 1) {
+    Notebook_->setCurrentIndex(0);
+    ShowApplicationHint(Hint_);
+    event->ignore();
+    return;
+  }
+  bool closed = false;
+  try {
+    closed = MultiEdit_->CloseAll();
+  } catch (const std::exception& e) {
+    // A document that could not be saved keeps the window open.
+    Dialogs_.MessageDlg(e.what(), TMsgDlgType::mtError, mbOK);
+  }
+  if (!closed) {
+    UpdateMainCaption();
+    MemoStatusChange();
+    event->ignore();
+    return;
+  }
+  event->accept();
+  SaveSettings();
+}
+
+bool TFrmMain::event(QEvent* event) {
+  if (event->type() == QEvent::StatusTip) {
+    ShowApplicationHint(static_cast<QStatusTipEvent*>(event)->tip().toStdString());
+    return true;
+  }
+  return QMainWindow::event(event);
+}
+
+bool TFrmMain::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+    auto* widget = static_cast<QWidget*>(watched);
+    // A key travels up to the parents when nobody takes it: look at it once,
+    // where it first arrives.
+    QWidget* focus = QApplication::focusWidget();
+    if (widget->window() == this && (!focus || widget == focus))
+      return KeyPreview(static_cast<QKeyEvent*>(event));
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+bool TFrmMain::KeyPreview(QKeyEvent* event) {
+  const TShortCut shortCut = ShortCutOf(*event);
+  if (shortCut != scNone && ExecuteShortCut(shortCut)) return true;
+  if (VirtualKeyOf(*event) == VK_ESCAPE && CloseOnEsc) {
+    close();
+    return true;
+  }
+  return false;
+}
+
+void TFrmMain::dragEnterEvent(QDragEnterEvent* event) {
+  for (const QUrl& url : event->mimeData()->urls()) {
+    if (url.isLocalFile()) {
+      event->acceptProposedAction();
+      return;
+    }
+  }
+}
+
+void TFrmMain::dropEvent(QDropEvent* event) {
+  std::vector<std::string> names;
+  for (const QUrl& url : event->mimeData()->urls())
+    if (url.isLocalFile()) names.push_back(url.toLocalFile().toStdString());
+  if (names.empty()) return;
+  event->acceptProposedAction();
+  OpenDroppedFiles(names);
+}
+
+}  // namespace velmora

@@ -1,0 +1,238 @@
+// The main window: every command is an action of its catalogue; menus, tool
+// buttons and short-cuts point to actions, which work on the active document
+// of the tab control.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editor/CodeKeys.h"
+#include "platform/DialogService.h"
+#include "platform/StringList.h"
+
+class QAction;
+class QKeyEvent;
+class QLabel;
+class QLocale;
+class QMenu;
+class QMenuBar;
+class QStackedWidget;
+class QStatusBar;
+class QToolBar;
+
+namespace velmora {
+
+class TCodeCustomHighlighter;
+class TCodeMemo;
+class TVMultiEdit;
+class TVMultiEditTab;
+
+// A byte count for the status bar: "1024 Bytes", "1,5 K", "2,25 MB" with
+// the locale's decimal separator.
+std::string FormatFileSize(long long bytes, const QLocale& locale);
+std::string FormatFileSize(long long bytes);
+
+// The extension of a file name with its dot; empty when the name part has none.
+std::string ExtractFileExt(const std::string& fileName);
+
+// Hints are stored as "tool tip|status text"; the status text alone shows
+// in the status bar, the whole text is the action's identity.
+void SetActionHint(QAction* action, const std::string& hint);
+std::string ActionHint(const QAction* action);
+// The status-bar part of a hint: after the "|", or the whole hint without one.
+std::string LongHint(const std::string& hint);
+
+class TFrmMain : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // arguments: the program's own arguments, element 0 being its path.
+  TFrmMain(TDialogService& dialogs, std::vector<std::string> arguments, QWidget* parent = nullptr);
+  ~TFrmMain() override;
+
+  // --- components ---
+  TVMultiEdit& MultiEdit() const { return *MultiEdit_; }
+  TDialogService& Dialogs() const { return Dialogs_; }
+  QStackedWidget* Notebook() const { return Notebook_; }
+  QToolBar* ToolBar() const { return ToolBar_; }
+  QStatusBar* StatusBar() const { return StatusBar_; }
+  QStatusBar* StatusBarPrintPreview() const { return StatusBarPrintPreview_; }
+  QMenuBar* MainMenu() const;
+  // The action list in catalogue order, run-time highlighter actions last.
+  const std::vector<QAction*>& Actions() const { return Actions_; }
+  QAction* Action(const std::string& name) const;
+  int ActionIndex(const QAction* action) const;
+  // The picture of an image index of the catalogue; null when there is none.
+  static QIcon MenuImage(int index);
+  QMenu* PopupEditor = nullptr;
+  QMenu* PopUpTab = nullptr;
+  QMenu* PopUpMRU = nullptr;
+  QMenu* PopupInsert = nullptr;
+  QMenu* PopUpTools = nullptr;
+  QMenu* PopUpPrintPreviewZoom = nullptr;
+  // The top-level menu before which recently used files are listed, and the
+  // separator they go before.
+  QMenu* FileMenu = nullptr;
+  QAction* RecentFilesSeparator = nullptr;
+  TFileDialogOptions OpenDialog;
+  TFileDialogOptions DLGSave;
+
+  // --- start-up, command line, documents ---
+  // The one way a file name becomes an open document; true when the active
+  // tab then shows exactly that name.
+  bool OpenDocument(const std::string& fileName);
+  void ProcessCommandLine(const std::vector<std::string>& args);
+  void ExecuteCommand(const std::string& command);
+  // Handler of a hand-over from a later start.
+  void CommandLineReceived();
+  void OpenDroppedFiles(const std::vector<std::string>& names);
+  // Relative names on a command line are taken from this folder (the one the
+  // command line came from); empty means the current folder.
+  std::string CommandLineFolder;
+
+  // --- caption and status bar ---
+  void UpdateMainCaption();
+  std::string Caption() const { return Caption_; }
+  void MemoStatusChange();
+  void ShowApplicationHint(const std::string& hint);
+  // Panel texts of the status bar of the page showing.
+  std::string PanelText(int panel) const;
+  std::string PreviewPanelText(int panel) const;
+  std::string VersionText;
+
+  // --- actions ---
+  // What the framework does when the application is idle: every update
+  // handler computes its action's state from the active tab and editor.
+  void UpdateActions();
+  // The action a key goes to: the first menu item carrying it in menu order,
+  // else the first action of the list with it.
+  QAction* ActionForShortCut(TShortCut shortCut) const;
+  static TShortCut ShortCutOf(const QKeyEvent& event);
+  // Runs a short-cut as the menu would; false when no enabled action has it.
+  bool ExecuteShortCut(TShortCut shortCut);
+
+  // --- highlighters ---
+  int HighlighterCount() const { return int(Highlighters_.size()); }
+  TCodeCustomHighlighter* Highlighter(int index) const { return Highlighters_[std::size_t(index)].Instance.get(); }
+  const std::string& HighlighterName(int index) const { return Highlighters_[std::size_t(index)].Name; }
+  TCodeCustomHighlighter* HighlighterByName(const std::string& name) const;
+  TCodeCustomHighlighter* GetHighlighterByExt(const std::string& ext) const;
+  TCodeCustomHighlighter* GetHighlighterByFilter(const std::string& filter) const;
+  QMenu* HighlighterMenu = nullptr;
+  // Re-chooses the active editor's highlighter from its file's extension.
+  void ChooseHighlighterForActiveTab();
+
+  // --- file, edit and view commands ---
+  void AcNewExecute();
+  void AcOpenExecute();
+  void AcReloadExecute();
+  void AcCloseExecute();
+  void AcCloseAllExecute();
+  void AcSaveExecute();
+  void AcSaveToExecute();
+  void AcSaveAllExecute();
+  void AcRenameExecute();
+  void AcDeleteExecute();
+  void AcExitExecute();
+  void AcFontExecute();
+
+  // --- settings kept by the window between loading and saving ---
+  bool CloseOnEsc = true;
+  bool ShowCompleteFilePathInCaption = false;
+  bool AutoSaveBeforeRunTool = false;
+  TStringList FavouritesList;
+  TStringList ToolList;
+  TStringList UserFieldList;
+  // Positions in Actions(); -2 is a separator.
+  std::vector<int> DefaultToolBarLayout;
+  std::string UserDefinedColors;
+  std::string OldIESourceEditor;
+  bool ToolBarFlat() const;
+  void SetToolBarFlat(bool flat);
+
+  // Where the stored settings are read and written (at the end of creation,
+  // and when the window closes).
+  void LoadSettings();
+  void SaveSettings();
+  // The list of recently used files: cleared by a command, told of every
+  // closed file.
+  void ClearRecentFiles();
+  void AddRecentFile(const std::string& fileName);
+  // Runs a command; an error it raises is shown, and the program goes on.
+  void RunCommand(const std::function<void()>& command);
+  // Ends the program without the close query; set by tests.
+  std::function<void()> OnTerminate;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct THighlighterComponent {
+    std::string Name;
+    std::unique_ptr<TCodeCustomHighlighter> Instance;
+  };
+
+  // Creation, one concern each.
+  void CreateLayout();
+  void CreateActions();
+  QAction* AddAction(const char* name, const char* category, const char* caption,
+                     const char* shortCut, int image, const char* hint);
+  void ConnectActions();
+  void CreateMenus();
+  void CreateToolBar();
+  void CreatePopupMenus();
+  void BuildShortCutMap();
+  void CreateHighlighters();
+  void CreateHighlighterAction(int index);
+  void CreateHighlighterActions();
+  void CreateHighlighterMenu();
+  void SetHighlighterByAction(QAction* action);
+  void UpdateHighlighterAction(QAction* action);
+  void BuildVersionText();
+  void ConfigureMultiEdit();
+
+  // Update handlers.
+  void ActionsUpdate();
+  void FileExistsUpdate();
+  void ViewActionsUpdate();
+
+  void MultiEditPageChange();
+  void MultiEditCloseFile(const std::string& fileName);
+  void ShowLoadProgress(int percent);
+  void Gotoline(const std::string& parameter);
+  std::string ResolveCommandLineName(const std::string& name) const;
+  bool KeyPreview(QKeyEvent* event);
+  TVMultiEditTab* ActiveTab() const;
+  TCodeMemo* ActiveEditor() const;
+
+  TDialogService& Dialogs_;
+  std::vector<std::string> Arguments_;
+  QStackedWidget* Notebook_ = nullptr;
+  QToolBar* ToolBar_ = nullptr;
+  QToolBar* ToolBar1_ = nullptr;
+  TVMultiEdit* MultiEdit_ = nullptr;
+  QStatusBar* StatusBar_ = nullptr;
+  QStatusBar* StatusBarPrintPreview_ = nullptr;
+  QLabel* Panels_[5] = {};
+  QLabel* PreviewPanels_[2] = {};
+  std::vector<QAction*> Actions_;
+  std::map<std::string, QAction*> ActionsByName_;
+  std::map<TShortCut, QAction*> ShortCuts_;
+  std::vector<THighlighterComponent> Highlighters_;
+  std::string Caption_;
+  std::string Hint_;
+  int LastCaretLine_ = 0;
+  bool Updating_ = false;
+};
+
+}  // namespace velmora

@@ -1,0 +1,171 @@
+// The command line: file names, or "p" followed by commands; the program's
+// own at start-up and those that later starts hand over.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QTimer>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+#include "app/CommandLine.h"
+#include "app/InstanceManager.h"
+#include "app/MainF.h"
+#include "editor/CodeEditor.h"
+#include "platform/Files.h"
+#include "workspace/VMultiEdit.h"
+
+namespace velmora {
+
+namespace {
+
+std::string LowerAscii(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = char(c + 32);
+  return s;
+}
+
+std::string Without(const std::string& s, char drop) {
+  std::string out;
+  for (char c : s)
+    if (c != drop) out.push_back(c);
+  return out;
+}
+
+// Decimal with an optional sign; nothing else, and nothing beyond int.
+bool TryStrToInt(const std::string& text, int& value) {
+  if (text.empty()) return false;
+  std::size_t i = (text[0] == '+' || text[0] == '-') ? 1 : 0;
+  if (i == text.size()) return false;
+  for (std::size_t j = i; j < text.size(); ++j)
+    if (text[j] < '0' || text[j] > '9') return false;
+  errno = 0;
+  const long long parsed = std::strtoll(text.c_str(), nullptr, 10);
+  if (errno == ERANGE || parsed < INT_MIN || parsed > INT_MAX) return false;
+  value = int(parsed);
+  return true;
+}
+
+std::string Trim(const std::string& s) {
+  std::size_t first = 0, last = s.size();
+  while (first < last && static_cast<unsigned char>(s[first]) <= 32) ++first;
+  while (last > first && static_cast<unsigned char>(s[last - 1]) <= 32) --last;
+  return s.substr(first, last - first);
+}
+
+}  // namespace
+
+std::string TFrmMain::ResolveCommandLineName(const std::string& name) const {
+  // A later start's relative names mean its own folder, not this one's.
+  if (name.empty() || name.front() == '/') return name;
+  const QString base =
+      CommandLineFolder.empty() ? QDir::currentPath() : QString::fromStdString(CommandLineFolder);
+  return QDir::cleanPath(base + QLatin1Char('/') + QString::fromStdString(name)).toStdString();
+}
+
+void TFrmMain::ProcessCommandLine(const std::vector<std::string>& args) {
+  const std::string first = ListItemOrEmpty(args, 1);
+  if (first.empty()) {
+    OpenDocument(std::string());
+  } else if (LowerAscii(first) == "p") {
+    for (std::size_t i = 2; i < args.size(); ++i) ExecuteCommand(args[i]);
+  } else if (FileExists(ResolveCommandLineName(Without(first, '"')))) {
+    for (std::size_t i = 1; i < args.size(); ++i) OpenDocument(ResolveCommandLineName(Without(args[i], '"')));
+  } else {
+    // An unquoted name with blanks arrives in pieces.
+    std::string joined;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+      if (i > 1) joined.push_back(' ');
+      joined += args[i];
+    }
+    OpenDocument(ResolveCommandLineName(Without(joined, '"')));
+  }
+}
+
+void TFrmMain::ExecuteCommand(const std::string& rawCommand) {
+  const std::string command = Without(rawCommand, '"');
+  std::string name = command;
+  std::string parameter;
+  if (const std::size_t colon = command.find(':'); colon != std::string::npos) {
+    name = LowerAscii(command.substr(0, colon));
+    // Paths here are longer than 255 characters; a cut one would name
+    // another file, so the parameter is taken whole.
+    parameter = command.substr(colon + 1);
+  }
+  if (name == "goto") {
+    Gotoline(parameter);
+  } else if (name == "open") {
+    OpenDocument(ResolveCommandLineName(parameter));
+  } else if (name == "print" || name == "printall") {
+    // Exactly as the menu would: only when the action is enabled.
+    QAction* action = Action(name == "print" ? "AcPrint" : "AcPrintAll");
+    UpdateActions();
+    if (action->isEnabled()) action->trigger();
+  } else if (name == "close") {
+    // Ending without asking would throw away unsaved documents: they are
+    // asked about first. The settings are not written.
+    if (!MultiEdit_->CloseAll()) {
+      UpdateMainCaption();
+      MemoStatusChange();
+      return;
+    }
+    if (OnTerminate)
+      OnTerminate();
+    else
+      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+  } else if (name == "clearhistory") {
+    ClearRecentFiles();
+  } else {
+    Dialogs_.MessageDlg("\"" + name + "\" ist kein gültiges Kommando!", TMsgDlgType::mtInformation, mbOK);
+  }
+}
+
+void TFrmMain::Gotoline(const std::string& rawParameter) {
+  TCodeMemo* editor = ActiveEditor();
+  if (!editor) return;
+  const std::string parameter = Without(rawParameter, ' ');
+  std::string lineText = parameter;
+  std::string colText = "1";
+  if (const std::size_t comma = parameter.find(','); comma != std::string::npos) {
+    lineText = parameter.substr(0, comma);
+    colText = parameter.substr(comma + 1, 255);
+  }
+  int value = 0;
+  if (TryStrToInt(lineText, value))
+    editor->SetCaretLine(value);
+  else
+    Dialogs_.MessageDlg("\"" + lineText +
+                            "\" ist keine gültige Zeilenangabe! (Zulässig: 1-9999..)\r\n"
+                            "Sprungbefehl (Gehe zu) nicht ausführbar!",
+                        TMsgDlgType::mtError, mbOK);
+  if (TryStrToInt(colText, value))
+    editor->SetCaretCol(value);
+  else
+    Dialogs_.MessageDlg("\"" + colText +
+                            "\" ist keine gültige Spaltenangabe! (Zulässig: 1-9999..)\r\n"
+                            "Sprungbefehl (Gehe zu) nicht ausführbar!",
+                        TMsgDlgType::mtError, mbOK);
+}
+
+void TFrmMain::CommandLineReceived() {
+  TInstanceManager& manager = InstanceManager();
+  if (!manager.SingleInstance) return;
+  if (isMinimized()) showNormal();
+  raise();
+  activateWindow();
+  const std::string text = Trim(manager.ReceivedCommandLine);
+  if (text.empty()) return;
+  CommandLineFolder = manager.ReceivedWorkingDir;
+  RunCommand([this, &text] { ProcessCommandLine(SplitCommandLine(text)); });
+  CommandLineFolder.clear();
+}
+
+void TFrmMain::RunCommand(const std::function<void()>& command) {
+  try {
+    command();
+  } catch (const std::exception& e) {
+    Dialogs_.MessageDlg(e.what(), TMsgDlgType::mtError, mbOK);
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,220 @@
+// The main menu, the context and drop-down menus and the tool bars; every
+// item points to an action of the catalogue.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "app/MainF.h"
+#include "workspace/VMultiEdit.h"
+
+namespace velmora {
+
+namespace {
+
+// A menu item that shows an action under another caption, or hidden: it
+// follows the action's state and runs it.
+QAction* AddProxy(QWidget* menu, QAction* source, const QString& caption, bool visible = true) {
+  auto* item = new QAction(caption, menu);
+  item->setProperty("Source", QVariant::fromValue(source));
+  item->setIcon(source->icon());
+  item->setShortcut(source->shortcut());
+  item->setShortcutContext(Qt::WidgetShortcut);
+  item->setStatusTip(source->statusTip());
+  item->setToolTip(source->toolTip());
+  item->setVisible(visible);
+  auto follow = [item, source] {
+    item->setEnabled(source->isEnabled());
+    item->setCheckable(source->isCheckable());
+    item->setChecked(source->isChecked());
+  };
+  follow();
+  QObject::connect(source, &QAction::changed, item, follow);
+  QObject::connect(item, &QAction::triggered, source, [source] { source->trigger(); });
+  menu->addAction(item);
+  return item;
+}
+
+QMenu* AddSubMenu(QMenu* parent, const char* title, const char* name) {
+  QMenu* menu = parent->addMenu(QString::fromUtf8(title));
+  menu->setObjectName(QString::fromLatin1(name));
+  return menu;
+}
+
+// Attaches a drop-down menu to the tool button of an action.
+void AttachDropDown(QToolBar* bar, QAction* action, QMenu* menu) {
+  if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action))) {
+    button->setMenu(menu);
+    button->setPopupMode(QToolButton::MenuButtonPopup);
+  }
+}
+
+}  // namespace
+
+QMenuBar* TFrmMain::MainMenu() const { return menuBar(); }
+
+void TFrmMain::CreatePopupMenus() {
+  auto make = [this](const char* name) {
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QString::fromLatin1(name));
+    return menu;
+  };
+  auto add = [this](QMenu* menu, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+      if (*name == '-')
+        menu->addSeparator();
+      else
+        menu->addAction(Action(name));
+    }
+  };
+  PopupEditor = make("PopupEditor");
+  add(PopupEditor, {"AcPaste", "AcCopy", "AcCut", "-", "AcFavAddCurrent", "-", "AcFont"});
+  PopUpTab = make("PopUpTab");
+  add(PopUpTab, {"AcClose", "AcFavAddCurrent"});
+  PopUpMRU = make("PopUpMRU");
+  PopupInsert = make("PopupInsert");
+  add(PopupInsert, {"AcPaste", "AcInsertDateTime", "-", "AcInsertField1", "AcInsertField2",
+                    "AcInsertField3", "AcInsertField4", "AcInsertField5", "AcInsertField6",
+                    "AcInsertField7", "AcInsertField8", "AcInsertField9", "AcInsertField0"});
+  PopUpTools = make("PopUpTools");
+  add(PopUpTools, {"AcOpenWithStdTool", "AcOpenWithShellTool", "-", "AcOpenWithTool1",
+                   "AcOpenWithTool2", "AcOpenWithTool3", "AcOpenWithTool4", "AcOpenWithTool5",
+                   "AcOpenWithTool6", "AcOpenWithTool7", "AcOpenWithTool8", "AcOpenWithTool9",
+                   "AcOpenWithTool10", "AcOpenWithTool11", "AcOpenWithTool12"});
+  PopUpPrintPreviewZoom = make("PopUpPrintPreviewZoom");
+  add(PopUpPrintPreviewZoom,
+      {"AcZoomPage", "AcZoomFitPage", "-", "AcZoom10", "AcZoom25", "AcZoom50", "AcZoom75", "AcZoom100"});
+}
+
+void TFrmMain::CreateMenus() {
+  QMenuBar* bar = MainMenu();
+  bar->setObjectName(QStringLiteral("MainMenu"));
+  auto top = [bar](const char* title, const char* name) {
+    QMenu* menu = bar->addMenu(QString::fromUtf8(title));
+    menu->setObjectName(QString::fromLatin1(name));
+    return menu;
+  };
+  auto add = [this](QMenu* menu, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+      if (*name == '-')
+        menu->addSeparator();
+      else
+        menu->addAction(Action(name));
+    }
+  };
+
+  FileMenu = top("&Datei", "MenuFile");
+  add(FileMenu, {"AcNew", "AcOpen", "AcReload", "AcClose", "AcCloseAll", "-", "AcSave", "AcSaveTo",
+                 "AcSaveAll", "AcRename", "AcDelete", "-", "AcPrintPreview", "AcPrinterSetup",
+                 "AcPrint", "AcPrintAll"});
+  // Recently used files are listed before this separator.
+  RecentFilesSeparator = FileMenu->addSeparator();
+  add(FileMenu, {"AcExit"});
+
+  QMenu* edit = top("&Bearbeiten", "MenuEdit");
+  add(edit, {"AcUndo", "AcRedo", "-", "AcCut", "AcCopy"});
+  QMenu* insert = AddSubMenu(edit, "&Einfügen", "MenuInsert");
+  AddProxy(insert, Action("AcPaste"), QStringLiteral("&Aus Zwischenablage"));
+  add(insert, {"AcInsertDateTime", "-", "AcInsertField1", "AcInsertField2", "AcInsertField3",
+               "AcInsertField4", "AcInsertField5", "AcInsertField6", "AcInsertField7",
+               "AcInsertField8", "AcInsertField9", "AcInsertField0"});
+  add(edit, {"-", "AcFind", "AcFindNext", "AcReplace", "AcReplaceNext", "AcGoto", "-"});
+  QMenu* convert = AddSubMenu(edit, "Umwandeln / Konvertieren", "MenuConvert");
+  add(convert, {"AcUpperCase", "AcLowerCase", "AcNormalize", "-", "AcConvertAnsiToAscii",
+                "AcConvertAsciiToAnsii"});
+  convert->addSeparator()->setVisible(false);
+  AddProxy(convert, Action("AcTextEncrypt"), Action("AcTextEncrypt")->text(), false);
+  AddProxy(convert, Action("AcTextDecrypt"), Action("AcTextDecrypt")->text(), false);
+  add(convert, {"-", "AcMIMEEncode", "AcMIMEDecode"});
+  add(edit, {"-", "AcSelectionToRight", "AcSelectionToLeft", "AcSelectAll", "-"});
+  QMenu* charset = AddSubMenu(edit, "Zeichensatz", "MenuCharset");
+  add(charset, {"AcCharsetAnsi", "AcCharsetFontDefault", "AcCharsetSymbol", "AcCharsetOEM", "-",
+                "AcCharsetArabic", "AcCharsetChina", "AcCharsetChina2", "AcCharsetDiakrit",
+                "AcCharsetGreek", "AcCharsetHebrew", "AcCharsetJapan", "AcCharsetKorea",
+                "AcCharsetKorea2", "AcCharsetMac", "AcCharsetRussky", "AcCharsetThai",
+                "AcCharsetTurkey", "AcCharsetVietnam"});
+  QMenu* selection = AddSubMenu(edit, "Selektionsmodus", "MenuSelectionMode");
+  add(selection, {"AcNormalMode", "AcColumnMode"});
+  add(edit, {"AcFont", "-", "AcBreakLinesBefore"});
+
+  QMenu* view = top("&Ansicht", "MenuView");
+  add(view, {"AcShowGutter", "AcShowFlatToolBar", "AcShowToolBar", "AcAllowMultiEdit",
+             "AcShowCompleteFilePathInCaption", "-", "AcShowTextStats", "AcColorValueConvert", "-",
+             "AcSettings"});
+
+  QMenu* extras = top("&Extras", "MenuExtras");
+  add(extras, {"AcNewsletterSubscribe", "AcNewsletterUnsubscribe", "AcSubscribeMailinglist",
+               "AcUnsubscribeMailinglist", "AcUnsubscribeDomeusML", "-", "AcSendFeedback",
+               "AcVisitMailinglistHomepage", "AcHomepage", "-", "AcSendToEnabled",
+               "AcReplaceNotepad", "AcIEEditor", "-"});
+  QMenu* tools = AddSubMenu(extras, "Externe Tools", "MenuTools");
+  add(tools, {"AcOpenWithStdTool", "AcOpenWithShellTool", "-", "AcOpenWithTool1", "AcOpenWithTool2",
+              "AcOpenWithTool3", "AcOpenWithTool4", "AcOpenWithTool5", "AcOpenWithTool6",
+              "AcOpenWithTool7", "AcOpenWithTool8", "AcOpenWithTool9", "AcOpenWithTool10",
+              "AcOpenWithTool11", "AcOpenWithTool12", "-", "AcToolsManage"});
+  extras->addSeparator();
+  // The dialog of file-extension registration is not part of the program yet.
+  QAction* register_ = extras->addAction(QStringLiteral("Erweiterungen registrieren.."));
+  register_->setObjectName(QStringLiteral("MenuRegisterExtensions"));
+  register_->setEnabled(false);
+
+  QMenu* favourites = top("&Favoriten", "MenuFavourites");
+  add(favourites, {"AcFavAddCurrent", "AcFavManage"});
+
+  QMenu* help = top("&Hilfe", "MenuHelp");
+  add(help, {"AcInfo"});
+
+  // Hidden, present so that its keys work.
+  QMenu* autoMenu = top("Auto", "MenuAuto");
+  add(autoMenu, {"AcSetField1", "AcSetField2", "AcSetField3", "AcSetField4", "AcSetField5",
+                 "AcSetField6", "AcSetField7", "AcSetField8", "AcSetField9", "AcSetField0"});
+  autoMenu->menuAction()->setVisible(false);
+
+  // Every menu shows the current state of its actions.
+  for (QMenu* menu : bar->findChildren<QMenu*>())
+    connect(menu, &QMenu::aboutToShow, this, &TFrmMain::UpdateActions);
+}
+
+void TFrmMain::CreateToolBar() {
+  const std::initializer_list<const char*> layout = {
+      "AcNew", "AcOpen", "AcSave", "-", "AcPrintPreview", "AcPrint", "-", "AcUndo", "AcRedo", "-",
+      "AcCut", "AcCopy", "AcPaste", "-", "AcFind", "AcFindNext", "-", "AcReplace", "-",
+      "AcSelectionToRight", "AcSelectionToLeft", "-", "AcNormalMode", "AcColumnMode", "-",
+      "AcOpenWithStdTool", "-", "AcShowGutter", "AcShowLineNumbers", "-"};
+  DefaultToolBarLayout.clear();
+  for (const char* name : layout) {
+    if (*name == '-') {
+      ToolBar_->addSeparator();
+      DefaultToolBarLayout.push_back(-2);
+    } else {
+      ToolBar_->addAction(Action(name));
+      DefaultToolBarLayout.push_back(ActionIndex(Action(name)));
+    }
+  }
+  AttachDropDown(ToolBar_, Action("AcOpen"), PopUpMRU);
+  AttachDropDown(ToolBar_, Action("AcPaste"), PopupInsert);
+  AttachDropDown(ToolBar_, Action("AcOpenWithStdTool"), PopUpTools);
+
+  for (const char* name : {"AcFirstPage", "AcPrevPage", "AcNextPage", "AcLastPage", "-", "AcZoom",
+                           "-", "AcPageSetup", "AcPrint", "-"}) {
+    if (*name == '-')
+      ToolBar1_->addSeparator();
+    else
+      ToolBar1_->addAction(Action(name));
+  }
+  AttachDropDown(ToolBar1_, Action("AcZoom"), PopUpPrintPreviewZoom);
+  QAction* close = AddProxy(ToolBar1_, Action("AcPrintPreview"), QStringLiteral("Schließen"));
+  close->setIcon(MenuImage(31));
+  SetToolBarFlat(false);
+}
+
+bool TFrmMain::ToolBarFlat() const { return ToolBar_->property("Flat").toBool(); }
+
+void TFrmMain::SetToolBarFlat(bool flat) {
+  ToolBar_->setProperty("Flat", flat);
+  for (QToolButton* button : ToolBar_->findChildren<QToolButton*>()) button->setAutoRaise(flat);
+}
+
+}  // namespace velmora

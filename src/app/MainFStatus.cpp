@@ -1,0 +1,93 @@
+// The window caption and the status bars: caret position, modified state,
+// insert mode, text size and the hint of what the pointer is over.
+#include <QLabel>
+#include <QLocale>
+#include <QStackedWidget>
+#include <cmath>
+#include <cstdio>
+
+#include "app/MainF.h"
+#include "editor/CodeEditor.h"
+#include "workspace/VMultiEdit.h"
+
+namespace velmora {
+
+namespace {
+
+// value with at most `decimals` digits after the separator, rounded half
+// away from zero; trailing zeros and a bare separator are left out.
+std::string FormatDecimal(double value, int decimals, const std::string& separator) {
+  const double scale = std::pow(10.0, decimals);
+  const long long scaled = static_cast<long long>(std::floor(value * scale + 0.5));
+  const long long whole = scaled / static_cast<long long>(scale);
+  long long fraction = scaled % static_cast<long long>(scale);
+  std::string text = std::to_string(whole);
+  if (fraction == 0) return text;
+  std::string digits = std::to_string(fraction);
+  digits.insert(0, std::size_t(decimals) - digits.size(), '0');
+  while (!digits.empty() && digits.back() == '0') digits.pop_back();
+  return text + separator + digits;
+}
+
+}  // namespace
+
+std::string FormatFileSize(long long bytes, const QLocale& locale) {
+  const std::string separator = locale.decimalPoint().toStdString();
+  if (bytes <= 1024) return std::to_string(bytes) + " Bytes";
+  if (bytes <= 1048576) return FormatDecimal(double(bytes) / 1024.0, 1, separator) + " K";
+  if (bytes <= 1073741824) return FormatDecimal(double(bytes) / 1048576.0, 2, separator) + " MB";
+  return FormatDecimal(double(bytes) / 1073741824.0, 3, separator) + " GB";
+}
+
+std::string FormatFileSize(long long bytes) { return FormatFileSize(bytes, QLocale()); }
+
+void TFrmMain::UpdateMainCaption() {
+  TVMultiEditTab* tab = ActiveTab();
+  std::string name = tab ? tab->FileName() : std::string();
+  if (name.empty()) name = "Unbenannt";
+  if (!ShowCompleteFilePathInCaption) name = name.substr(name.rfind('/') + 1);
+  Caption_ = name + " - Velmora";
+  // "[*]" in a title is Qt's modified marker; doubled it shows as itself.
+  setWindowTitle(QString::fromStdString(Caption_).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
+}
+
+void TFrmMain::MemoStatusChange() {
+  TCodeMemo* editor = ActiveEditor();
+  if (!editor) return;
+  char position[48];
+  std::snprintf(position, sizeof position, "Ze %d;  Sp %d", editor->CaretLine(), editor->CaretCol());
+  Panels_[0]->setText(QString::fromLatin1(position));
+  Panels_[1]->setText(ActiveTab()->Modified() ? QStringLiteral("Geändert") : QString());
+  Panels_[2]->setText(editor->InsertMode() ? QStringLiteral("Einfügen") : QStringLiteral("Überschreiben"));
+  Panels_[3]->setText(QString::fromStdString(FormatFileSize(editor->Lines().TextLength())));
+  // The current-line background follows the caret.
+  if (editor->CaretLine() != LastCaretLine_ && editor->OnSpecialLineColors) {
+    editor->InvalidateLine(LastCaretLine_);
+    LastCaretLine_ = editor->CaretLine();
+    editor->InvalidateLine(LastCaretLine_);
+  }
+}
+
+void TFrmMain::ShowApplicationHint(const std::string& hint) {
+  Hint_ = hint;
+  std::string text = LongHint(hint);
+  if (text.empty()) text = VersionText;
+  QLabel* panel = Notebook_->currentIndex() == 1 ? PreviewPanels_[1] : Panels_[4];
+  panel->setText(QString::fromStdString(text));
+}
+
+void TFrmMain::ShowLoadProgress(int percent) {
+  if (percent < 0) {
+    ShowApplicationHint(Hint_);
+    return;
+  }
+  Panels_[4]->setText(QStringLiteral("Datei wird geladen … %1 %").arg(percent));
+}
+
+std::string TFrmMain::PanelText(int panel) const { return Panels_[panel]->text().toStdString(); }
+
+std::string TFrmMain::PreviewPanelText(int panel) const {
+  return PreviewPanels_[panel]->text().toStdString();
+}
+
+}  // namespace velmora

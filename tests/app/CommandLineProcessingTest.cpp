@@ -1,0 +1,163 @@
+// The command line of a start: file names and "p" commands with their
+// messages, and the one way a name becomes an open document.
+#include <QAction>
+
+#include "MainFormFixture.h"
+
+namespace velmora::test {
+namespace {
+
+using TCommandLineTest = TMainFormTest;
+
+TEST_F(TCommandLineTest, NoArgumentsOpenOneUntitledDocument) {
+  Make({"velmora"});
+  EXPECT_EQ(TabNames(), std::vector<std::string>{""});
+  EXPECT_EQ(Form->Caption(), "Unbenannt - Velmora");
+  EXPECT_EQ(Form->PanelText(0), "Ze 1;  Sp 1");
+}
+
+TEST_F(TCommandLineTest, PAloneOpensNothingAndEveryCommandWaitsForADocument) {
+  Make({"velmora", "P"});
+  EXPECT_EQ(Edit().TabCount(), 0);
+  EXPECT_EQ(Form->Caption(), "Unbenannt - Velmora");
+  for (int panel = 0; panel < 4; ++panel) EXPECT_EQ(Form->PanelText(panel), "") << panel;
+  for (const char* name : {"AcClose", "AcSave", "AcSelectAll", "AcUndo", "AcNoHighlighter"})
+    Form->Action(name)->trigger();
+  Form->ExecuteCommand("goto:3");
+  EXPECT_EQ(Edit().TabCount(), 0);
+  EXPECT_TRUE(Dialogs.Prompts().empty());
+  Run("AcNew");
+  EXPECT_EQ(Edit().TabCount(), 1);
+  EXPECT_EQ(Form->PanelText(2), "Einfügen");
+}
+
+TEST_F(TCommandLineTest, FileNamesOpenInOrderWhetherOrNotTheLaterOnesExist) {
+  const std::string a = Dir.Write("a.txt", "A\n");
+  const std::string missing = Dir.File("neu.txt");
+  Make({"velmora", a, missing});
+  EXPECT_EQ(TabNames(), (std::vector<std::string>{a, missing}));
+  EXPECT_EQ(Tab()->FileName(), missing);
+  EXPECT_EQ(Form->Caption(), "neu.txt - Velmora");
+}
+
+TEST_F(TCommandLineTest, AnUnquotedNameWithABlankIsJoinedAgain) {
+  const std::string folder = Dir.File("Eigene Dateien");
+  std::filesystem::create_directory(folder);
+  const std::string name = Dir.Write("Eigene Dateien/brief.txt", "Brief\n");
+  Make({"velmora", Dir.File("Eigene"), "Dateien/brief.txt"});
+  EXPECT_EQ(TabNames(), std::vector<std::string>{name});
+  EXPECT_EQ(Editor().Lines()[0], "Brief");
+}
+
+TEST_F(TCommandLineTest, RelativeNamesAreTakenFromTheCommandLinesFolder) {
+  const std::string name = Dir.Write("rel.txt", "x\n");
+  Make({"velmora", "p"});
+  Form->CommandLineFolder = Dir.Path();
+  Form->ProcessCommandLine({"velmora", "rel.txt"});
+  Form->ExecuteCommand("open:rel.txt");
+  EXPECT_EQ(TabNames(), std::vector<std::string>{name});
+}
+
+TEST_F(TCommandLineTest, OpenAndGotoPlaceTheCaret) {
+  std::string text;
+  for (int i = 1; i <= 20; ++i) text += "Zeile mit etwas Text " + std::to_string(i) + "\n";
+  const std::string name = Dir.Write("a b.txt", text);
+  Make({"velmora", "p", "open:" + name, "goto:12,5"});
+  EXPECT_EQ(TabNames(), std::vector<std::string>{name});
+  EXPECT_EQ(Editor().CaretLine(), 12);
+  EXPECT_EQ(Editor().CaretCol(), 5);
+  EXPECT_EQ(Form->PanelText(0), "Ze 12;  Sp 5");
+}
+
+struct TCommandCase {
+  const char* Name;
+  std::string Command;
+  int Line;  // expected caret afterwards
+  int Col;
+  std::vector<std::string> Messages;
+};
+
+class TExecuteCommandTest : public TMainFormTest, public testing::WithParamInterface<TCommandCase> {};
+
+TEST_P(TExecuteCommandTest, RunsOrReports) {
+  std::string text;
+  for (int i = 1; i <= 30; ++i) text += std::string(40, 'x') + "\n";
+  Make({"velmora", "p", "open:" + Dir.Write("t.txt", text)});
+  Editor().SetCaretPos({2, 2});
+  for (std::size_t i = 0; i < GetParam().Messages.size(); ++i) Dialogs.QueueMessage(TModalResult::mrOk);
+  Form->ExecuteCommand(GetParam().Command);
+  EXPECT_EQ(Editor().CaretLine(), GetParam().Line);
+  EXPECT_EQ(Editor().CaretCol(), GetParam().Col);
+  EXPECT_EQ(PromptTexts(), GetParam().Messages);
+  EXPECT_EQ(Terminated, 0);
+}
+
+const std::string kLineError =
+    "\" ist keine gültige Zeilenangabe! (Zulässig: 1-9999..)\r\nSprungbefehl (Gehe zu) nicht ausführbar!";
+const std::string kColError =
+    "\" ist keine gültige Spaltenangabe! (Zulässig: 1-9999..)\r\nSprungbefehl (Gehe zu) nicht ausführbar!";
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, TExecuteCommandTest,
+    testing::Values(
+        TCommandCase{"GotoLineOnlyGoesToColumnOne", "goto:12", 12, 1, {}},
+        TCommandCase{"GotoIgnoresEveryBlank", "goto: 1 2 , 3", 12, 3, {}},
+        TCommandCase{"GotoNameIgnoresCase", "GoTo:7,4", 7, 4, {}},
+        TCommandCase{"QuotesAreRemoved", "\"goto:9,2\"", 9, 2, {}},
+        TCommandCase{"BadLineStillSetsTheColumn", "goto:x,5", 2, 5, {"\"x" + kLineError}},
+        TCommandCase{"BadColumnStillSetsTheLine", "goto:4,y", 4, 2, {"\"y" + kColError}},
+        TCommandCase{"EmptyGotoReportsTheLine", "goto:", 2, 1, {"\"" + kLineError}},
+        TCommandCase{"UpperCaseWithoutColonIsUnknown", "PRINT", 2, 2,
+                     {"\"PRINT\" ist kein gültiges Kommando!"}},
+        TCommandCase{"UnknownNameIsLowerCasedBeforeTheColon", "Foo:bar", 2, 2,
+                     {"\"foo\" ist kein gültiges Kommando!"}},
+        TCommandCase{"PrintWithColonRunsPrint", "PRINT:", 2, 2, {}},
+        TCommandCase{"PrintAll", "printall", 2, 2, {}},
+        TCommandCase{"ClearHistory", "clearhistory", 2, 2, {}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(TCommandLineTest, UnknownCommandsAreShownAsPlainMessagesAndTheRestStillRuns) {
+  Dialogs.QueueMessage(TModalResult::mrOk);
+  const std::string name = Dir.Write("a.txt", "a\n");
+  Make({"velmora", "p", "bogus", "open:" + name});
+  ASSERT_EQ(Dialogs.Prompts().size(), 1u);
+  EXPECT_EQ(Dialogs.Prompts()[0].Type, TMsgDlgType::mtInformation);
+  EXPECT_EQ(TabNames(), std::vector<std::string>{name});
+}
+
+TEST_F(TCommandLineTest, CloseEndsTheProgramButAsksAboutUnsavedText) {
+  Make({"velmora"});
+  Modify("ungesichert");
+  Dialogs.QueueMessage(TModalResult::mrCancel);
+  Form->ExecuteCommand("close");
+  EXPECT_EQ(Terminated, 0);
+  EXPECT_EQ(PromptTexts(), std::vector<std::string>{"Datei \"Unbenannt\" speichern ?"});
+  Dialogs.QueueMessage(TModalResult::mrNo);
+  Form->ExecuteCommand("close");
+  EXPECT_EQ(Terminated, 1);
+}
+
+TEST_F(TCommandLineTest, OpenDocumentReportsWhetherTheTabShowsExactlyTheName) {
+  const std::string name = Dir.Write("b.txt", "b\n");
+  Make({"velmora"});
+  EXPECT_TRUE(Form->OpenDocument("\"" + name + "\""));
+  EXPECT_EQ(Tab()->FileName(), name);
+  // Another spelling finds the open tab, whose name differs.
+  std::string upper = name;
+  upper.replace(upper.size() - 5, 1, "B");
+  EXPECT_FALSE(Form->OpenDocument(upper));
+  EXPECT_EQ(Tab()->FileName(), name);
+  EXPECT_EQ(Edit().TabCount(), 1);
+}
+
+TEST_F(TCommandLineTest, DroppedFilesOpenInTheOrderGiven) {
+  const std::string a = Dir.Write("a.cpp", "int a;\n");
+  const std::string b = Dir.Write("b.pas", "begin end.\n");
+  Make({"velmora"});
+  Form->OpenDroppedFiles({a, b});
+  EXPECT_EQ(TabNames(), (std::vector<std::string>{a, b}));
+  EXPECT_EQ(Editor().Highlighter(), Form->HighlighterByName("PAS"));
+}
+
+}  // namespace
+}  // namespace velmora::test

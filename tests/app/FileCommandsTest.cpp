@@ -1,0 +1,193 @@
+// File commands with their prompts, the caption and the status bar.
+#include <QAction>
+#include <QLocale>
+#include <filesystem>
+
+#include "MainFormFixture.h"
+#include "platform/Files.h"
+
+namespace velmora::test {
+namespace {
+
+using TFileCommandsTest = TMainFormTest;
+namespace fs = std::filesystem;
+
+const std::string kRenameFailed = "Die Datei konnte nicht umbenannt werden !";
+const std::string kDeleteQuestion =
+    "Achtung: Die Datei wird von der Festplatte gelöscht und eine neue, leere Datei wird "
+    "geöffnet!\r\nMöchten Sie fortfahren ?";
+
+TEST_F(TFileCommandsTest, RenamingToANewNameAsksNoWriteProtectionQuestion) {
+  const std::string a = Dir.Write("a.txt", "alpha\n");
+  Make({"velmora", a});
+  Dialogs.QueueFile(Dir.File("b.pl"));
+  Run("AcRename");
+  EXPECT_EQ(Dialogs.Prompts().size(), 1u);  // the save dialog only
+  EXPECT_EQ(Dialogs.Prompts()[0].FileOptions.FileName, a);
+  EXPECT_FALSE(FileExists(a));
+  EXPECT_EQ(TTempDir::Read(Dir.File("b.pl")), "alpha\n");
+  EXPECT_EQ(Tab()->FileName(), Dir.File("b.pl"));
+  EXPECT_EQ(Form->Caption(), "b.pl - Velmora");
+  // Renaming does not re-choose the highlighter.
+  EXPECT_EQ(Editor().Highlighter(), nullptr);
+}
+
+TEST_F(TFileCommandsTest, RenamingOntoAWriteProtectedFileAsksFirst) {
+  const std::string a = Dir.Write("a.txt", "neu\n");
+  const std::string b = Dir.Write("b.txt", "alt\n");
+  ASSERT_TRUE(SetFileReadOnly(b, true));
+  Make({"velmora", a});
+  const std::string question =
+      "Die Datei \"" + b + "\" ist schreibgeschützt, möchten Sie sie dennoch umbenennen?";
+
+  Dialogs.QueueFile(b);
+  Dialogs.QueueMessage(TModalResult::mrNo);
+  Run("AcRename");
+  EXPECT_EQ(PromptTexts().back(), question);
+  EXPECT_EQ(TTempDir::Read(b), "alt\n");
+  EXPECT_EQ(Tab()->FileName(), a);
+
+  Dialogs.QueueFile(b);
+  Dialogs.QueueMessage(TModalResult::mrYes);
+  Run("AcRename");
+  EXPECT_EQ(TTempDir::Read(b), "neu\n");
+  EXPECT_FALSE(FileExists(a));
+  EXPECT_EQ(Tab()->FileName(), b);
+}
+
+TEST_F(TFileCommandsTest, RenamingKeepsUnsavedEditsAndStillCountsThemAsUnsaved) {
+  const std::string a = Dir.Write("a.txt", "one\ntwo\n");
+  Make({"velmora", a});
+  Editor().SetCaretPos({2, 2});
+  Editor().DispatchCommand(ecChar, 'X');
+  ASSERT_TRUE(Tab()->Modified());
+  Dialogs.QueueFile(Dir.File("c.txt"));
+  Run("AcRename");
+  EXPECT_EQ(Editor().Lines().Text(), "one\r\ntXwo\r\n");
+  EXPECT_EQ(TTempDir::Read(Dir.File("c.txt")), "one\ntwo\n");
+  EXPECT_TRUE(Tab()->Modified());
+  EXPECT_EQ(Form->PanelText(1), "Geändert");
+  EXPECT_EQ(Editor().CaretPos().Y, 2);
+}
+
+TEST_F(TFileCommandsTest, AFailedRenameLeavesEverythingAsItWas) {
+  const std::string a = Dir.Write("a.txt", "a\n");
+  Make({"velmora", a});
+  Dialogs.QueueFile(Dir.File("missing/dir/b.txt"));
+  Dialogs.QueueMessage(TModalResult::mrOk);
+  Run("AcRename");
+  EXPECT_EQ(PromptTexts().back(), kRenameFailed);
+  EXPECT_EQ(Dialogs.Prompts().back().Type, TMsgDlgType::mtError);
+  EXPECT_TRUE(FileExists(a));
+  EXPECT_EQ(Tab()->FileName(), a);
+}
+
+TEST_F(TFileCommandsTest, RenameAndDeleteNeedAFileThatExists) {
+  const std::string a = Dir.Write("a.txt", "a\n");
+  Make({"velmora"});
+  EXPECT_FALSE(Enabled("AcRename"));
+  EXPECT_FALSE(Enabled("AcDelete"));
+  Form->OpenDocument(a);
+  EXPECT_TRUE(Enabled("AcRename"));
+  EXPECT_TRUE(Enabled("AcDelete"));
+  fs::remove(a);  // deleted by another program
+  EXPECT_FALSE(Enabled("AcRename"));
+  EXPECT_FALSE(Enabled("AcDelete"));
+}
+
+TEST_F(TFileCommandsTest, DeleteAsksThenDeletesAndLeavesAnUntitledDocument) {
+  const std::string a = Dir.Write("a.txt", "a\n");
+  Make({"velmora", a});
+  Dialogs.QueueMessage(TModalResult::mrNo);
+  Run("AcDelete");
+  EXPECT_TRUE(FileExists(a));
+  Dialogs.QueueMessage(TModalResult::mrYes);
+  Run("AcDelete");
+  EXPECT_EQ(PromptTexts(), (std::vector<std::string>{kDeleteQuestion, kDeleteQuestion}));
+  EXPECT_FALSE(FileExists(a));
+  EXPECT_EQ(TabNames(), std::vector<std::string>{""});
+  EXPECT_EQ(Form->Caption(), "Unbenannt - Velmora");
+}
+
+TEST_F(TFileCommandsTest, DeletingAWriteProtectedFileAsksTwice) {
+  const std::string a = Dir.Write("a.txt", "a\n");
+  ASSERT_TRUE(SetFileReadOnly(a, true));
+  Make({"velmora", a});
+  const std::string second =
+      "Die Datei \"" + a + "\" ist schreibgeschützt. Möchten Sie sie trotzdem löschen?";
+  Dialogs.QueueMessage(TModalResult::mrYes);
+  Dialogs.QueueMessage(TModalResult::mrNo);
+  Run("AcDelete");
+  EXPECT_TRUE(FileExists(a));
+  Dialogs.QueueMessage(TModalResult::mrYes);
+  Dialogs.QueueMessage(TModalResult::mrYes);
+  Run("AcDelete");
+  EXPECT_EQ(PromptTexts(), (std::vector<std::string>{kDeleteQuestion, second, kDeleteQuestion, second}));
+  EXPECT_FALSE(FileExists(a));
+}
+
+TEST_F(TFileCommandsTest, AFailedDeleteIsReported) {
+  // Nobody, not even the superuser, may remove a file of the process table.
+  const std::string name = "/proc/self/comm";
+  Make({"velmora", name});
+  ASSERT_EQ(Tab()->FileName(), name);
+  Dialogs.QueueMessage(TModalResult::mrYes);
+  Dialogs.QueueMessage(TModalResult::mrOk);
+  Run("AcDelete");
+  EXPECT_EQ(PromptTexts(), (std::vector<std::string>{kDeleteQuestion, "Die Datei konnte nicht gelöscht werden."}));
+  EXPECT_EQ(Tab()->FileName(), name);
+}
+
+TEST_F(TFileCommandsTest, CaptionShowsTheNameOrTheWholePath) {
+  const std::string a = Dir.Write("brief.txt", "x\n");
+  Make({"velmora", a});
+  EXPECT_EQ(Form->Caption(), "brief.txt - Velmora");
+  Run("AcShowCompleteFilePathInCaption");
+  EXPECT_EQ(Form->Caption(), a + " - Velmora");
+  EXPECT_TRUE(Form->Action("AcShowCompleteFilePathInCaption")->isChecked());
+  Run("AcNew");
+  EXPECT_EQ(Form->Caption(), "Unbenannt - Velmora");
+}
+
+TEST_F(TFileCommandsTest, StatusBarShowsCaretModifiedModeAndSize) {
+  std::string text;
+  for (int i = 0; i < 20; ++i) text += "0123456789\n";
+  Make({"velmora", Dir.Write("s.txt", text)});
+  Editor().SetCaretPos({5, 12});
+  EXPECT_EQ(Form->PanelText(0), "Ze 12;  Sp 5");
+  EXPECT_EQ(Form->PanelText(1), "");
+  EXPECT_EQ(Form->PanelText(2), "Einfügen");
+  // Every line counts with CR LF: 20 * 12 bytes.
+  EXPECT_EQ(Form->PanelText(3), FormatFileSize(240));
+  Editor().DispatchCommand(ecToggleMode);
+  Editor().DispatchCommand(ecChar, 'x');
+  EXPECT_EQ(Form->PanelText(1), "Geändert");
+  EXPECT_EQ(Form->PanelText(2), "Überschreiben");
+}
+
+TEST_F(TFileCommandsTest, TheHintPanelShowsTheStatusTextOrTheVersion) {
+  Make();
+  EXPECT_EQ(Form->PanelText(4), Form->VersionText);
+  EXPECT_EQ(Form->VersionText.rfind("Velmora (Build ", 0), 0u);
+  Form->ShowApplicationHint("Neu laden|Lädt die Datei neu");
+  EXPECT_EQ(Form->PanelText(4), "Lädt die Datei neu");
+  Form->ShowApplicationHint("Neu");
+  EXPECT_EQ(Form->PanelText(4), "Neu");
+  Form->ShowApplicationHint("");
+  EXPECT_EQ(Form->PanelText(4), Form->VersionText);
+}
+
+TEST(FormatFileSize, CountsBytesKilobytesMegabytesAndGigabytes) {
+  const QLocale german(QLocale::German, QLocale::Germany);
+  const std::pair<long long, const char*> cases[] = {
+      {0, "0 Bytes"},          {1024, "1024 Bytes"},      {1025, "1 K"},
+      {1536, "1,5 K"},         {1048576, "1024 K"},       {1048577, "1 MB"},
+      {2359296, "2,25 MB"},    {1572864, "1,5 MB"},       {1179648, "1,13 MB"}, {1073741824, "1024 MB"},
+      {1073741825, "1 GB"},    {3758096384LL, "3,5 GB"},
+  };
+  for (const auto& [bytes, text] : cases) EXPECT_EQ(FormatFileSize(bytes, german), text) << bytes;
+  EXPECT_EQ(FormatFileSize(1536, QLocale(QLocale::English)), "1.5 K");
+}
+
+}  // namespace
+}  // namespace velmora::test

@@ -1,0 +1,135 @@
+// One instance per user and settings folder: a later start hands its command
+// line over and ends; stale remains of a crashed instance do not block.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QProcess>
+#include <QSysInfo>
+#include <QThread>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include "MainFormFixture.h"
+#include "app/InstanceManager.h"
+#include "platform/qt/QtInstanceChannel.h"
+
+namespace velmora::test {
+namespace {
+
+struct TInstanceTest : TMainFormTest {
+  void TearDown() override {
+    Form.reset();
+    InstanceManager().Shutdown();
+    TMainFormTest::TearDown();
+  }
+
+  QProcessEnvironment Environment() const {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("VELMORA_HOME", QString::fromStdString(Home.Path()));
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    return env;
+  }
+
+  // Runs the program while this process keeps answering hand-overs.
+  int RunProgram(const QStringList& args, const QString& folder = {}) {
+    QProcess program;
+    program.setProcessEnvironment(Environment());
+    if (!folder.isEmpty()) program.setWorkingDirectory(folder);
+    program.start(VELMORA_PROGRAM, args);
+    EXPECT_TRUE(program.waitForStarted(10000));
+    QElapsedTimer timer;
+    timer.start();
+    while (program.state() != QProcess::NotRunning && timer.elapsed() < 60000) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+      program.waitForFinished(10);
+    }
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    return program.exitCode();
+  }
+
+  // Starts this process as the running instance with a window.
+  void BecomeTheRunningInstance() {
+    ASSERT_EQ(InstanceManager().Guard(Home.Path(), "velmora p", "/"),
+              TInstanceManager::TGuardResult::Run);
+    ASSERT_TRUE(InstanceManager().Receiving());
+    Make({"velmora", "p"});
+  }
+};
+
+TEST_F(TInstanceTest, ALaterStartHandsOverAFileAndEndsWithZero) {
+  BecomeTheRunningInstance();
+  const std::string name = Dir.Write("hand over.txt", "von weitem\n");
+  EXPECT_EQ(RunProgram({QString::fromStdString(name)}), 0);
+  EXPECT_EQ(TabNames(), std::vector<std::string>{name});
+  EXPECT_EQ(Editor().Lines()[0], "von weitem");
+  EXPECT_EQ(Form->Caption(), "hand over.txt - Velmora");
+}
+
+TEST_F(TInstanceTest, RelativeNamesMeanTheLaterStartsFolder) {
+  BecomeTheRunningInstance();
+  const std::string name = Dir.Write("rel.txt", "r\n");
+  EXPECT_EQ(RunProgram({"rel.txt"}, QString::fromStdString(Dir.Path())), 0);
+  EXPECT_EQ(TabNames(), std::vector<std::string>{name});
+}
+
+TEST_F(TInstanceTest, AStartWithoutArgumentsBringsAnUntitledDocument) {
+  BecomeTheRunningInstance();
+  EXPECT_EQ(Edit().TabCount(), 0);
+  EXPECT_EQ(RunProgram({}), 0);
+  EXPECT_EQ(TabNames(), std::vector<std::string>{""});
+}
+
+TEST_F(TInstanceTest, WithSeveralInstancesAllowedTheLaterStartRunsItsOwnWindow) {
+  BecomeTheRunningInstance();
+  InstanceManager().SingleInstance = false;
+  // Its own window ends at once through "close"; nothing reached this one.
+  EXPECT_EQ(RunProgram({"p", "close"}), 0);
+  EXPECT_EQ(Edit().TabCount(), 0);
+}
+
+TEST_F(TInstanceTest, TwoProgramProcessesShareOneWindow) {
+  QProcess first;
+  first.setProcessEnvironment(Environment());
+  first.start(VELMORA_PROGRAM, {"p"});
+  ASSERT_TRUE(first.waitForStarted(10000));
+  const QString socket = TInstanceChannel(Home.Path()).ServerName();
+  QElapsedTimer timer;
+  timer.start();
+  while (!QFileInfo::exists(socket) && timer.elapsed() < 30000) QThread::msleep(20);
+  ASSERT_TRUE(QFileInfo::exists(socket));
+  // The later start makes the first one end; both report success.
+  EXPECT_EQ(RunProgram({"p", "close"}), 0);
+  if (first.state() != QProcess::NotRunning) first.waitForFinished(30000);
+  ASSERT_EQ(first.state(), QProcess::NotRunning);
+  EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(first.exitCode(), 0);
+}
+
+TEST_F(TInstanceTest, RemainsOfACrashedInstanceDoNotBlockTheNextStart) {
+  TInstanceChannel names(Home.Path());
+  // A socket file nobody listens on, and a lock file of a process that is gone.
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const QByteArray path = QFile::encodeName(names.ServerName());
+  std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+  ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ::close(fd);
+  {
+    QFile lock(names.LockFileName());
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write("999999\nvelmora\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+  }
+  ASSERT_EQ(InstanceManager().Guard(Home.Path(), "velmora", "/"), TInstanceManager::TGuardResult::Run);
+  EXPECT_TRUE(InstanceManager().Receiving());
+}
+
+}  // namespace
+}  // namespace velmora::test

@@ -1,0 +1,283 @@
+// The action catalogue, menus, tool bar, short-cuts and the window's own
+// lifetime events.
+#include <QAction>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStackedWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <set>
+
+#include "MainFormFixture.h"
+#include "editor/qt/CodeEditorWidget.h"
+
+namespace velmora::test {
+namespace {
+
+using TMainFormUiTest = TMainFormTest;
+
+std::vector<std::string> ItemNames(const QMenu* menu) {
+  std::vector<std::string> names;
+  for (QAction* item : menu->actions()) {
+    if (item->isSeparator())
+      names.push_back(item->isVisible() ? "-" : "(-)");
+    else if (item->menu())
+      names.push_back(">" + item->text().toStdString());
+    else if (QAction* source = item->property("Source").value<QAction*>())
+      names.push_back((item->isVisible() ? "" : "(") + source->objectName().toStdString() + "=" +
+                      item->text().toStdString());
+    else
+      names.push_back(item->objectName().toStdString());
+  }
+  return names;
+}
+
+QMenu* SubMenu(QMenu* menu, const char* title) {
+  for (QAction* item : menu->actions())
+    if (item->menu() && item->text() == QString::fromUtf8(title)) return item->menu();
+  return nullptr;
+}
+
+TEST_F(TMainFormUiTest, TheCatalogueKeepsItsOrderAndNames) {
+  Make();
+  const std::vector<QAction*>& actions = Form->Actions();
+  EXPECT_EQ(actions.front()->objectName(), "AcNew");
+  EXPECT_EQ(Form->ActionIndex(Form->Action("AcExit")), 14);
+  EXPECT_EQ(Form->ActionIndex(Form->Action("AcUndo")), 15);
+  std::set<QString> names;
+  for (QAction* action : actions) {
+    EXPECT_TRUE(names.insert(action->objectName()).second) << action->objectName().toStdString();
+    EXPECT_FALSE(action->text().isEmpty()) << action->objectName().toStdString();
+  }
+  // 140 designed actions, then one per highlighter.
+  EXPECT_EQ(actions.size(), 140u + 35u);
+  EXPECT_EQ(Form->Action("AcPaste")->text(), "Aus Zwischenablage &einfügen");
+  EXPECT_EQ(Form->Action("AcReload")->statusTip().toStdString(),
+            "Lädt die aktuell geöffnete Datei neu ein (sinnvoll, falls externe Änderungen "
+            "vorgenommen wurden)");
+  EXPECT_EQ(Form->Action("AcReload")->toolTip(), "Neu laden");
+  EXPECT_EQ(Form->Action("AcInsertField0")->toolTip(), "Feld 10 einfügen");
+  EXPECT_EQ(Form->Action("AcCharsetRussky")->property("Tag").toInt(), 204);
+}
+
+TEST_F(TMainFormUiTest, CommandsOfLaterPartsAreShownButNeverEnabled) {
+  Make();
+  for (const char* name : {"AcPrint", "AcFind", "AcGoto", "AcSettings", "AcInfo", "AcFavManage",
+                           "AcSetField1", "AcOpenWithTool3", "AcFileReg", "AcZoom"}) {
+    EXPECT_FALSE(Enabled(name)) << name;
+    EXPECT_FALSE(Form->Action(name)->text().isEmpty()) << name;
+  }
+  for (const char* name : {"AcNew", "AcOpen", "AcSaveAll", "AcSelectAll", "AcFont", "AcSetTool"})
+    EXPECT_TRUE(Enabled(name)) << name;
+}
+
+TEST_F(TMainFormUiTest, MenusListTheirActionsInOrder) {
+  Make();
+  QMenuBar* bar = Form->MainMenu();
+  QMenu* file = bar->findChild<QMenu*>("MenuFile");
+  EXPECT_EQ(ItemNames(file),
+            (std::vector<std::string>{"AcNew", "AcOpen", "AcReload", "AcClose", "AcCloseAll", "-",
+                                      "AcSave", "AcSaveTo", "AcSaveAll", "AcRename", "AcDelete",
+                                      "-", "AcPrintPreview", "AcPrinterSetup", "AcPrint",
+                                      "AcPrintAll", "-", "AcExit"}));
+  QMenu* edit = bar->findChild<QMenu*>("MenuEdit");
+  QMenu* insert = SubMenu(edit, "&Einfügen");
+  ASSERT_NE(insert, nullptr);
+  EXPECT_EQ(ItemNames(insert)[0], "AcPaste=&Aus Zwischenablage");
+  EXPECT_EQ(ItemNames(insert).back(), "AcInsertField0");
+  QMenu* convert = SubMenu(edit, "Umwandeln / Konvertieren");
+  EXPECT_EQ(ItemNames(convert),
+            (std::vector<std::string>{"AcUpperCase", "AcLowerCase", "AcNormalize", "-",
+                                      "AcConvertAnsiToAscii", "AcConvertAsciiToAnsii", "(-)",
+                                      "(AcTextEncrypt=Text verschlüsseln..",
+                                      "(AcTextDecrypt=Text entschlüsseln..", "-", "AcMIMEEncode",
+                                      "AcMIMEDecode"}));
+  QMenu* charset = SubMenu(edit, "Zeichensatz");
+  EXPECT_EQ(charset->actions().size(), 19);  // 18 character sets and a separator
+  EXPECT_EQ(ItemNames(bar->findChild<QMenu*>("MenuView")),
+            (std::vector<std::string>{"AcShowGutter", "AcShowFlatToolBar", "AcShowToolBar",
+                                      "AcAllowMultiEdit", "AcShowCompleteFilePathInCaption", "-",
+                                      "AcShowTextStats", "AcColorValueConvert", "-", "AcSettings"}));
+  EXPECT_EQ(ItemNames(bar->findChild<QMenu*>("MenuAuto")).size(), 10u);
+  EXPECT_EQ(ItemNames(Form->PopupEditor),
+            (std::vector<std::string>{"AcPaste", "AcCopy", "AcCut", "-", "AcFavAddCurrent", "-",
+                                      "AcFont"}));
+  EXPECT_EQ(ItemNames(Form->PopUpTab), (std::vector<std::string>{"AcClose", "AcFavAddCurrent"}));
+}
+
+TEST_F(TMainFormUiTest, TheToolBarHasTheDesignedLayoutAndDropDowns) {
+  Make();
+  std::vector<std::string> layout;
+  for (int index : Form->DefaultToolBarLayout)
+    layout.push_back(index == -2 ? "-" : Form->Actions()[std::size_t(index)]->objectName().toStdString());
+  EXPECT_EQ(layout, (std::vector<std::string>{
+                        "AcNew", "AcOpen", "AcSave", "-", "AcPrintPreview", "AcPrint", "-", "AcUndo",
+                        "AcRedo", "-", "AcCut", "AcCopy", "AcPaste", "-", "AcFind", "AcFindNext", "-",
+                        "AcReplace", "-", "AcSelectionToRight", "AcSelectionToLeft", "-",
+                        "AcNormalMode", "AcColumnMode", "-", "AcOpenWithStdTool", "-",
+                        "AcShowGutter", "AcShowLineNumbers", "-"}));
+  auto dropDown = [this](const char* name) {
+    auto* button = qobject_cast<QToolButton*>(Form->ToolBar()->widgetForAction(Form->Action(name)));
+    return button ? button->menu() : nullptr;
+  };
+  EXPECT_EQ(dropDown("AcOpen"), Form->PopUpMRU);
+  EXPECT_EQ(dropDown("AcPaste"), Form->PopupInsert);
+  EXPECT_EQ(dropDown("AcOpenWithStdTool"), Form->PopUpTools);
+  Run("AcShowFlatToolBar");
+  EXPECT_TRUE(Form->ToolBarFlat());
+  EXPECT_TRUE(Form->Action("AcShowFlatToolBar")->isChecked());
+  Run("AcShowToolBar");
+  EXPECT_TRUE(Form->ToolBar()->isHidden());
+}
+
+struct TKeyCase {
+  TShortCut Key;
+  const char* Owner;
+};
+
+TEST_F(TMainFormUiTest, AKeyGoesToTheFirstMenuItemCarryingIt) {
+  Make();
+  const TKeyCase cases[] = {
+      {MakeShortCut('P', ssCtrl | ssShift), "AcPrintPreview"},
+      {MakeShortCut('F', ssCtrl | ssShift), "AcColorValueConvert"},
+      {MakeShortCut('S', ssCtrl | ssShift), "AcFont"},
+      {MakeShortCut('D', ssCtrl | ssShift), "AcInsertDateTime"},
+      {MakeShortCut('R', ssCtrl), "AcReplace"},
+      {MakeShortCut(VK_F10, 0), "AcSetTool"},
+      {MakeShortCut('1', ssAlt | ssShift), "AcSetField1"},
+      {MakeShortCut('0', ssAlt), "AcInsertField0"},
+      {MakeShortCut(VK_F12, ssCtrl | ssShift), "AcOpenWithTool12"},
+      {MakeShortCut(VK_F4, ssCtrl | ssAlt), "AcCloseAll"},
+  };
+  for (const TKeyCase& c : cases) {
+    QAction* owner = Form->ActionForShortCut(c.Key);
+    ASSERT_NE(owner, nullptr) << c.Owner;
+    EXPECT_EQ(owner->objectName().toStdString(), c.Owner);
+  }
+}
+
+struct TKeyPress {
+  int QtKey;
+  Qt::KeyboardModifiers Mods;
+  quint32 ScanCode;
+  quint32 KeySym;
+  QString Text;
+};
+
+void Press(QWidget* target, const TKeyPress& key) {
+  QKeyEvent press(QEvent::KeyPress, key.QtKey, key.Mods, key.ScanCode, key.KeySym, 0, key.Text);
+  QApplication::sendEvent(target, &press);
+}
+
+TEST_F(TMainFormUiTest, KeysReachTheirActionsBeforeTheEditor) {
+  Make();
+  QWidget* editor = &Tab()->EditorWidget();
+  // F10 is carried by no menu item and goes to the list's first action with it.
+  int setTool = 0;
+  QObject::connect(Form->Action("AcSetTool"), &QAction::triggered, [&setTool] { ++setTool; });
+  Press(editor, {Qt::Key_F10, Qt::NoModifier, 76, 0xffc7, {}});
+  EXPECT_EQ(setTool, 1);
+  // Ctrl+Shift+P belongs to the print preview, not to the caption toggle.
+  Press(editor, {Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier, 33, 'P', {}});
+  EXPECT_FALSE(Form->ShowCompleteFilePathInCaption);
+  // Ctrl+A selects everything through the action.
+  Editor().Lines().SetText("eins\nzwei\n");
+  Press(editor, {Qt::Key_A, Qt::ControlModifier, 38, 'a', {}});
+  EXPECT_TRUE(Editor().HasSelection());
+}
+
+TEST_F(TMainFormUiTest, ShiftDigitKeysWorkOnAGermanLayout) {
+  Make();
+  // Shift+1 and Shift+0 type "!" and "=" there; the key is still the digit.
+  QAction* field1 = Form->Action("AcSetField1");
+  QAction* field10 = Form->Action("AcSetField0");
+  EXPECT_EQ(Form->ActionForShortCut(Form->ShortCutOf(
+                QKeyEvent(QEvent::KeyPress, Qt::Key_Exclam, Qt::AltModifier | Qt::ShiftModifier, 10,
+                          '!', 0, "!"))),
+            field1);
+  EXPECT_EQ(Form->ActionForShortCut(Form->ShortCutOf(
+                QKeyEvent(QEvent::KeyPress, Qt::Key_Equal, Qt::AltModifier | Qt::ShiftModifier, 19,
+                          '=', 0, "="))),
+            field10);
+  EXPECT_EQ(Form->ActionForShortCut(Form->ShortCutOf(
+                QKeyEvent(QEvent::KeyPress, Qt::Key_F3, Qt::ControlModifier | Qt::ShiftModifier, 69,
+                          0xffc0, 0, {}))),
+            Form->Action("AcOpenWithTool3"));
+}
+
+TEST_F(TMainFormUiTest, EscapeClosesThroughTheCloseQuery) {
+  Make();
+  Modify("ungesichert");
+  Dialogs.QueueMessage(TModalResult::mrCancel);
+  Press(&Tab()->EditorWidget(), {Qt::Key_Escape, Qt::NoModifier, 9, 0xff1b, "\x1b"});
+  EXPECT_EQ(PromptTexts(), std::vector<std::string>{"Datei \"Unbenannt\" speichern ?"});
+  EXPECT_EQ(Edit().TabCount(), 1);
+
+  Form->CloseOnEsc = false;
+  Press(&Tab()->EditorWidget(), {Qt::Key_Escape, Qt::NoModifier, 9, 0xff1b, "\x1b"});
+  EXPECT_EQ(Dialogs.Prompts().size(), 1u);
+}
+
+TEST_F(TMainFormUiTest, ClosingFromThePrintPreviewOnlyReturnsToTheEditor) {
+  Make();
+  Modify("ungesichert");
+  Form->Notebook()->setCurrentIndex(1);
+  QCloseEvent first;
+  QApplication::sendEvent(Form.get(), &first);
+  EXPECT_FALSE(first.isAccepted());
+  EXPECT_EQ(Form->Notebook()->currentIndex(), 0);
+  EXPECT_TRUE(Dialogs.Prompts().empty());
+
+  Dialogs.QueueMessage(TModalResult::mrNo);
+  QCloseEvent second;
+  QApplication::sendEvent(Form.get(), &second);
+  EXPECT_TRUE(second.isAccepted());
+}
+
+TEST_F(TMainFormUiTest, TheHintFollowsThePageShowing) {
+  Make();
+  Form->Notebook()->setCurrentIndex(1);
+  Form->ShowApplicationHint("Drucken..");
+  EXPECT_EQ(Form->PreviewPanelText(1), "Drucken..");
+  EXPECT_EQ(Form->PanelText(4), Form->VersionText);
+}
+
+TEST_F(TMainFormUiTest, ViewTogglesReachEveryEditor) {
+  Make();
+  Run("AcShowGutter");
+  EXPECT_TRUE(Edit().ShowGutter());
+  EXPECT_TRUE(Editor().Gutter().Visible());
+  EXPECT_TRUE(Form->Action("AcShowGutter")->isChecked());
+  Run("AcShowLineNumbers");
+  EXPECT_TRUE(Edit().ShowLineNumbers());
+  Run("AcEditorTypeFlatButtons");
+  EXPECT_EQ(Edit().EditStyle(), TTabStyle::tsFlatButtons);
+  EXPECT_TRUE(Form->Action("AcEditorTypeFlatButtons")->isChecked());
+  EXPECT_FALSE(Form->Action("AcEditorTypeTabs")->isChecked());
+  TCanvasFont font{"DejaVu Sans Mono", 12, 0};
+  Dialogs.QueueFont(font);
+  Run("AcFont");
+  EXPECT_EQ(Editor().Font(), font);
+}
+
+TEST_F(TMainFormUiTest, OpenAllowsSeveralFilesOnlyWithSeveralDocuments) {
+  const std::string a = Dir.Write("a.txt", "a\n");
+  const std::string b = Dir.Write("b.txt", "b\n");
+  Make();
+  Dialogs.QueueFiles(TFileDialogResult{{a, b}, 1});
+  Run("AcOpen");
+  EXPECT_TRUE(Dialogs.Prompts().back().FileOptions.MultiSelect);
+  EXPECT_EQ(Dialogs.Prompts().back().FileOptions.Filter,
+            "Alle Dateien (*.*)|*.*|Textdateien (*.txt)|*.txt");
+  EXPECT_EQ(TabNames(), (std::vector<std::string>{a, b}));
+  Run("AcAllowMultiEdit");
+  EXPECT_FALSE(Edit().AllowMultiEdit());
+  Dialogs.QueueFiles(std::nullopt);
+  Run("AcOpen");
+  EXPECT_FALSE(Dialogs.Prompts().back().FileOptions.MultiSelect);
+}
+
+}  // namespace
+}  // namespace velmora::test
