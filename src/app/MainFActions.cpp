@@ -273,6 +273,20 @@ const TImage kImages[] = {
     {56, {"go-last"}},               {57, {"zoom-fit-best"}},
 };
 
+// The desktop's icon theme when it has the pictures, else one that does.
+void ChooseIconTheme() {
+  static bool chosen = false;
+  if (chosen) return;
+  chosen = true;
+  if (QIcon::hasThemeIcon(QStringLiteral("document-new"))) return;
+  const QString desktop = QIcon::themeName();
+  for (const char* theme : {"Adwaita", "breeze", "oxygen", "Tango"}) {
+    QIcon::setThemeName(QString::fromLatin1(theme));
+    if (QIcon::hasThemeIcon(QStringLiteral("document-new"))) return;
+  }
+  QIcon::setThemeName(desktop);
+}
+
 // "Ctrl+Shift+F4" to the packed key; the table only uses these forms.
 TShortCut ParseShortCut(std::string_view text) {
   if (text.empty()) return scNone;
@@ -363,6 +377,7 @@ QAction* TFrmMain::AddAction(const char* name, const char* category, const char*
 }
 
 void TFrmMain::CreateActions() {
+  ChooseIconTheme();
   for (const TActionDef& def : kActions)
     AddAction(def.Name, def.Category, def.Caption, def.ShortCut, def.Image, def.Hint);
   for (const char* name : {"AcShowGutter", "AcShowLineNumbers", "AcShowFlatToolBar", "AcShowToolBar",

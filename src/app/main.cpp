@@ -2,7 +2,6 @@
 // then the main window runs until it closes.
 #include <QApplication>
 #include <QDir>
-#include <QIcon>
 #include <QTranslator>
 #include <cstdio>
 
@@ -31,15 +30,6 @@ class TKeyNameTranslator : public QTranslator {
   }
 };
 
-// The desktop's icon theme when it has the pictures, else one that does.
-void ChooseIconTheme() {
-  if (QIcon::hasThemeIcon(QStringLiteral("document-new"))) return;
-  for (const char* theme : {"Adwaita", "breeze", "oxygen", "Tango"}) {
-    QIcon::setThemeName(QString::fromLatin1(theme));
-    if (QIcon::hasThemeIcon(QStringLiteral("document-new"))) return;
-  }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -66,7 +56,6 @@ int main(int argc, char** argv) {
       break;
   }
 
-  ChooseIconTheme();
   InstallQtClipboard();
   TKeyNameTranslator keyNames;
   QApplication::installTranslator(&keyNames);
