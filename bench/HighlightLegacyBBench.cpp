@@ -1,6 +1,5 @@
-// Full-scan throughput of the DML, HP48, KiXtart, Progress, Standard ML, Tcl/Tk,
-// x86 assembly, Modelica and Modula-3 highlighters over generated texts of their
-// languages. Tokens are views into the line, so a scan allocates nothing.
+// Full-scan throughput of nine language highlighters over generated texts of their languages.
+// Tokens are views into the line, so a scan allocates nothing.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -119,8 +118,9 @@ void FullScan(benchmark::State& state, const TLanguage& language) {
 
 const bool kRegistered = [] {
   for (const TLanguage& language : Languages())
-    benchmark::RegisterBenchmark((std::string("HighlightLegacyB/") + language.Name).c_str(),
-                                 [&language](benchmark::State& state) { FullScan(state, language); })
+    benchmark::RegisterBenchmark(
+        (std::string("HighlightLegacyB/") + language.Name).c_str(),
+        [&language](benchmark::State& state) { FullScan(state, language); })
         ->Unit(benchmark::kMillisecond)
         ->MinTime(1.0);
   return true;

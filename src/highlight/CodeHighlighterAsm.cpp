@@ -75,9 +75,11 @@ TAsmHighlighter::TAsmHighlighter() {
   KindAttri_ = {CommentAttri_, IdentifierAttri_, KeyAttri_,    nullptr,
                 NumberAttri_,  SpaceAttri_,      StringAttri_, SymbolAttri_};
   MakeProcTable();
-  EnumerateKeywords(tkKey, kMnemonics, IdentifierCharSet(), [this](std::string_view word, int kind) {
-    Keywords_.AddEntry(HashKey(word), std::make_unique<TCodeHashEntry>(std::string(word), kind));
-  });
+  EnumerateKeywords(tkKey, kMnemonics, IdentifierCharSet(),
+                    [this](std::string_view word, int kind) {
+                      Keywords_.AddEntry(HashKey(word),
+                                         std::make_unique<TCodeHashEntry>(std::string(word), kind));
+                    });
   SetDefaultFilter("x86 Assembly Files (*.asm)|*.ASM");
 }
 
@@ -207,7 +209,8 @@ void TAsmHighlighter::IdentProc() {
   int pos = Run_;
   while (IsIdentChar(At(pos))) h = (7 * h + kValues[At(pos++)]) % kBuckets;
   TokenKind_ = static_cast<TTokenKind>(Keywords_.Find(
-      static_cast<int>(h), {Line_ + Run_, static_cast<std::size_t>(pos - Run_)}, kValues, tkIdentifier));
+      static_cast<int>(h), {Line_ + Run_, static_cast<std::size_t>(pos - Run_)}, kValues,
+      tkIdentifier));
   Run_ = pos;
 }
 

@@ -1,4 +1,4 @@
-// Gembase DML highlighter: statements with qualifiers, continuation lines, "!" comments, #variables.
+// Gembase DML highlighter: qualified statements, continuation lines, "!" comments, #variables.
 #include "highlight/CodeHighlighterDml.h"
 
 #include "highlight/CodeKeywordTable.h"

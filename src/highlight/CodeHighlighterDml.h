@@ -1,4 +1,4 @@
-// Gembase DML highlighter: statements with qualifiers, continuation lines, "!" comments, #variables.
+// Gembase DML highlighter: qualified statements, continuation lines, "!" comments, #variables.
 #pragma once
 
 #include <array>

@@ -85,8 +85,9 @@ TKixHighlighter::TKixHighlighter() {
   VariableAttri_ = make("Variable");
   ConnectAttributes([this](TCodeHighlighterAttributes&) { AttributesChanged(); });
 
-  KindAttri_ = {CommentAttri_, IdentifierAttri_, KeyAttri_,    MiscAttri_,   nullptr,      NumberAttri_,
-                SpaceAttri_,   StringAttri_,     SymbolAttri_, VariableAttri_, SymbolAttri_};
+  KindAttri_ = {CommentAttri_, IdentifierAttri_, KeyAttri_,      MiscAttri_,
+                nullptr,       NumberAttri_,     SpaceAttri_,    StringAttri_,
+                SymbolAttri_,  VariableAttri_,   SymbolAttri_};
   MakeProcTable();
   SetDefaultFilter("Kix Scripts (*.kix)|*.kix");
 }

@@ -89,7 +89,8 @@ void TM3Highlighter::MakeProcTable() {
     else if (IsLetter(uc)) proc = &TM3Highlighter::IdentProc;
     Procs_[uc] = proc;
   }
-  for (unsigned char c : std::string_view("+-*/#&^,;|)[]{}")) Procs_[c] = &TM3Highlighter::SymbolProc;
+  for (unsigned char c : std::string_view("+-*/#&^,;|)[]{}"))
+    Procs_[c] = &TM3Highlighter::SymbolProc;
   Procs_['('] = &TM3Highlighter::RoundOpenProc;
   Procs_['<'] = &TM3Highlighter::LowerProc;
   Procs_['>'] = &TM3Highlighter::GreaterProc;

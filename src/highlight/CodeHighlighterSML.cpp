@@ -212,7 +212,8 @@ int TSMLHighlighter::CharLiteralEnd() const {
   const unsigned char c = At(pos);
   if (c == '\\') {
     const unsigned char e = At(pos + 1);
-    if (std::string_view("abtnvfr\\\"").find(static_cast<char>(e)) != std::string_view::npos && e) {
+    constexpr std::string_view kSingle = "abtnvfr\\\"";
+    if (e != 0 && kSingle.find(static_cast<char>(e)) != std::string_view::npos) {
       pos += 2;
     } else if (e == '^' && At(pos + 2) >= 64 && At(pos + 2) <= 95) {
       pos += 3;

@@ -1,6 +1,4 @@
-// Checks shared by the language highlighter tests: snippet tables, and the
-// golden and contract checks for highlighters whose whitespace attribute
-// depends on the section a line is in, or that name no default attributes.
+// Snippet tables and sample contract checks shared by the language highlighter tests.
 #include "LanguageChecks.h"
 
 #include <gtest/gtest.h>
@@ -15,12 +13,17 @@
 
 namespace velmora::test {
 
-void ExpectSnippets(const THighlighterFactory& make, const std::vector<TLineSnippet>& snippets) {
+void ExpectSnippets(const THighlighterFactory& make,
+                    const std::vector<TLineSnippet>& snippets) {
   for (const TLineSnippet& snippet : snippets) {
     auto hl = make();
     hl->ResetRangeState();
     for (std::size_t i = 0; i < snippet.Lines.size(); ++i) {
-      SCOPED_TRACE("\"" + Escape(snippet.Lines[i]) + "\"");
+      // Built piecewise: "\"" + text trips a false -Wrestrict in g++ 12.
+      std::string trace = Escape(snippet.Lines[i]);
+      trace.insert(trace.begin(), '"');
+      trace += '"';
+      SCOPED_TRACE(trace);
       const TScannedLine line = ScanLine(*hl, snippet.Lines[i], static_cast<int>(i));
       EXPECT_EQ(Dump(line, false), snippet.Expected.at(i));
       EXPECT_EQ(line.EndRange, snippet.Ranges.at(i));

@@ -1,6 +1,7 @@
-// Checks shared by the language highlighter tests: snippet tables, and the
-// golden and contract checks for highlighters whose whitespace attribute
-// depends on the section a line is in, or that name no default attributes.
+// Snippet tables and sample contract checks shared by the language highlighter tests.
+// The sample checks serve highlighters the shared checks cannot take: those
+// whose whitespace attribute depends on the section a line is in, that name no
+// default attributes, or whose texts do not start in range 0.
 #pragma once
 
 #include <functional>
@@ -20,7 +21,8 @@ struct TLineSnippet {
   std::vector<TCodeRangeState> Ranges;    // range at the end of each line
 };
 
-void ExpectSnippets(const THighlighterFactory& make, const std::vector<TLineSnippet>& snippets);
+void ExpectSnippets(const THighlighterFactory& make,
+                    const std::vector<TLineSnippet>& snippets);
 
 // The attribute name a whitespace token gets on a line that starts in range.
 using TWhitespaceName = std::function<std::string(TCodeRangeState lineStart)>;
