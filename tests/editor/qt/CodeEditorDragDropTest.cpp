@@ -19,7 +19,10 @@ namespace {
 
 std::string TextOf(const TCustomCodeEditor& editor) {
   std::string out;
-  for (int i = 0; i < editor.Lines().Count(); ++i) out += (i ? "\n" : "") + editor.Lines().Get(i);
+  for (int i = 0; i < editor.Lines().Count(); ++i) {
+    if (i > 0) out += '\n';
+    out += editor.Lines().LineView(i);
+  }
   return out;
 }
 
