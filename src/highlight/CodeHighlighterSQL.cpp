@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 namespace velmora {
 
@@ -395,6 +396,7 @@ TSQLHighlighter::TSQLHighlighter() {
 }
 
 void TSQLHighlighter::SetSQLDialect(TSQLDialect value) {
+  if (value < sqlStandard || value > sqlIngres) value = sqlSybase;  // e.g. a damaged stored setting
   if (value == Dialect_) return;
   ApplyDialect(value);
   AttributesChanged();

@@ -132,6 +132,9 @@ TEST(SQLHighlighterTest, ChangingTheDialectReloadsWordsAndTellsSubscribers) {
   EXPECT_TRUE(hl.MatchesKeyword("VARCHAR2"));
   EXPECT_FALSE(hl.MatchesKeyword("syb_identity"));
   EXPECT_EQ(Dump(ScanLine(hl, "varchar2"), false), R"~(Data type "varchar2")~");
+  hl.SetSQLDialect(static_cast<TSQLDialect>(42));
+  EXPECT_EQ(hl.SQLDialect(), sqlSybase);
+  EXPECT_EQ(notified, 2);
 }
 
 }  // namespace

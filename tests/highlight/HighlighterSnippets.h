@@ -21,7 +21,10 @@ inline void ExpectSnippets(TCodeCustomHighlighter& hl, const std::vector<TSnippe
   for (const TSnippetCase& snippet : cases) {
     hl.ResetRangeState();
     for (std::size_t i = 0; i < snippet.Lines.size(); ++i) {
-      SCOPED_TRACE("\"" + Escape(snippet.Lines[i]) + "\"");
+      std::string trace = "line \"";
+      trace += Escape(snippet.Lines[i]);
+      trace += '"';
+      SCOPED_TRACE(trace);
       const TScannedLine line = ScanLine(hl, snippet.Lines[i], static_cast<int>(i));
       EXPECT_EQ(Dump(line, false), snippet.Expected.at(i));
       EXPECT_EQ(line.EndRange, snippet.Ranges.at(i));
