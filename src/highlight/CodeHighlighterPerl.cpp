@@ -209,7 +209,7 @@ void TPerlHighlighter::SetKind(TTokenKind kind, bool expectOperand) {
   AfterUse_ = false;
 }
 
-// The end of a name such as "x", "_tmp" or "File::Spec::Functions" from pos.
+// The end of a name such as "x", "_tmp" or "File::Basename" from pos.
 int TPerlHighlighter::NameEnd(int pos) const {
   for (;;) {
     if (kIdent[At(pos)])
