@@ -1,6 +1,4 @@
-// Full-scan throughput of the SQL, form definition, setup script, Visual Basic,
-// PHP and Python highlighters, each over about 12 MB made from its golden sample.
-// Scanning allocates nothing per token: tokens are views into the line.
+// Full-scan throughput of the SQL, form, setup script, VB, PHP and Python highlighters.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -20,6 +18,8 @@
 namespace velmora {
 namespace {
 
+// About 12 MB per language. Scanning allocates nothing per token: tokens are views
+// into the line.
 constexpr std::size_t kTextSize = 12u * 1024 * 1024;
 
 struct TText {

@@ -1,5 +1,4 @@
-// SQL highlighter with word lists per dialect: comments and strings that span
-// lines, variables, quoted names.
+// SQL highlighter: word lists per dialect, comments and strings over lines, variables.
 #include "highlight/CodeHighlighterSQL.h"
 
 #include <cstring>

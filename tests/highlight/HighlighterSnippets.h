@@ -1,5 +1,4 @@
-// Short texts scanned line by line from the reset state, with the exact tokens
-// and the range at the end of every line.
+// Short texts scanned from the reset state against their tokens and end-of-line ranges.
 #pragma once
 
 #include <gtest/gtest.h>
