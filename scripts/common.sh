@@ -9,6 +9,7 @@ VELMORA_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcrypto++-dev
   fonts-liberation fonts-dejavu-core
+  adwaita-icon-theme
   xvfb xauth
 )
 

@@ -24,6 +24,10 @@
 #include "editor/qt/CodeEditorWidget.h"
 #include "editor/qt/QtKeyMap.h"
 #include "highlight/CodeHighlighter.h"
+#include "settings/VMRUManager.h"
+#include "settings/VRegistryPlacement.h"
+#include "settings/qt/VMRUMenu.h"
+#include "settings/qt/VStoreFormPos.h"
 #include "workspace/VMultiEdit.h"
 
 namespace velmora {
@@ -53,6 +57,7 @@ TFrmMain::TFrmMain(TDialogService& dialogs, std::vector<std::string> arguments, 
   CreateToolBar();
   ConfigureMultiEdit();
   CreateHighlighters();
+  CreateSettingsComponents();
 
   // Hand-overs from later starts come here.
   InstanceManager().OnCommandLineReceived = [this] { CommandLineReceived(); };
@@ -73,6 +78,7 @@ TFrmMain::TFrmMain(TDialogService& dialogs, std::vector<std::string> arguments, 
   Notebook_->setCurrentIndex(0);
   MemoStatusChange();
   ShowApplicationHint(std::string());
+  AttachRecentFilesToOpenButton();
   LoadSettings();
 
   qApp->installEventFilter(this);
@@ -85,7 +91,10 @@ TFrmMain::TFrmMain(TDialogService& dialogs, std::vector<std::string> arguments, 
 TFrmMain::~TFrmMain() {
   qApp->removeEventFilter(this);
   InstanceManager().OnCommandLineReceived = nullptr;
-  // The editors refer to the window's highlighters: they go first.
+  // The editors refer to the window's highlighters, the recent-file menus to
+  // the menus: they go first.
+  FileMRUMenu_.reset();
+  PopupMRUMenu_.reset();
   delete Notebook_;
   Notebook_ = nullptr;
   MultiEdit_ = nullptr;
@@ -220,24 +229,6 @@ void TFrmMain::MultiEditCloseFile(const std::string& fileName) {
   UpdateMainCaption();
 }
 
-// --- settings ---
-
-void TFrmMain::LoadSettings() {
-  // Until stored settings exist, the window starts with the catalogue's
-  // defaults for what it keeps itself.
-  InstanceManager().SingleInstance = true;
-  CloseOnEsc = true;
-  ShowCompleteFilePathInCaption = false;
-  AutoSaveBeforeRunTool = false;
-  UpdateMainCaption();
-}
-
-void TFrmMain::SaveSettings() {}
-
-void TFrmMain::ClearRecentFiles() {}
-
-void TFrmMain::AddRecentFile(const std::string&) {}
-
 // --- window events ---
 
 void TFrmMain::showEvent(QShowEvent* event) {
@@ -266,8 +257,15 @@ void TFrmMain::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  try {
+    SaveSettings();
+  } catch (const std::exception& e) {
+    // Settings that could not be written keep the window open.
+    Dialogs_.MessageDlg(e.what(), TMsgDlgType::mtError, mbOK);
+    event->ignore();
+    return;
+  }
   event->accept();
-  SaveSettings();
 }
 
 bool TFrmMain::event(QEvent* event) {

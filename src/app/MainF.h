@@ -29,8 +29,14 @@ namespace velmora {
 
 class TCodeCustomHighlighter;
 class TCodeMemo;
+class TVMRUManager;
+class TVMRUMenu;
 class TVMultiEdit;
 class TVMultiEditTab;
+class TVRegistryPlacement;
+class TVStoreFormPos;
+struct TProgramSettings;
+struct TSettingsClients;
 
 // A byte count for the status bar: "1024 Bytes", "1,5 K", "2,25 MB" with
 // the locale's decimal separator.
@@ -148,17 +154,23 @@ class TFrmMain : public QMainWindow {
   TStringList FavouritesList;
   TStringList ToolList;
   TStringList UserFieldList;
-  // Positions in Actions(); -2 is a separator.
+  // Positions in Actions(); -2 is a separator. The designed layout, and the
+  // user's own one when he made one.
   std::vector<int> DefaultToolBarLayout;
+  bool ToolBarUserDefined = false;
+  std::vector<int> ToolBarButtons;
+  void ApplyToolBarLayout(const std::vector<int>& layout);
   std::string UserDefinedColors;
   std::string OldIESourceEditor;
   bool ToolBarFlat() const;
   void SetToolBarFlat(bool flat);
 
-  // Where the stored settings are read and written (at the end of creation,
-  // and when the window closes).
+  // The stored settings: read at the end of creation, written when the
+  // window closes (raises when they could not be written).
   void LoadSettings();
   void SaveSettings();
+  TVRegistryPlacement& RegistryPlacement() const { return *RegistryPlacement_; }
+  TVMRUManager& MRUManager() const { return *MRUManager_; }
   // The list of recently used files: cleared by a command, told of every
   // closed file.
   void ClearRecentFiles();
@@ -200,6 +212,12 @@ class TFrmMain : public QMainWindow {
   void UpdateHighlighterAction(QAction* action);
   void BuildVersionText();
   void ConfigureMultiEdit();
+  void AttachToolBarDropDowns();
+  void CreateSettingsComponents();
+  void AttachRecentFilesToOpenButton();
+  TSettingsClients SettingsClients() const;
+  void CollectSettings(TProgramSettings& settings) const;
+  void ApplySettings(const TProgramSettings& settings);
 
   // Update handlers.
   void ActionsUpdate();
@@ -229,6 +247,11 @@ class TFrmMain : public QMainWindow {
   std::map<std::string, QAction*> ActionsByName_;
   std::map<TShortCut, QAction*> ShortCuts_;
   std::vector<THighlighterComponent> Highlighters_;
+  std::unique_ptr<TVRegistryPlacement> RegistryPlacement_;
+  std::unique_ptr<TVStoreFormPos> FormPos_;
+  std::unique_ptr<TVMRUManager> MRUManager_;
+  std::unique_ptr<TVMRUMenu> FileMRUMenu_;
+  std::unique_ptr<TVMRUMenu> PopupMRUMenu_;
   std::string Caption_;
   std::string Hint_;
   int LastCaretLine_ = 0;

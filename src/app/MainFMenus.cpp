@@ -193,9 +193,7 @@ void TFrmMain::CreateToolBar() {
       DefaultToolBarLayout.push_back(ActionIndex(Action(name)));
     }
   }
-  AttachDropDown(ToolBar_, Action("AcOpen"), PopUpMRU);
-  AttachDropDown(ToolBar_, Action("AcPaste"), PopupInsert);
-  AttachDropDown(ToolBar_, Action("AcOpenWithStdTool"), PopUpTools);
+  AttachToolBarDropDowns();
 
   for (const char* name : {"AcFirstPage", "AcPrevPage", "AcNextPage", "AcLastPage", "-", "AcZoom",
                            "-", "AcPageSetup", "AcPrint", "-"}) {
@@ -208,6 +206,12 @@ void TFrmMain::CreateToolBar() {
   QAction* close = AddProxy(ToolBar1_, Action("AcPrintPreview"), QStringLiteral("Schließen"));
   close->setIcon(MenuImage(31));
   SetToolBarFlat(false);
+}
+
+void TFrmMain::AttachToolBarDropDowns() {
+  AttachDropDown(ToolBar_, Action("AcOpen"), PopUpMRU);
+  AttachDropDown(ToolBar_, Action("AcPaste"), PopupInsert);
+  AttachDropDown(ToolBar_, Action("AcOpenWithStdTool"), PopUpTools);
 }
 
 bool TFrmMain::ToolBarFlat() const { return ToolBar_->property("Flat").toBool(); }

@@ -31,6 +31,7 @@ struct TMainFormTest : testing::Test {
   }
 
   TFrmMain& Make(std::vector<std::string> args = {"velmora"}) {
+    Form.reset();  // one main window at a time, as in the program
     Form = std::make_unique<TFrmMain>(Dialogs, std::move(args));
     Form->OnTerminate = [this] { ++Terminated; };
     return *Form;
