@@ -536,8 +536,7 @@ void TFrmMain::FileExistsUpdate() {
 }
 
 void TFrmMain::ViewActionsUpdate() {
-  Action("AcShowGutter")->setChecked(MultiEdit_->ShowGutter() ||
-                                     (ActiveEditor() && ActiveEditor()->Gutter().Visible()));
+  Action("AcShowGutter")->setChecked(MultiEdit_->ShowGutter());
   Action("AcShowLineNumbers")->setChecked(MultiEdit_->ShowLineNumbers());
   Action("AcShowFlatToolBar")->setChecked(ToolBarFlat());
   Action("AcShowToolBar")->setChecked(!ToolBar_->isHidden());

@@ -77,6 +77,8 @@ struct TCommandCase {
   std::vector<std::string> Messages;
 };
 
+void PrintTo(const TCommandCase& c, std::ostream* out) { *out << c.Name; }
+
 class TExecuteCommandTest : public TMainFormTest, public testing::WithParamInterface<TCommandCase> {};
 
 TEST_P(TExecuteCommandTest, RunsOrReports) {

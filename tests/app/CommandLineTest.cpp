@@ -15,6 +15,8 @@ struct TSplitCase {
   TArgs Expected;
 };
 
+void PrintTo(const TSplitCase& c, std::ostream* out) { *out << c.Name; }
+
 class TSplitTest : public testing::TestWithParam<TSplitCase> {};
 
 TEST_P(TSplitTest, GivesTheArguments) {

@@ -112,6 +112,36 @@ TEST_F(TInstanceTest, TwoProgramProcessesShareOneWindow) {
   EXPECT_EQ(first.exitCode(), 0);
 }
 
+TEST_F(TInstanceTest, ALaterStartWaitsForAStartUnderWay) {
+  // This process is half way through its start: it holds the lock and does
+  // not listen yet.
+  TInstanceChannel starting(Home.Path());
+  ASSERT_TRUE(starting.LockStartup(1000));
+  std::string received;
+  starting.OnMessage = [&received](const QByteArray& message) {
+    received = message.toStdString();
+    return true;
+  };
+  QProcess later;
+  later.setProcessEnvironment(Environment());
+  later.start(VELMORA_PROGRAM, {"a.txt"});
+  ASSERT_TRUE(later.waitForStarted(10000));
+  QThread::msleep(500);
+  EXPECT_EQ(later.state(), QProcess::Running);
+  ASSERT_TRUE(starting.Listen(nullptr));
+  starting.UnlockStartup();
+  QElapsedTimer timer;
+  timer.start();
+  while (later.state() != QProcess::NotRunning && timer.elapsed() < 30000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    later.waitForFinished(10);
+  }
+  ASSERT_EQ(later.state(), QProcess::NotRunning);
+  EXPECT_EQ(later.exitCode(), 0);
+  // The working folder, a NUL, then the command line.
+  EXPECT_NE(received.find(std::string("\0", 1) + VELMORA_PROGRAM + " a.txt"), std::string::npos);
+}
+
 TEST_F(TInstanceTest, RemainsOfACrashedInstanceDoNotBlockTheNextStart) {
   TInstanceChannel names(Home.Path());
   // A socket file nobody listens on, and a lock file of a process that is gone.
