@@ -2,6 +2,7 @@
 // and block indentation, each with its undo records.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "editor/CodeEditText.h"
 #include "editor/CodeEditorEditScopes.h"
