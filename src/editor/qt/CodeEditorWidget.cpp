@@ -2,6 +2,8 @@
 // resize events to the editor engine and paints it through the canvas.
 #include "editor/qt/CodeEditorWidget.h"
 
+#include "editor/qt/CodeEditorDragDrop.h"
+
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -58,6 +60,8 @@ TCodeEditorWidget::TCodeEditorWidget(QWidget* parent)
 
   Editor().SetHost(this);
   Editor().RecalcFontMetrics();
+  // Text dragged out of the selection, and text dropped from other editors.
+  TCodeEditorDragDrop::Attach(*this);
 }
 
 TCodeEditorWidget::~TCodeEditorWidget() {

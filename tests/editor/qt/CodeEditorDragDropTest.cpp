@@ -31,7 +31,6 @@ class TEditorWindow {
   TEditorWindow(const char* text) {
     Widget.resize(400, 300);
     Widget.show();
-    TCodeEditorDragDrop::Attach(Widget);
     Editor().Lines().SetText(text);
     Editor().ResetUndo();
     QApplication::processEvents();
