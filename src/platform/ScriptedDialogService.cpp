@@ -2,13 +2,48 @@
 
 namespace velmora {
 
-template <typename T>
-T TScriptedDialogService::Next(const char* what) {
+void TScriptedDialogService::QueueMessage(TModalResult answer) {
+  TAnswer a;
+  a.Kind = TKind::Message;
+  a.Result = answer;
+  Answers_.push_back(std::move(a));
+}
+
+void TScriptedDialogService::QueueInput(std::optional<std::string> answer) {
+  TAnswer a;
+  a.Kind = TKind::Input;
+  a.Text = std::move(answer);
+  Answers_.push_back(std::move(a));
+}
+
+void TScriptedDialogService::QueueFiles(std::optional<TFileDialogResult> answer) {
+  TAnswer a;
+  a.Kind = TKind::Open;  // serves open and save dialogs alike
+  a.Files = std::move(answer);
+  Answers_.push_back(std::move(a));
+}
+
+void TScriptedDialogService::QueueFont(std::optional<TCanvasFont> answer) {
+  TAnswer a;
+  a.Kind = TKind::Font;
+  a.Font = std::move(answer);
+  Answers_.push_back(std::move(a));
+}
+
+void TScriptedDialogService::QueueColor(std::optional<TColor> answer) {
+  TAnswer a;
+  a.Kind = TKind::Color;
+  a.Color = answer;
+  Answers_.push_back(std::move(a));
+}
+
+TScriptedDialogService::TAnswer TScriptedDialogService::Next(TKind kind, const std::string& what) {
   if (Answers_.empty())
-    throw TUnexpectedDialog(std::string("unexpected dialog without a scripted answer: ") + what);
-  if (!std::holds_alternative<T>(Answers_.front()))
-    throw TUnexpectedDialog(std::string("scripted answer has the wrong kind for: ") + what);
-  T answer = std::get<T>(Answers_.front());
+    throw TUnexpectedDialog("unexpected dialog without a scripted answer: " + what);
+  TKind queued = Answers_.front().Kind;
+  bool fits = queued == kind || (queued == TKind::Open && kind == TKind::Save);
+  if (!fits) throw TUnexpectedDialog("scripted answer has the wrong kind for: " + what);
+  TAnswer answer = std::move(Answers_.front());
   Answers_.pop_front();
   return answer;
 }
@@ -16,36 +51,36 @@ T TScriptedDialogService::Next(const char* what) {
 TModalResult TScriptedDialogService::MessageDlg(const std::string& text, TMsgDlgType type,
                                                 TMsgDlgButtons buttons) {
   Prompts_.push_back({TKind::Message, text, {}, type, buttons, {}});
-  return Next<TModalResult>(text.c_str());
+  return Next(TKind::Message, text).Result;
 }
 
 std::optional<std::string> TScriptedDialogService::InputQuery(const std::string& caption,
                                                               const std::string& prompt,
                                                               const std::string&) {
   Prompts_.push_back({TKind::Input, prompt, caption, {}, 0, {}});
-  return Next<std::optional<std::string>>(prompt.c_str());
+  return Next(TKind::Input, prompt).Text;
 }
 
 std::optional<TFileDialogResult> TScriptedDialogService::OpenDialog(
     const TFileDialogOptions& options) {
   Prompts_.push_back({TKind::Open, options.Title, {}, {}, 0, options});
-  return Next<std::optional<TFileDialogResult>>("open dialog");
+  return Next(TKind::Open, "open dialog").Files;
 }
 
 std::optional<TFileDialogResult> TScriptedDialogService::SaveDialog(
     const TFileDialogOptions& options) {
   Prompts_.push_back({TKind::Save, options.Title, {}, {}, 0, options});
-  return Next<std::optional<TFileDialogResult>>("save dialog");
+  return Next(TKind::Save, "save dialog").Files;
 }
 
 std::optional<TCanvasFont> TScriptedDialogService::FontDialog(const TCanvasFont&) {
   Prompts_.push_back({TKind::Font, {}, {}, {}, 0, {}});
-  return Next<std::optional<TCanvasFont>>("font dialog");
+  return Next(TKind::Font, "font dialog").Font;
 }
 
 std::optional<TColor> TScriptedDialogService::ColorDialog(TColor) {
   Prompts_.push_back({TKind::Color, {}, {}, {}, 0, {}});
-  return Next<std::optional<TColor>>("colour dialog");
+  return Next(TKind::Color, "colour dialog").Color;
 }
 
 }  // namespace velmora

@@ -4,7 +4,6 @@
 
 #include <deque>
 #include <stdexcept>
-#include <variant>
 
 #include "platform/DialogService.h"
 
@@ -15,7 +14,7 @@ class TScriptedDialogService : public TDialogService {
   enum class TKind { Message, Input, Open, Save, Font, Color };
 
   struct TPrompt {
-    TKind Kind;
+    TKind Kind = TKind::Message;
     std::string Text;     // message text, input prompt, or file-dialog title
     std::string Caption;  // input caption
     TMsgDlgType Type = TMsgDlgType::mtInformation;
@@ -29,12 +28,12 @@ class TScriptedDialogService : public TDialogService {
     using std::runtime_error::runtime_error;
   };
 
-  void QueueMessage(TModalResult answer) { Answers_.push_back(answer); }
-  void QueueInput(std::optional<std::string> answer) { Answers_.push_back(answer); }
-  void QueueFiles(std::optional<TFileDialogResult> answer) { Answers_.push_back(answer); }
+  void QueueMessage(TModalResult answer);
+  void QueueInput(std::optional<std::string> answer);
+  void QueueFiles(std::optional<TFileDialogResult> answer);
   void QueueFile(const std::string& name) { QueueFiles(TFileDialogResult{{name}, 1}); }
-  void QueueFont(std::optional<TCanvasFont> answer) { Answers_.push_back(answer); }
-  void QueueColor(std::optional<TColor> answer) { Answers_.push_back(answer); }
+  void QueueFont(std::optional<TCanvasFont> answer);
+  void QueueColor(std::optional<TColor> answer);
 
   const std::vector<TPrompt>& Prompts() const { return Prompts_; }
   bool AllAnswersUsed() const { return Answers_.empty(); }
@@ -53,11 +52,16 @@ class TScriptedDialogService : public TDialogService {
   std::optional<TColor> ColorDialog(TColor current) override;
 
  private:
-  using TAnswer = std::variant<TModalResult, std::optional<std::string>,
-                               std::optional<TFileDialogResult>, std::optional<TCanvasFont>,
-                               std::optional<TColor>>;
-  template <typename T>
-  T Next(const char* what);
+  // One queued answer: the kind of dialog it is meant for and its value.
+  struct TAnswer {
+    TKind Kind = TKind::Message;
+    TModalResult Result = TModalResult::mrNone;
+    std::optional<std::string> Text;
+    std::optional<TFileDialogResult> Files;
+    std::optional<TCanvasFont> Font;
+    std::optional<TColor> Color;
+  };
+  TAnswer Next(TKind kind, const std::string& what);
 
   std::vector<TPrompt> Prompts_;
   std::deque<TAnswer> Answers_;
