@@ -3,6 +3,7 @@
 // of the tab control.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
@@ -23,6 +24,7 @@ class QMenu;
 class QMenuBar;
 class QStackedWidget;
 class QStatusBar;
+class QTimer;
 class QToolBar;
 
 namespace velmora {
@@ -227,6 +229,7 @@ class TFrmMain : public QMainWindow {
   void MultiEditPageChange();
   void MultiEditCloseFile(const std::string& fileName);
   void ShowLoadProgress(int percent);
+  void ShowTextSize(TCodeMemo& editor);
   void Gotoline(const std::string& parameter);
   std::string ResolveCommandLineName(const std::string& name) const;
   bool KeyPreview(QKeyEvent* event);
@@ -255,6 +258,12 @@ class TFrmMain : public QMainWindow {
   std::string Caption_;
   std::string Hint_;
   int LastCaretLine_ = 0;
+  // Summing a text of millions of lines takes milliseconds: while such a text
+  // changes, its size is counted a few times a second, not per keystroke.
+  QTimer* SizeTimer_ = nullptr;
+  QElapsedTimer SizeClock_;
+  const TCodeMemo* SizeEditor_ = nullptr;
+  int SizeLineCount_ = -1;
   bool Updating_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QStackedWidget>
+#include <QTimer>
 #include <cmath>
 #include <cstdio>
 
@@ -59,13 +60,41 @@ void TFrmMain::MemoStatusChange() {
   Panels_[0]->setText(QString::fromLatin1(position));
   Panels_[1]->setText(ActiveTab()->Modified() ? QStringLiteral("Geändert") : QString());
   Panels_[2]->setText(editor->InsertMode() ? QStringLiteral("Einfügen") : QStringLiteral("Überschreiben"));
-  Panels_[3]->setText(QString::fromStdString(FormatFileSize(editor->Lines().TextLength())));
+  ShowTextSize(*editor);
   // The current-line background follows the caret.
   if (editor->CaretLine() != LastCaretLine_ && editor->OnSpecialLineColors) {
     editor->InvalidateLine(LastCaretLine_);
     LastCaretLine_ = editor->CaretLine();
     editor->InvalidateLine(LastCaretLine_);
   }
+}
+
+void TFrmMain::ShowTextSize(TCodeMemo& editor) {
+  constexpr int kLargeText = 200000;  // lines
+  constexpr int kInterval = 250;      // ms between counts of a large text
+  if (!SizeTimer_) {
+    SizeTimer_ = new QTimer(this);
+    SizeTimer_->setSingleShot(true);
+    connect(SizeTimer_, &QTimer::timeout, this, [this] {
+      if (TCodeMemo* active = ActiveEditor()) {
+        SizeEditor_ = nullptr;
+        ShowTextSize(*active);
+      }
+    });
+  }
+  const int lines = editor.Lines().Count();
+  // A text that was just counted and still has as many lines waits a little.
+  const bool recent = SizeEditor_ == &editor && SizeLineCount_ == lines && SizeClock_.isValid() &&
+                      SizeClock_.elapsed() < kInterval;
+  if (recent && lines > kLargeText) {
+    if (!SizeTimer_->isActive()) SizeTimer_->start(int(kInterval - SizeClock_.elapsed()));
+    return;
+  }
+  SizeTimer_->stop();
+  SizeEditor_ = &editor;
+  SizeLineCount_ = lines;
+  SizeClock_.start();
+  Panels_[3]->setText(QString::fromStdString(FormatFileSize(editor.Lines().TextLength())));
 }
 
 void TFrmMain::ShowApplicationHint(const std::string& hint) {

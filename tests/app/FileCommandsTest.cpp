@@ -1,5 +1,6 @@
 // File commands with their prompts, the caption and the status bar.
 #include <QAction>
+#include <QElapsedTimer>
 #include <QLocale>
 #include <filesystem>
 
@@ -163,6 +164,20 @@ TEST_F(TFileCommandsTest, StatusBarShowsCaretModifiedModeAndSize) {
   Editor().DispatchCommand(ecChar, 'x');
   EXPECT_EQ(Form->PanelText(1), "Geändert");
   EXPECT_EQ(Form->PanelText(2), "Überschreiben");
+}
+
+TEST_F(TFileCommandsTest, TheSizeOfAHugeTextCatchesUpWithTyping) {
+  Make();
+  std::string text;
+  for (int i = 0; i < 250000; ++i) text += "x\n";
+  Editor().Lines().SetText(text);
+  Form->MemoStatusChange();
+  EXPECT_EQ(Form->PanelText(3), FormatFileSize(750000));
+  for (char c : std::string("abc")) Editor().DispatchCommand(ecChar, c);
+  QElapsedTimer timer;
+  timer.start();
+  while (timer.elapsed() < 400) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  EXPECT_EQ(Form->PanelText(3), FormatFileSize(750003));
 }
 
 TEST_F(TFileCommandsTest, TheHintPanelShowsTheStatusTextOrTheVersion) {
