@@ -108,7 +108,7 @@ class TFrmMain : public QMainWindow {
   std::string Caption() const { return Caption_; }
   void MemoStatusChange();
   void ShowApplicationHint(const std::string& hint);
-  // Panel texts of the status bar of the page showing.
+  // Panel texts of the editing page's status bar and of the preview's.
   std::string PanelText(int panel) const;
   std::string PreviewPanelText(int panel) const;
   std::string VersionText;
@@ -157,7 +157,7 @@ class TFrmMain : public QMainWindow {
   TStringList ToolList;
   TStringList UserFieldList;
   // Positions in Actions(); -2 is a separator. The designed layout, and the
-  // user's own one when he made one.
+  // user's own one when there is one.
   std::vector<int> DefaultToolBarLayout;
   bool ToolBarUserDefined = false;
   std::vector<int> ToolBarButtons;
@@ -179,7 +179,8 @@ class TFrmMain : public QMainWindow {
   void AddRecentFile(const std::string& fileName);
   // Runs a command; an error it raises is shown, and the program goes on.
   void RunCommand(const std::function<void()>& command);
-  // Ends the program without the close query; set by tests.
+  // How the "close" command ends the program once the documents are closed;
+  // unset, the event loop stops. Tests record it instead.
   std::function<void()> OnTerminate;
 
  protected:
@@ -230,7 +231,7 @@ class TFrmMain : public QMainWindow {
   void MultiEditCloseFile(const std::string& fileName);
   void ShowLoadProgress(int percent);
   void ShowTextSize(TCodeMemo& editor);
-  void Gotoline(const std::string& parameter);
+  void GotoPosition(const std::string& parameter);
   std::string ResolveCommandLineName(const std::string& name) const;
   bool KeyPreview(QKeyEvent* event);
   TVMultiEditTab* ActiveTab() const;

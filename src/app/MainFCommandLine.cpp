@@ -93,7 +93,7 @@ void TFrmMain::ExecuteCommand(const std::string& rawCommand) {
     parameter = command.substr(colon + 1);
   }
   if (name == "goto") {
-    Gotoline(parameter);
+    GotoPosition(parameter);
   } else if (name == "open") {
     OpenDocument(ResolveCommandLineName(parameter));
   } else if (name == "print" || name == "printall") {
@@ -120,7 +120,7 @@ void TFrmMain::ExecuteCommand(const std::string& rawCommand) {
   }
 }
 
-void TFrmMain::Gotoline(const std::string& rawParameter) {
+void TFrmMain::GotoPosition(const std::string& rawParameter) {
   TCodeMemo* editor = ActiveEditor();
   if (!editor) return;
   const std::string parameter = Without(rawParameter, ' ');
