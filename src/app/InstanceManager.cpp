@@ -63,7 +63,10 @@ bool TInstanceManager::Receive(const std::string& message) {
   const std::size_t nul = message.find('\0');
   ReceivedWorkingDir = nul == std::string::npos ? std::string() : message.substr(0, nul);
   ReceivedCommandLine = nul == std::string::npos ? message : message.substr(nul + 1);
-  if (OnCommandLineReceived) OnCommandLineReceived();
+  // With no window to take it (before it exists, or once it has closed), the
+  // command line would be lost: the later start runs on its own instead.
+  if (!OnCommandLineReceived) return false;
+  OnCommandLineReceived();
   return SingleInstance;
 }
 

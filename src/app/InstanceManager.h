@@ -31,7 +31,7 @@ class TInstanceManager {
   // The command line most recently handed over, and the folder it came from.
   std::string ReceivedCommandLine;
   std::string ReceivedWorkingDir;
-  // Called after each hand-over.
+  // Called after each hand-over; while it is unset, hand-overs are refused.
   std::function<void()> OnCommandLineReceived;
   // Whether hand-overs are accepted; set from the settings.
   bool SingleInstance = false;

@@ -266,6 +266,8 @@ void TFrmMain::closeEvent(QCloseEvent* event) {
     return;
   }
   event->accept();
+  // The window is going: later starts must not hand it their files.
+  InstanceManager().OnCommandLineReceived = nullptr;
 }
 
 bool TFrmMain::event(QEvent* event) {

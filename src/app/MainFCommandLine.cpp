@@ -109,6 +109,7 @@ void TFrmMain::ExecuteCommand(const std::string& rawCommand) {
       MemoStatusChange();
       return;
     }
+    InstanceManager().OnCommandLineReceived = nullptr;
     if (OnTerminate)
       OnTerminate();
     else

@@ -61,13 +61,10 @@ int main(int argc, char** argv) {
   QApplication::installTranslator(&keyNames);
 
   TQtDialogService dialogs;
-  int code = 0;
-  {
-    TFrmMain window(dialogs, arguments);
-    dialogs.SetParent(&window);
-    window.show();
-    code = QApplication::exec();
-  }
+  TFrmMain window(dialogs, arguments);
+  dialogs.SetParent(&window);
+  window.show();
+  const int code = QApplication::exec();
   InstanceManager().Shutdown();
   return code;
 }

@@ -2,6 +2,7 @@
 // line over and ends; stale remains of a crashed instance do not block.
 #include <gtest/gtest.h>
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -91,6 +92,17 @@ TEST_F(TInstanceTest, WithSeveralInstancesAllowedTheLaterStartRunsItsOwnWindow) 
   InstanceManager().SingleInstance = false;
   // Its own window ends at once through "close"; nothing reached this one.
   EXPECT_EQ(RunProgram({"p", "close"}), 0);
+  EXPECT_EQ(Edit().TabCount(), 0);
+}
+
+TEST_F(TInstanceTest, AWindowThatHasClosedTakesNoMoreFiles) {
+  BecomeTheRunningInstance();
+  QCloseEvent close;
+  QApplication::sendEvent(Form.get(), &close);
+  ASSERT_TRUE(close.isAccepted());
+  // Refused, the later start runs on its own and ends through "close".
+  const std::string name = Dir.Write("spät.txt", "x\n");
+  EXPECT_EQ(RunProgram({"p", QString::fromStdString("open:" + name), "close"}), 0);
   EXPECT_EQ(Edit().TabCount(), 0);
 }
 
