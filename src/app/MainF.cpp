@@ -9,6 +9,7 @@
 #include <QDropEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -284,7 +285,8 @@ bool TFrmMain::eventFilter(QObject* watched, QEvent* event) {
     // A key travels up to the parents when nobody takes it: look at it once,
     // where it first arrives.
     QWidget* focus = QApplication::focusWidget();
-    if (widget->window() == this && (!focus || widget == focus))
+    // Keys that move through the menu bar (Escape leaves it) are its own.
+    if (widget->window() == this && (!focus || widget == focus) && !qobject_cast<QMenuBar*>(widget))
       return KeyPreview(static_cast<QKeyEvent*>(event));
   }
   return QMainWindow::eventFilter(watched, event);
