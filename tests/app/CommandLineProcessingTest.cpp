@@ -1,8 +1,12 @@
 // The command line of a start: file names and "p" commands with their
 // messages, and the one way a name becomes an open document.
 #include <QAction>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 
 #include "MainFormFixture.h"
+#include "editor/qt/CodeEditorWidget.h"
 
 namespace velmora::test {
 namespace {
@@ -159,6 +163,23 @@ TEST_F(TCommandLineTest, DroppedFilesOpenInTheOrderGiven) {
   Form->OpenDroppedFiles({a, b});
   EXPECT_EQ(TabNames(), (std::vector<std::string>{a, b}));
   EXPECT_EQ(Editor().Highlighter(), Form->HighlighterByName("PAS"));
+}
+
+TEST_F(TCommandLineTest, FilesDroppedOnTheEditorOpenAsDocuments) {
+  const std::string a = Dir.Write("a.ini", "[x]\n");
+  const std::string b = Dir.Write("b.txt", "b\n");
+  Make();
+  QWidget* viewport = Tab()->EditorWidget().viewport();
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(QString::fromStdString(a)), QUrl::fromLocalFile(QString::fromStdString(b))});
+  data.setText(QString::fromStdString(a + "\n" + b));
+  QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &enter);
+  ASSERT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &drop);
+  EXPECT_EQ(TabNames(), (std::vector<std::string>{a, b}));
+  EXPECT_EQ(Edit().Tab(0)->Editor().Lines().Count(), 1);  // nothing typed into the editor
 }
 
 }  // namespace
