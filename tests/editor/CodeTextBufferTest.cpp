@@ -338,12 +338,18 @@ TEST(CodeStringList, EditsAtScatteredPositionsKeepTheOrder) {
   }
   unsigned seed = 12345;
   auto next = [&] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7FFF; };
+  // A tag naming the step that wrote a line.
+  auto tag = [](char kind, int step) {
+    std::string text(1, kind);
+    text += std::to_string(step);
+    return text;
+  };
   for (int step = 0; step < 2000; ++step) {
     int at = int(next() % (model.size() + 1));
     switch (next() % 4) {
       case 0:
-        list.Insert(at, "i" + std::to_string(step));
-        model.insert(model.begin() + at, "i" + std::to_string(step));
+        list.Insert(at, tag('i', step));
+        model.insert(model.begin() + at, tag('i', step));
         break;
       case 1:
         if (at < int(model.size())) {
@@ -353,8 +359,8 @@ TEST(CodeStringList, EditsAtScatteredPositionsKeepTheOrder) {
         break;
       case 2:
         if (at < int(model.size())) {
-          list.Put(at, "p" + std::to_string(step));
-          model[at] = "p" + std::to_string(step);
+          list.Put(at, tag('p', step));
+          model[at] = tag('p', step);
         }
         break;
       case 3:
