@@ -9,30 +9,6 @@
 
 namespace velmora {
 
-namespace {
-
-// Points a tab at a file that now holds its document under another name.
-// Setting the name reads that file, so what the editor shows, unsaved edits
-// included, is put back afterwards.
-void Retarget(TVMultiEditTab& tab, const std::string& target) {
-  TCodeMemo& editor = tab.Editor();
-  const bool modified = tab.Modified();
-  const TCodePoint caret = editor.CaretPos();
-  const int topRow = editor.TopRow();
-  const int leftCol = editor.LeftCol();
-  std::string text;
-  if (modified) text = editor.Lines().Text();
-  tab.SetFileName(target);
-  if (modified) {
-    editor.Lines().SetText(text);
-    tab.SetModified(true);
-  }
-  editor.SetCaretPos(caret);
-  editor.SetTopRow(topRow);
-  editor.SetLeftCol(leftCol);
-}
-
-}  // namespace
 
 void TFrmMain::AcNewExecute() {
   MultiEdit_->NewDocument();
@@ -116,9 +92,9 @@ void TFrmMain::AcRenameExecute() {
       return;
     }
   }
-  // The document keeps its edits and its modified state: they are still
-  // not on disk.
-  Retarget(*tab, target);
+  // The document keeps its edits, its undo history and its modified state:
+  // the edits are still not on disk.
+  tab->FileRenamed(target);
   UpdateMainCaption();
   MemoStatusChange();
 }

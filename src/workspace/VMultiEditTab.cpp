@@ -62,6 +62,12 @@ void TVMultiEditTab::SetFileName(const std::string& fileName) {
   UpdateCaption();
 }
 
+void TVMultiEditTab::FileRenamed(const std::string& fileName) {
+  FileName_ = fileName;
+  RememberDiskState();
+  UpdateCaption();
+}
+
 void TVMultiEditTab::LoadLines(const std::string& fileName) {
   TCodeStringList& lines = Editor().Lines();
   QElapsedTimer timer;

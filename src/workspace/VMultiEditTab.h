@@ -29,6 +29,9 @@ class TVMultiEditTab : public QWidget {
   const std::string& FileName() const { return FileName_; }
   // Takes the name and loads the file when it exists (errors propagate).
   void SetFileName(const std::string& fileName);
+  // The document's file was moved to a new name: take the name, keep the
+  // text, its edits and its undo history.
+  void FileRenamed(const std::string& fileName);
   TCodeMemo& Editor();
   TCodeEditorWidget& EditorWidget() { return *EditorWidget_; }
 

@@ -221,6 +221,23 @@ TEST_F(TMultiEditTest, AFileChangedOnDiskIsNotOverwrittenSilently) {
   EXPECT_TRUE(tab->Save());
 }
 
+TEST_F(TMultiEditTest, ARenamedFileKeepsTheEditsAndTheirUndo) {
+  std::string old = Dir.Write("old.txt", "text\n");
+  TVMultiEditTab* tab = Edit.OpenFile(old);
+  tab->Editor().MoveCaret({5, 1});
+  tab->Editor().DispatchCommand(ecChar, '!');
+  std::string renamed = Dir.File("new.txt");
+  ASSERT_TRUE(RenameFile(old, renamed));
+  tab->FileRenamed(renamed);
+  EXPECT_EQ(Caption(0), "new.txt");
+  EXPECT_EQ(Text(tab), "text!\r\n");
+  EXPECT_TRUE(tab->Modified());
+  EXPECT_TRUE(tab->Editor().UndoAvailable());
+  // The renamed file is the one that was read: saving asks nothing.
+  EXPECT_TRUE(tab->Save());
+  EXPECT_EQ(TTempDir::Read(renamed), "text!\n");
+}
+
 TEST_F(TMultiEditTest, UnreadableFilesAndFoldersAreReportedAndChangeNoTab) {
   Edit.SetAllowMultiEdit(true);
   TVMultiEditTab* first = Edit.OpenFile(Dir.Write("a.txt", "a\n"));
