@@ -1,6 +1,7 @@
 // Sets and classes of 8-bit characters used by the highlighters.
 #pragma once
 
+#include <array>
 #include <bitset>
 #include <string_view>
 
@@ -25,6 +26,17 @@ inline TCharSet CharRange(unsigned char first, unsigned char last) {
   TCharSet set;
   for (unsigned c = first; c <= last; ++c) set.set(c);
   return set;
+}
+
+// Digits, ASCII letters and "_" as a table built at compile time, for the
+// scanners' per-character tests.
+constexpr std::array<bool, 256> StandardIdentTable() {
+  std::array<bool, 256> t{};
+  for (int c = '0'; c <= '9'; ++c) t[c] = true;
+  for (int c = 'A'; c <= 'Z'; ++c) t[c] = true;
+  for (int c = 'a'; c <= 'z'; ++c) t[c] = true;
+  t['_'] = true;
+  return t;
 }
 
 // Digits, ASCII letters and "_": the word characters of most languages.

@@ -1,6 +1,7 @@
 // Cascading Stylesheets highlighter: property words, colour values and comments that span lines.
 #include "highlight/CodeHighlighterCss.h"
 
+#include "highlight/CodeCharSet.h"
 #include "highlight/CodeKeywordTable.h"
 
 namespace velmora {
@@ -18,15 +19,7 @@ constexpr TCodeCharValues MakeValues() {
 }
 constexpr TCodeCharValues kValues = MakeValues();
 
-constexpr std::array<bool, 256> MakeIdentTable() {
-  std::array<bool, 256> t{};
-  for (int c = '0'; c <= '9'; ++c) t[c] = true;
-  for (int c = 'A'; c <= 'Z'; ++c) t[c] = true;
-  for (int c = 'a'; c <= 'z'; ++c) t[c] = true;
-  t['_'] = true;
-  return t;
-}
-constexpr std::array<bool, 256> kIdent = MakeIdentTable();
+constexpr std::array<bool, 256> kIdent = StandardIdentTable();
 
 // The parts of property names and the units; "font-family" scans as three tokens.
 const TCodeKeywordTable& Keywords() {

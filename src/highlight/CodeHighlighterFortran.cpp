@@ -1,6 +1,7 @@
 // Fortran highlighter: statements, dotted operators and fixed-form comment lines.
 #include "highlight/CodeHighlighterFortran.h"
 
+#include "highlight/CodeCharSet.h"
 #include "highlight/CodeHighlighterHashEntries.h"
 
 namespace velmora {
@@ -9,15 +10,7 @@ namespace {
 
 constexpr int kSlots = 146;
 
-constexpr std::array<bool, 256> MakeIdentTable() {
-  std::array<bool, 256> t{};
-  for (int c = '0'; c <= '9'; ++c) t[c] = true;
-  for (int c = 'A'; c <= 'Z'; ++c) t[c] = true;
-  for (int c = 'a'; c <= 'z'; ++c) t[c] = true;
-  t['_'] = true;
-  return t;
-}
-constexpr std::array<bool, 256> kIdent = MakeIdentTable();
+constexpr std::array<bool, 256> kIdent = StandardIdentTable();
 
 bool IsLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 

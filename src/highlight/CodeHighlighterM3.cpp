@@ -1,4 +1,5 @@
 // Modula-3 highlighter: nested comments and pragmas across lines, literals with escapes.
+#include "highlight/CodeCharSet.h"
 #include "highlight/CodeHighlighterM3.h"
 
 namespace velmora {
@@ -13,15 +14,7 @@ constexpr TCodeCharValues MakeValues() {
 }
 constexpr TCodeCharValues kValues = MakeValues();
 
-constexpr std::array<bool, 256> MakeIdentTable() {
-  std::array<bool, 256> t{};
-  for (int c = '0'; c <= '9'; ++c) t[c] = true;
-  for (int c = 'A'; c <= 'Z'; ++c) t[c] = true;
-  for (int c = 'a'; c <= 'z'; ++c) t[c] = true;
-  t['_'] = true;
-  return t;
-}
-constexpr std::array<bool, 256> kIdent = MakeIdentTable();
+constexpr std::array<bool, 256> kIdent = StandardIdentTable();
 
 bool IsLetter(unsigned char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }
 bool IsOctalDigit(unsigned char c) { return c >= '0' && c <= '7'; }

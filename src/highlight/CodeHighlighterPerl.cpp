@@ -2,6 +2,7 @@
 // patterns, pragmas after "use", word and symbol operators.
 #include "highlight/CodeHighlighterPerl.h"
 
+#include "highlight/CodeCharSet.h"
 #include "highlight/CodeKeywordTable.h"
 
 namespace velmora {
@@ -31,15 +32,7 @@ constexpr TCodeCharValues MakeValues() {
 }
 constexpr TCodeCharValues kValues = MakeValues();
 
-constexpr std::array<bool, 256> MakeIdentTable() {
-  std::array<bool, 256> t{};
-  for (int c = '0'; c <= '9'; ++c) t[c] = true;
-  for (int c = 'A'; c <= 'Z'; ++c) t[c] = true;
-  for (int c = 'a'; c <= 'z'; ++c) t[c] = true;
-  t['_'] = true;
-  return t;
-}
-constexpr std::array<bool, 256> kIdent = MakeIdentTable();
+constexpr std::array<bool, 256> kIdent = StandardIdentTable();
 
 bool IsAsciiLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool IsNameStart(unsigned char c) { return IsAsciiLetter(c) || c == '_'; }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "highlight/CodeCharSet.h"
 #include "highlight/CodeKeywordTable.h"
 
 namespace velmora {
@@ -20,15 +21,7 @@ constexpr TCodeCharValues MakeValues() {
 }
 constexpr TCodeCharValues kValues = MakeValues();
 
-constexpr std::array<bool, 256> MakeIdentTable() {
-  std::array<bool, 256> t{};
-  for (int c = '0'; c <= '9'; ++c) t[c] = true;
-  for (int c = 'A'; c <= 'Z'; ++c) t[c] = true;
-  for (int c = 'a'; c <= 'z'; ++c) t[c] = true;
-  t['_'] = true;
-  return t;
-}
-constexpr std::array<bool, 256> kIdent = MakeIdentTable();
+constexpr std::array<bool, 256> kIdent = StandardIdentTable();
 
 bool IsLetter(unsigned char c) { return kValues[c] != 0; }
 

@@ -5,21 +5,14 @@
 #include <vector>
 
 #include "highlight/CodeHighlighterHashEntries.h"
+#include "highlight/CodeCharSet.h"
 #include "platform/AnsiText.h"
 
 namespace velmora {
 
 namespace {
 
-constexpr std::array<bool, 256> MakeIdentTable() {
-  std::array<bool, 256> t{};
-  for (int c = '0'; c <= '9'; ++c) t[c] = true;
-  for (int c = 'A'; c <= 'Z'; ++c) t[c] = true;
-  for (int c = 'a'; c <= 'z'; ++c) t[c] = true;
-  t['_'] = true;
-  return t;
-}
-constexpr std::array<bool, 256> kIdent = MakeIdentTable();
+constexpr std::array<bool, 256> kIdent = StandardIdentTable();
 
 // Upper case of every byte, looked up once instead of asked per character.
 const std::array<unsigned char, 256>& UpperTable() {

@@ -1,6 +1,7 @@
 // Visual Basic highlighter: comments, strings, date literals, numbers and keywords.
 #include "highlight/CodeHighlighterVB.h"
 
+#include "highlight/CodeCharSet.h"
 #include "highlight/CodeKeywordTable.h"
 
 namespace velmora {
@@ -26,15 +27,7 @@ constexpr TCodeCharValues MakeValues() {
 }
 constexpr TCodeCharValues kValues = MakeValues();
 
-constexpr std::array<bool, 256> MakeIdentTable() {
-  std::array<bool, 256> t{};
-  for (int c = '0'; c <= '9'; ++c) t[c] = true;
-  for (int c = 'A'; c <= 'Z'; ++c) t[c] = true;
-  for (int c = 'a'; c <= 'z'; ++c) t[c] = true;
-  t['_'] = true;
-  return t;
-}
-constexpr std::array<bool, 256> kIdent = MakeIdentTable();
+constexpr std::array<bool, 256> kIdent = StandardIdentTable();
 
 bool IsLetter(unsigned char c) { return kValues[c] != 0; }
 

@@ -1,6 +1,7 @@
 // VBScript highlighter: line comments, strings, date literals and "&H" numbers.
 #include "highlight/CodeHighlighterVBScript.h"
 
+#include "highlight/CodeCharSet.h"
 #include "highlight/CodeKeywordTable.h"
 
 namespace velmora {
@@ -18,15 +19,7 @@ constexpr TCodeCharValues MakeValues() {
 }
 constexpr TCodeCharValues kValues = MakeValues();
 
-constexpr std::array<bool, 256> MakeIdentTable() {
-  std::array<bool, 256> t{};
-  for (int c = '0'; c <= '9'; ++c) t[c] = true;
-  for (int c = 'A'; c <= 'Z'; ++c) t[c] = true;
-  for (int c = 'a'; c <= 'z'; ++c) t[c] = true;
-  t['_'] = true;
-  return t;
-}
-constexpr std::array<bool, 256> kIdent = MakeIdentTable();
+constexpr std::array<bool, 256> kIdent = StandardIdentTable();
 
 bool IsOctalDigit(unsigned char c) { return c >= '0' && c <= '7'; }
 
