@@ -57,11 +57,17 @@ TFrmMain::TFrmMain(TDialogService& dialogs, std::vector<std::string> arguments, 
   CreateMenus();
   CreateToolBar();
   ConfigureMultiEdit();
+  ConfigureFindDialog();
   CreateHighlighters();
   CreateSettingsComponents();
 
   // Hand-overs from later starts come here.
   InstanceManager().OnCommandLineReceived = [this] { CommandLineReceived(); };
+  MultiEdit_->SetOnReplaceText([this](TCustomCodeEditor& sender, const std::string& search,
+                                      const std::string& replace, int line, int column,
+                                      TCodeReplaceAction& action) {
+    MemoReplaceText(sender, search, replace, line, column, action);
+  });
   MultiEdit_->SetOnStatusChange([this](TCustomCodeEditor&, TCodeStatusChanges) { MemoStatusChange(); });
   MultiEdit_->SetAllowMultiEdit(true);
   MultiEdit_->SetEditStyle(TTabStyle::tsTabs);

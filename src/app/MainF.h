@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "editor/CodeKeys.h"
+#include "editor/CodeSearchTypes.h"
+#include "find/VFindReplaceDialog.h"
 #include "platform/DialogService.h"
 #include "platform/StringList.h"
 
@@ -31,6 +33,7 @@ namespace velmora {
 
 class TCodeCustomHighlighter;
 class TCodeMemo;
+class TCustomCodeEditor;
 class TVMRUManager;
 class TVMRUMenu;
 class TVMultiEdit;
@@ -149,6 +152,23 @@ class TFrmMain : public QMainWindow {
   void AcExitExecute();
   void AcFontExecute();
 
+  // --- find and replace ---
+  // The one dialog of the window; its texts and options last between
+  // searches, so "Weitersuchen" and "Nächstes ersetzen" repeat the last one.
+  TVFindReplaceDialog FindDialog;
+  // The current search was started by "Weitersuchen" or "Nächstes ersetzen".
+  bool RepeatSearch = false;
+  // The next search over all documents begins at the first tab.
+  bool StartAllDocumentsAtFirst = false;
+  void AcFindExecute();
+  void AcFindNextExecute();
+  void AcReplaceExecute();
+  void AcReplaceNextExecute();
+  void FindDialogFindReplace(TVFindReplaceDialog& sender, const std::string& findStr,
+                             const std::string& replaceStr, TVFindReplaceOptions options);
+  void MemoReplaceText(TCustomCodeEditor& sender, const std::string& search,
+                       const std::string& replace, int line, int column, TCodeReplaceAction& action);
+
   // --- settings kept by the window between loading and saving ---
   bool CloseOnEsc = true;
   bool ShowCompleteFilePathInCaption = false;
@@ -215,6 +235,7 @@ class TFrmMain : public QMainWindow {
   void UpdateHighlighterAction(QAction* action);
   void BuildVersionText();
   void ConfigureMultiEdit();
+  void ConfigureFindDialog();
   void AttachToolBarDropDowns();
   void CreateSettingsComponents();
   void AttachRecentFilesToOpenButton();

@@ -410,6 +410,10 @@ void TFrmMain::ConnectActions() {
       {"AcPaste", [this] { if (TVMultiEditTab* tab = ActiveTab()) tab->Paste(); }},
       {"AcSelectAll", [this] { if (TCodeMemo* editor = ActiveEditor()) editor->SelectAll(); }},
       {"AcFont", [this] { AcFontExecute(); }},
+      {"AcFind", [this] { AcFindExecute(); }},
+      {"AcFindNext", [this] { AcFindNextExecute(); }},
+      {"AcReplace", [this] { AcReplaceExecute(); }},
+      {"AcReplaceNext", [this] { AcReplaceNextExecute(); }},
       {"AcShowGutter", [this] { MultiEdit_->SetShowGutter(!MultiEdit_->ShowGutter()); }},
       {"AcShowLineNumbers",
        [this] { MultiEdit_->SetShowLineNumbers(!MultiEdit_->ShowLineNumbers()); }},
@@ -523,6 +527,8 @@ void TFrmMain::ActionsUpdate() {
   Action("AcUndo")->setEnabled(editor->UndoAvailable());
   Action("AcRedo")->setEnabled(editor->RedoAvailable());
   Action("AcPaste")->setEnabled(editor->PasteAvailable());
+  Action("AcReplaceNext")->setEnabled(FindDialog.FindOptions & soReplace);
+  Action("AcReplace")->setEnabled(true);
   Action("AcShowGutter")->setChecked(editor->Gutter().Visible());
   Action("AcShowFlatToolBar")->setChecked(ToolBarFlat());
   Action("AcShowToolBar")->setChecked(!ToolBar_->isHidden());

@@ -300,5 +300,9 @@ void TVMultiEdit::SetOnStatusChange(TStatusChangeEvent handler) {
   OnStatusChange_ = std::move(handler);
   ApplyEditorSettings();
 }
+void TVMultiEdit::SetOnReplaceText(TReplaceTextEvent handler) {
+  OnReplaceText_ = std::move(handler);
+  ApplyEditorSettings();
+}
 
 }  // namespace velmora

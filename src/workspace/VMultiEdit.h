@@ -94,6 +94,9 @@ class TVMultiEdit : public QTabWidget {
   const TCloseFileEvent& OnCloseFile() const { return OnCloseFile_; }
   void SetOnStatusChange(TStatusChangeEvent handler);
   const TStatusChangeEvent& OnStatusChange() const { return OnStatusChange_; }
+  // Asked by every editor before it replaces an occurrence it should confirm.
+  void SetOnReplaceText(TReplaceTextEvent handler);
+  const TReplaceTextEvent& OnReplaceText() const { return OnReplaceText_; }
   std::function<void(TVMultiEdit& sender)> OnPageChange;
   // Percent of a long file load; -1 when it is over.
   std::function<void(int percent)> OnLoadProgress;
@@ -128,6 +131,7 @@ class TVMultiEdit : public QTabWidget {
   bool ShowLineNumbers_ = false;
   TCloseFileEvent OnCloseFile_;
   TStatusChangeEvent OnStatusChange_;
+  TReplaceTextEvent OnReplaceText_;
   bool ChangingByProgram_ = false;
 };
 

@@ -263,6 +263,7 @@ void TVMultiEditTab::ApplySettings() {
     Owner_.CurrentLineColors(e, line, special, fg, bg);
   };
   editor.OnStatusChange = Owner_.OnStatusChange();
+  editor.OnReplaceText = Owner_.OnReplaceText();
   TEditorOptions options = editor.Options();
   options = Owner_.EditorSmartTabs() ? (options | eoSmartTabs) : (options & ~eoSmartTabs);
   options = Owner_.EditorTabsToSpaces() ? (options | eoTabsToSpaces) : (options & ~eoTabsToSpaces);
