@@ -64,12 +64,12 @@ TEST_F(TMainFormUiTest, TheCatalogueKeepsItsOrderAndNames) {
 
 TEST_F(TMainFormUiTest, CommandsOfLaterPartsAreShownButNeverEnabled) {
   Make();
-  for (const char* name : {"AcPrint", "AcFind", "AcGoto", "AcSettings", "AcInfo", "AcFavManage",
+  for (const char* name : {"AcPrint", "AcGoto", "AcSettings", "AcInfo", "AcFavManage",
                            "AcSetField1", "AcOpenWithTool3", "AcFileReg", "AcZoom"}) {
     EXPECT_FALSE(Enabled(name)) << name;
     EXPECT_FALSE(Form->Action(name)->text().isEmpty()) << name;
   }
-  for (const char* name : {"AcNew", "AcOpen", "AcSaveAll", "AcSelectAll", "AcFont", "AcSetTool"})
+  for (const char* name : {"AcNew", "AcOpen", "AcSaveAll", "AcSelectAll", "AcFont", "AcSetTool", "AcFind", "AcFindNext", "AcReplace"})
     EXPECT_TRUE(Enabled(name)) << name;
 }
 

@@ -1,0 +1,223 @@
+// Searching and replacing through the window's commands: the dialog's
+// answers are scripted, the messages and confirmations are the program's.
+#include <QAction>
+
+#include "MainFormFixture.h"
+#include "editor/qt/CodeEditorWidget.h"
+
+namespace velmora::test {
+namespace {
+
+struct TFindReplaceTest : TMainFormTest {
+  std::vector<TFindFormState> Shown;
+
+  // The user's answer to the next find/replace form.
+  void Answer(std::string find, std::string replace, TVFindReplaceOptions options,
+              bool replaceAll = false, bool ok = true) {
+    Form->FindDialog.ShowForm = [=, this](TFindFormState& state) {
+      Shown.push_back(state);
+      state.FindText = find;
+      state.ReplaceText = replace;
+      state.Options = options;
+      state.ReplaceAll = replaceAll;
+      return ok;
+    };
+  }
+  std::string Selected() { return Editor().SelectedText(); }
+  std::string Text() { return Editor().Lines().Text(); }
+  TCodePoint Caret() { return Editor().CaretPos(); }
+  std::string LastPrompt() { return Dialogs.Prompts().empty() ? "" : Dialogs.Prompts().back().Text; }
+};
+
+const std::string kNoMore(const std::string& s) {
+  return "Es wurde kein weiteres Vorkommen von \"" + s + "\" gefunden!";
+}
+const std::string kNotFound(const std::string& s) { return "\"" + s + "\" konnte nicht gefunden werden!"; }
+const std::string kReplaceFirst =
+    "Sie müssen erst \"Ersetzen\", bevor Sie \"Nächstes ersetzen\" wählen können!";
+
+TEST_F(TFindReplaceTest, FindThenFindNextUntilNothingIsLeft) {
+  Make({"velmora", Dir.Write("a.txt", "alpha beta\nALPHA alpha\n")});
+  Answer("alpha", "", soWholeText | soCaseSensitive);
+  Run("AcFind");
+  ASSERT_EQ(Shown.size(), 1u);
+  EXPECT_EQ(Shown[0].Kind, TVFindReplaceDialogKind::dkFind);
+  EXPECT_EQ(Shown[0].DialogOptions, doDisableRegularExpression | doHideHelpButton);
+  EXPECT_EQ(Shown[0].Options, soWholeText);
+  EXPECT_EQ(Selected(), "alpha");
+  EXPECT_EQ(Caret(), (TCodePoint{6, 1}));
+
+  Run("AcFindNext");
+  EXPECT_EQ(Caret(), (TCodePoint{12, 2}));  // the upper-case one is skipped
+  Dialogs.QueueMessage(TModalResult::mrOk);
+  Run("AcFindNext");
+  EXPECT_EQ(LastPrompt(), kNoMore("alpha"));
+  EXPECT_EQ(Dialogs.Prompts().back().Type, TMsgDlgType::mtInformation);
+  EXPECT_EQ(Dialogs.Prompts().back().Buttons, TMsgDlgButtons(mbOK));
+  // The search text went to the front of the history.
+  EXPECT_EQ(Form->FindDialog.FindHistory.Text(), "alpha\r\n");
+}
+
+TEST_F(TFindReplaceTest, NotFoundMessagesNameTheText) {
+  Make({"velmora", Dir.Write("a.txt", "abc\n")});
+  const struct {
+    const char* Command;
+    std::string Find;
+    std::string Message;
+  } cases[] = {
+      {"AcFind", "xyz", kNotFound("xyz")},
+      {"AcFind", "", kNotFound("")},  // an empty text finds nothing
+      {"AcFindNext", "", kNoMore("")},
+  };
+  for (const auto& c : cases) {
+    Form->FindDialog.FindText = c.Find;
+    Answer(c.Find, "", soWholeText);
+    Dialogs.QueueMessage(TModalResult::mrOk);
+    Run(c.Command);
+    EXPECT_EQ(LastPrompt(), c.Message) << c.Command;
+  }
+  EXPECT_EQ(Text(), "abc\r\n");
+}
+
+TEST_F(TFindReplaceTest, CancellingTheDialogSearchesNothing) {
+  Make({"velmora", Dir.Write("a.txt", "abc abc\n")});
+  Answer("abc", "", soWholeText, false, /*ok=*/false);
+  Run("AcFind");
+  EXPECT_FALSE(Editor().HasSelection());
+  EXPECT_EQ(Form->FindDialog.FindText, "");
+  EXPECT_TRUE(Dialogs.Prompts().empty());
+  EXPECT_EQ(Form->FindDialog.FindHistory.Count(), 0);
+}
+
+TEST_F(TFindReplaceTest, ReplaceNextNeedsAReplaceFirst) {
+  Make({"velmora", Dir.Write("a.txt", "a a a\n")});
+  EXPECT_FALSE(Enabled("AcReplaceNext"));
+  // The command itself explains why it does nothing.
+  Dialogs.QueueMessage(TModalResult::mrOk);
+  Form->AcReplaceNextExecute();
+  EXPECT_EQ(LastPrompt(), kReplaceFirst);
+
+  Answer("a", "b", soWholeText);
+  Run("AcReplace");
+  EXPECT_EQ(Shown.back().Kind, TVFindReplaceDialogKind::dkReplace);
+  EXPECT_EQ(Text(), "b a a\r\n");
+  EXPECT_TRUE(Enabled("AcReplaceNext"));
+  Run("AcReplaceNext");
+  EXPECT_EQ(Text(), "b b a\r\n");
+  EXPECT_EQ(Form->FindDialog.ReplaceHistory.Text(), "b\r\n");
+
+  // "Suchen" takes the replacing away again.
+  Answer("a", "", soWholeText);
+  Run("AcFind");
+  EXPECT_FALSE(Enabled("AcReplaceNext"));
+}
+
+TEST_F(TFindReplaceTest, ConfirmedReplacementsFollowTheAnswers) {
+  const std::string question = "Möchten Sie dieses Vorkommen von \"x\" durch \"yy\" ersetzen?";
+  const struct {
+    std::vector<TModalResult> Answers;
+    bool ReplaceAll;
+    std::string Result;
+  } cases[] = {
+      {{TModalResult::mrYes}, false, "yy x x x\r\n"},
+      {{TModalResult::mrNo}, false, "x x x x\r\n"},
+      {{TModalResult::mrYes, TModalResult::mrNo, TModalResult::mrYes, TModalResult::mrYes}, true,
+       "yy x yy yy\r\n"},
+      {{TModalResult::mrNo, TModalResult::mrCancel}, true, "x x x x\r\n"},
+      {{TModalResult::mrNo, TModalResult::mrAll}, true, "x yy yy yy\r\n"},
+      // Closing the question otherwise keeps the editor's own choice: stop.
+      {{TModalResult::mrYes, TModalResult::mrNone}, true, "yy x x x\r\n"},
+  };
+  for (const auto& c : cases) {
+    Make({"velmora", Dir.Write("a.txt", "x x x x\n")});
+    Dialogs.Reset();
+    for (TModalResult answer : c.Answers) Dialogs.QueueMessage(answer);
+    Answer("x", "yy", soWholeText | soPrompt, c.ReplaceAll);
+    Run("AcReplace");
+    EXPECT_EQ(Text(), c.Result);
+    ASSERT_EQ(Dialogs.Prompts().size(), c.Answers.size());
+    EXPECT_EQ(LastPrompt(), question);
+    EXPECT_EQ(Dialogs.Prompts()[0].Type, TMsgDlgType::mtConfirmation);
+    EXPECT_EQ(Dialogs.Prompts()[0].Buttons, TMsgDlgButtons(mbYes | mbNo | mbCancel | mbAll));
+  }
+}
+
+TEST_F(TFindReplaceTest, ReplaceAllStaysForReplaceNext) {
+  Make({"velmora", Dir.Write("a.txt", "a a\na a\n")});
+  Answer("a", "b", soWholeText, /*replaceAll=*/true);
+  Run("AcReplace");
+  EXPECT_EQ(Text(), "b b\r\nb b\r\n");
+  EXPECT_TRUE(Form->FindDialog.FindOptions & soReplaceAll);
+
+  // New occurrences before and after the caret: only those after it go.
+  Editor().Lines().SetText("a\na a\n");
+  Editor().SetCaretPos({1, 2});
+  Run("AcReplaceNext");
+  EXPECT_EQ(Text(), "a\r\nb b\r\n");
+}
+
+TEST_F(TFindReplaceTest, AllDocumentsBeginsAtTheFirstTabAndGoesOnTabByTab) {
+  const std::string a = Dir.Write("a.txt", "nichts\n");
+  const std::string b = Dir.Write("b.txt", "hier nicht\n");
+  const std::string c = Dir.Write("c.txt", "ziel und ziel\n");
+  Make({"velmora", a, b, c});
+  ASSERT_EQ(Edit().TabCount(), 3);
+  Edit().Tab(1)->SetNotebookIndex(1);
+  Edit().SetActiveTab(Edit().Tab(1));
+  Edit().Tab(2)->Editor().SetCaretPos({1, 1});
+
+  Answer("ziel", "", soWholeText | soSearchAllDocuments);
+  Run("AcFind");
+  EXPECT_EQ(Tab()->FileName(), c);
+  EXPECT_EQ(Caret(), (TCodePoint{5, 1}));
+  EXPECT_EQ(Form->Caption(), "c.txt - Velmora");
+  // Every tab shows its text editor again.
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Edit().Tab(i)->NotebookIndex(), 0);
+
+  Run("AcFindNext");
+  EXPECT_EQ(Caret(), (TCodePoint{14, 1}));
+  // Nothing after the last tab: the search stays there and says so.
+  Dialogs.QueueMessage(TModalResult::mrOk);
+  Run("AcFindNext");
+  EXPECT_EQ(LastPrompt(), kNoMore("ziel"));
+  EXPECT_EQ(Tab()->FileName(), c);
+
+  // "Weitersuchen" from the first tab goes on from each tab's own caret.
+  Edit().SetActiveTab(Edit().Tab(0));
+  Edit().Tab(2)->Editor().SetCaretPos({1, 1});
+  Run("AcFindNext");
+  EXPECT_EQ(Tab()->FileName(), c);
+  EXPECT_EQ(Caret(), (TCodePoint{5, 1}));
+}
+
+TEST_F(TFindReplaceTest, ReplaceAllOverAllDocumentsStopsAtTheFirstTabWithMatches) {
+  const std::string a = Dir.Write("a.txt", "eins\n");
+  const std::string b = Dir.Write("b.txt", "zwei zwei\n");
+  const std::string c = Dir.Write("c.txt", "zwei\n");
+  Make({"velmora", a, b, c});
+  // A search without all documents leaves the start at the first tab for a
+  // later replace over all of them.
+  ASSERT_EQ(Tab()->FileName(), c);
+  Answer("zwei", "", soWholeText);
+  Run("AcFind");
+  ASSERT_EQ(Selected(), "zwei");
+  Answer("zwei", "2", soWholeText | soSearchAllDocuments | soStartAtBeginning, true);
+  Run("AcReplace");
+  EXPECT_EQ(Tab()->FileName(), b);
+  EXPECT_EQ(Text(), "2 2\r\n");
+  EXPECT_EQ(Edit().Tab(2)->Editor().Lines().Text(), "zwei\r\n");
+}
+
+TEST_F(TFindReplaceTest, TextsWithUmlautsMeetTheDocumentsCodePage) {
+  // "Größe" in Windows-1252, as the file holds it.
+  Make({"velmora", Dir.Write("a.txt", "Gr\xf6\xdf" "e und Gr\xf6\xdf" "e\n")});
+  Dialogs.QueueMessage(TModalResult::mrYes);
+  Dialogs.QueueMessage(TModalResult::mrCancel);
+  Answer("Größe", "Maß", soWholeText | soPrompt, true);
+  Run("AcReplace");
+  EXPECT_EQ(Dialogs.Prompts()[0].Text, "Möchten Sie dieses Vorkommen von \"Größe\" durch \"Maß\" ersetzen?");
+  EXPECT_EQ(Text(), "Ma\xdf und Gr\xf6\xdf" "e\r\n");
+}
+
+}  // namespace
+}  // namespace velmora::test
