@@ -1,6 +1,8 @@
 // Searching and replacing through the window's commands: the dialog's
 // answers are scripted, the messages and confirmations are the program's.
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 
 #include "MainFormFixture.h"
 #include "editor/qt/CodeEditorWidget.h"
@@ -217,6 +219,27 @@ TEST_F(TFindReplaceTest, TextsWithUmlautsMeetTheDocumentsCodePage) {
   Run("AcReplace");
   EXPECT_EQ(Dialogs.Prompts()[0].Text, "Möchten Sie dieses Vorkommen von \"Größe\" durch \"Maß\" ersetzen?");
   EXPECT_EQ(Text(), "Ma\xdf und Gr\xf6\xdf" "e\r\n");
+}
+
+TEST_F(TFindReplaceTest, KeysInTheEditorReachTheFindCommands) {
+  Make({"velmora", Dir.Write("a.txt", "ab ab ab\n")});
+  QWidget* editor = &Tab()->EditorWidget();
+  auto press = [editor](int key, Qt::KeyboardModifiers mods, quint32 scanCode, quint32 keySym) {
+    QKeyEvent event(QEvent::KeyPress, key, mods, scanCode, keySym, 0, {});
+    QApplication::sendEvent(editor, &event);
+  };
+  Answer("ab", "X", soWholeText);
+  press(Qt::Key_F, Qt::ControlModifier, 41, 'f');  // Ctrl+F
+  EXPECT_EQ(Caret(), (TCodePoint{3, 1}));
+  press(Qt::Key_F3, Qt::NoModifier, 69, 0xffc0);  // F3
+  EXPECT_EQ(Caret(), (TCodePoint{6, 1}));
+  press(Qt::Key_R, Qt::ControlModifier, 27, 'r');  // Ctrl+R: replace, not the file types
+  EXPECT_EQ(Text(), "ab ab X\r\n");
+  ASSERT_EQ(Shown.size(), 2u);
+  EXPECT_EQ(Shown[1].Kind, TVFindReplaceDialogKind::dkReplace);
+  Dialogs.QueueMessage(TModalResult::mrOk);
+  press(Qt::Key_F4, Qt::NoModifier, 70, 0xffc1);  // F4
+  EXPECT_EQ(LastPrompt(), kNoMore("ab"));
 }
 
 }  // namespace
