@@ -237,6 +237,9 @@ class TFrmMain : public QMainWindow {
   void ConfigureMultiEdit();
   void ConfigureFindDialog();
   void AttachToolBarDropDowns();
+  // The separator beside the gutter button is a button of its own: a click
+  // on it shows or hides the gutter.
+  void WatchGutterSeparator();
   void CreateSettingsComponents();
   void AttachRecentFilesToOpenButton();
   TSettingsClients SettingsClients() const;
@@ -269,6 +272,7 @@ class TFrmMain : public QMainWindow {
   QLabel* Panels_[5] = {};
   QLabel* PreviewPanels_[2] = {};
   std::vector<QAction*> Actions_;
+  QPointer<QWidget> GutterSeparator_;
   std::map<std::string, QAction*> ActionsByName_;
   std::map<TShortCut, QAction*> ShortCuts_;
   std::vector<THighlighterComponent> Highlighters_;

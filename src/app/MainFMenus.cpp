@@ -212,6 +212,24 @@ void TFrmMain::AttachToolBarDropDowns() {
   AttachDropDown(ToolBar_, Action("AcOpen"), PopUpMRU);
   AttachDropDown(ToolBar_, Action("AcPaste"), PopupInsert);
   AttachDropDown(ToolBar_, Action("AcOpenWithStdTool"), PopUpTools);
+  WatchGutterSeparator();
+}
+
+void TFrmMain::WatchGutterSeparator() {
+  if (GutterSeparator_) GutterSeparator_->removeEventFilter(this);
+  GutterSeparator_ = nullptr;
+  const QList<QAction*> items = ToolBar_->actions();
+  const qsizetype gutter = items.indexOf(Action("AcShowGutter"));
+  if (gutter < 0) return;
+  // The one just before it, else the one just after it.
+  QAction* separator = nullptr;
+  if (gutter > 0 && items[gutter - 1]->isSeparator()) separator = items[gutter - 1];
+  else if (gutter + 1 < items.size() && items[gutter + 1]->isSeparator()) separator = items[gutter + 1];
+  if (!separator) return;
+  GutterSeparator_ = ToolBar_->widgetForAction(separator);
+  if (!GutterSeparator_) return;
+  GutterSeparator_->setToolTip(Action("AcShowGutter")->toolTip());
+  GutterSeparator_->installEventFilter(this);
 }
 
 bool TFrmMain::ToolBarFlat() const { return ToolBar_->property("Flat").toBool(); }

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStackedWidget>
@@ -205,6 +206,47 @@ TEST_F(TMainFormUiTest, ShiftDigitKeysWorkOnAGermanLayout) {
                 QKeyEvent(QEvent::KeyPress, Qt::Key_F3, Qt::ControlModifier | Qt::ShiftModifier, 69,
                           0xffc0, 0, {}))),
             Form->Action("AcOpenWithTool3"));
+}
+
+// A left click on a tool-bar item's widget, as the mouse gives it.
+void Click(QWidget* target) {
+  const QPointF at(target->width() / 2.0, target->height() / 2.0);
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent event(type, at, target->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+  }
+}
+
+QWidget* SeparatorBefore(TFrmMain& form, const char* name) {
+  const QList<QAction*> items = form.ToolBar()->actions();
+  const qsizetype at = items.indexOf(form.Action(name));
+  if (at <= 0 || !items[at - 1]->isSeparator()) return nullptr;
+  return form.ToolBar()->widgetForAction(items[at - 1]);
+}
+
+TEST_F(TMainFormUiTest, TheSeparatorBesideTheGutterButtonTogglesTheGutter) {
+  Make();
+  Form->show();
+  QWidget* separator = SeparatorBefore(*Form, "AcShowGutter");
+  ASSERT_NE(separator, nullptr);
+  const bool shown = Edit().ShowGutter();
+  Click(separator);
+  EXPECT_NE(Edit().ShowGutter(), shown);
+  EXPECT_EQ(Editor().Gutter().Visible(), !shown);
+  Click(separator);
+  EXPECT_EQ(Edit().ShowGutter(), shown);
+  // Other separators are only separators.
+  Click(SeparatorBefore(*Form, "AcPrintPreview"));
+  EXPECT_EQ(Edit().ShowGutter(), shown);
+
+  // A user's own layout keeps the rule wherever the button now is.
+  Form->ApplyToolBarLayout({Form->ActionIndex(Form->Action("AcNew")), -2,
+                            Form->ActionIndex(Form->Action("AcShowGutter"))});
+  separator = SeparatorBefore(*Form, "AcShowGutter");
+  ASSERT_NE(separator, nullptr);
+  Click(separator);
+  EXPECT_NE(Edit().ShowGutter(), shown);
 }
 
 TEST_F(TMainFormUiTest, EscapeClosesThroughTheCloseQuery) {
