@@ -6,6 +6,7 @@
 
 #include "MainFormFixture.h"
 #include "editor/qt/CodeEditorWidget.h"
+#include "support/ScriptedFindForm.h"
 
 namespace velmora::test {
 namespace {
@@ -16,14 +17,7 @@ struct TFindReplaceTest : TMainFormTest {
   // The user's answer to the next find/replace form.
   void Answer(std::string find, std::string replace, TVFindReplaceOptions options,
               bool replaceAll = false, bool ok = true) {
-    Form->FindDialog.ShowForm = [=, this](TFindFormState& state) {
-      Shown.push_back(state);
-      state.FindText = find;
-      state.ReplaceText = replace;
-      state.Options = options;
-      state.ReplaceAll = replaceAll;
-      return ok;
-    };
+    Form->FindDialog.ShowForm = ScriptedFindForm(Shown, {find, replace, options, replaceAll, ok});
   }
   std::string Selected() { return Editor().SelectedText(); }
   std::string Text() { return Editor().Lines().Text(); }

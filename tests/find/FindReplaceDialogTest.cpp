@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "find/VFindReplaceDialog.h"
+#include "support/ScriptedFindForm.h"
 
 namespace velmora::test {
 namespace {
@@ -29,14 +30,7 @@ struct TFindReplaceDialogTest : testing::Test {
   // The user's answer to the next form.
   void Answer(bool ok, std::string find, std::string replace, TVFindReplaceOptions options,
               bool replaceAll = false) {
-    Dialog.ShowForm = [=, this](TFindFormState& state) {
-      Shown.push_back(state);
-      state.FindText = find;
-      state.ReplaceText = replace;
-      state.Options = options;
-      state.ReplaceAll = replaceAll;
-      return ok;
-    };
+    Dialog.ShowForm = ScriptedFindForm(Shown, {find, replace, options, replaceAll, ok});
   }
 };
 
