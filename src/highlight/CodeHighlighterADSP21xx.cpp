@@ -53,14 +53,9 @@ const TCodeHashEntryList& Keywords() {
         "TRUE", "SWCOND", "FLAG_IN",
     };
     TCodeHashEntryList l;
-    auto add = [&l](const char* word, int kind) {
-      int sum = 0;
-      for (const char* c = word; *c; ++c) sum += kValues[static_cast<unsigned char>(*c)];
-      l.AddEntry(sum % kSlots, std::make_unique<TCodeHashEntry>(word, kind));
-    };
-    for (const char* w : kKeys) add(w, K::tkKey);
-    for (const char* w : kRegisters) add(w, K::tkRegister);
-    for (const char* w : kConditions) add(w, K::tkCondition);
+    AddWordsBySum(l, kKeys, K::tkKey, kValues, kSlots);
+    AddWordsBySum(l, kRegisters, K::tkRegister, kValues, kSlots);
+    AddWordsBySum(l, kConditions, K::tkCondition, kValues, kSlots);
     return l;
   }();
   return list;
@@ -69,23 +64,17 @@ const TCodeHashEntryList& Keywords() {
 }  // namespace
 
 TADSP21xxHighlighter::TADSP21xxHighlighter() {
-  auto make = [this](const char* name, TFontStyles style = 0, TColor foreground = clNone) {
-    auto attribute = std::make_unique<TCodeHighlighterAttributes>(name);
-    attribute->SetStyle(style);
-    attribute->SetForeground(foreground);
-    return AddAttribute(std::move(attribute));
-  };
-  CommentAttri_ = make("Comment", fsItalic, clTeal);
-  IdentifierAttri_ = make("Identifier");
-  KeyAttri_ = make("Reserved word", fsBold);
-  NumberAttri_ = make("Number", 0, clOlive);
-  RegisterAttri_ = make("Register", 0, clBlue);
-  ConditionAttri_ = make("Condition", 0, clFuchsia);
-  SpaceAttri_ = make("Space");
-  SymbolAttri_ = make("Symbol");
-  StringAttri_ = make("String");
-  NullAttri_ = make("Null");
-  UnknownAttri_ = make("Unknown word");
+  CommentAttri_ = MakeAttribute("Comment", fsItalic, clTeal);
+  IdentifierAttri_ = MakeAttribute("Identifier");
+  KeyAttri_ = MakeAttribute("Reserved word", fsBold);
+  NumberAttri_ = MakeAttribute("Number", 0, clOlive);
+  RegisterAttri_ = MakeAttribute("Register", 0, clBlue);
+  ConditionAttri_ = MakeAttribute("Condition", 0, clFuchsia);
+  SpaceAttri_ = MakeAttribute("Space");
+  SymbolAttri_ = MakeAttribute("Symbol");
+  StringAttri_ = MakeAttribute("String");
+  NullAttri_ = MakeAttribute("Null");
+  UnknownAttri_ = MakeAttribute("Unknown word");
   ConnectAttributes([this](TCodeHighlighterAttributes&) { AttributesChanged(); });
 
   KindAttri_ = {CommentAttri_, IdentifierAttri_, KeyAttri_,    NumberAttri_, RegisterAttri_, ConditionAttri_,
@@ -96,17 +85,12 @@ TADSP21xxHighlighter::TADSP21xxHighlighter() {
 }
 
 void TADSP21xxHighlighter::MakeProcTable() {
-  for (int c = 0; c < 256; ++c) {
-    TProc proc = &TADSP21xxHighlighter::SymbolProc;
-    if (c == 0) proc = &TADSP21xxHighlighter::NullProc;
-    else if (c == '\n') proc = &TADSP21xxHighlighter::LFProc;
-    else if (c == '\r') proc = &TADSP21xxHighlighter::CRProc;
-    else if (c <= 32) proc = &TADSP21xxHighlighter::SpaceProc;
-    else if (IsDecimalDigit(static_cast<unsigned char>(c))) proc = &TADSP21xxHighlighter::NumberProc;
-    else if (kIdent[static_cast<std::size_t>(c)]) proc = &TADSP21xxHighlighter::IdentProc;
-    else if (c >= 127) proc = &TADSP21xxHighlighter::UnknownProc;
-    Procs_[static_cast<std::size_t>(c)] = proc;
-  }
+  FillProcTable([](unsigned char c) -> TProc {
+    if (IsDecimalDigit(c)) return &TADSP21xxHighlighter::NumberProc;
+    if (kIdent[c]) return &TADSP21xxHighlighter::IdentProc;
+    if (c >= 127) return &TADSP21xxHighlighter::UnknownProc;
+    return &TADSP21xxHighlighter::SymbolProc;
+  });
   Procs_['"'] = &TADSP21xxHighlighter::StringProc;
   Procs_['\''] = &TADSP21xxHighlighter::StringProc;
   Procs_['.'] = &TADSP21xxHighlighter::PointProc;
@@ -155,16 +139,7 @@ void TADSP21xxHighlighter::BraceCommentBody() {
 }
 
 void TADSP21xxHighlighter::CCommentBody() {
-  for (;;) {
-    const unsigned char c = Cur();
-    if (IsLineBreakOrNul(c)) return;
-    if (c == '*' && At(Run_ + 1) == '/') {
-      Run_ += 2;
-      Range_ = rsNormal;
-      return;
-    }
-    ++Run_;
-  }
+  if (RunPastPair('*', '/')) Range_ = rsNormal;
 }
 
 void TADSP21xxHighlighter::BraceOpenProc() {
@@ -183,63 +158,26 @@ void TADSP21xxHighlighter::SlashProc() {
     CCommentBody();
   } else if (next == '/') {
     TokenKind_ = tkComment;
-    while (!IsLineBreakOrNul(Cur())) ++Run_;
+    RunToLineEnd();
   } else {
     SymbolProc();
   }
 }
 
-void TADSP21xxHighlighter::NullProc() {
-  if (AtEmbeddedNul()) {
-    UnknownProc();
-    return;
-  }
-  TokenKind_ = tkNull;
-}
-
-void TADSP21xxHighlighter::SpaceProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-  SpaceRun();
-}
-
-void TADSP21xxHighlighter::LFProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-}
-
-void TADSP21xxHighlighter::CRProc() {
-  TokenKind_ = tkSpace;
-  CRRun();
-}
+void TADSP21xxHighlighter::NullProc() { NulToken(tkUnknown); }
 
 void TADSP21xxHighlighter::StringProc() {
   TokenKind_ = tkString;
   const unsigned char quote = Cur();
   ++Run_;
-  while (!IsLineBreakOrNul(Cur()) && Cur() != quote) ++Run_;
-  if (Cur() == quote) ++Run_;
+  RunPast(quote);
 }
 
 // Decimal and fractional constants ("0.5r"), and "0x" hexadecimal.
 void TADSP21xxHighlighter::NumberProc() {
   TokenKind_ = tkNumber;
-  if (Cur() == '0' && (At(Run_ + 1) == 'x' || At(Run_ + 1) == 'X') && IsHexDigit(At(Run_ + 2))) {
-    Run_ += 2;
-    while (IsHexDigit(Cur())) ++Run_;
-    return;
-  }
-  while (IsDecimalDigit(Cur())) ++Run_;
-  if (Cur() == '.' && IsDecimalDigit(At(Run_ + 1))) {
-    ++Run_;
-    while (IsDecimalDigit(Cur())) ++Run_;
-  }
-  if ((Cur() == 'e' || Cur() == 'E') &&
-      (IsDecimalDigit(At(Run_ + 1)) ||
-       ((At(Run_ + 1) == '+' || At(Run_ + 1) == '-') && IsDecimalDigit(At(Run_ + 2))))) {
-    Run_ += 2;
-    while (IsDecimalDigit(Cur())) ++Run_;
-  }
+  if (HexPrefixRun()) return;
+  DecimalNumberRun();
   if (Cur() == 'r' || Cur() == 'R') ++Run_;
 }
 

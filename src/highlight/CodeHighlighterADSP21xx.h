@@ -9,7 +9,7 @@
 
 namespace velmora {
 
-class TADSP21xxHighlighter final : public TCodeScanHighlighter {
+class TADSP21xxHighlighter final : public TCodeProcScanHighlighter<TADSP21xxHighlighter> {
  public:
   enum TTokenKind : int {
     tkComment, tkIdentifier, tkKey, tkNumber, tkRegister, tkCondition, tkSpace, tkSymbol,
@@ -50,26 +50,22 @@ class TADSP21xxHighlighter final : public TCodeScanHighlighter {
   TCodeHighlighterAttributes* UnknownAttri() const { return UnknownAttri_; }
 
  private:
-  using TProc = void (TADSP21xxHighlighter::*)();
+  friend TCodeProcScanHighlighter<TADSP21xxHighlighter>;
 
   void MakeProcTable();
   void BraceCommentBody();
   void CCommentBody();
 
   void BraceOpenProc();
-  void CRProc();
   void IdentProc();
-  void LFProc();
   void NullProc();
   void NumberProc();
   void PointProc();
   void SlashProc();
-  void SpaceProc();
   void StringProc();
   void SymbolProc();
   void UnknownProc();
 
-  std::array<TProc, 256> Procs_{};
   std::array<TCodeHighlighterAttributes*, tkUnknown + 1> KindAttri_{};
   TTokenKind TokenKind_ = tkNull;
   TRangeState Range_ = rsNormal;

@@ -61,21 +61,15 @@ const TCodeHashEntryList& Keywords() {
 }  // namespace
 
 TAWKHighlighter::TAWKHighlighter() {
-  auto make = [this](const char* name, TFontStyles style = 0, TColor foreground = clNone) {
-    auto attribute = std::make_unique<TCodeHighlighterAttributes>(name);
-    attribute->SetStyle(style);
-    attribute->SetForeground(foreground);
-    return AddAttribute(std::move(attribute));
-  };
-  CommentAttri_ = make("Comment", 0, clBlue);
-  IdentifierAttri_ = make("Identifier");
-  InternalFunctionAttri_ = make("Internal function", fsBold, 0x408080);
-  KeyAttri_ = make("Reserved word", fsBold, 0xFF0080);
-  NumberAttri_ = make("Number");
-  SpaceAttri_ = make("Space");
-  StringAttri_ = make("String", 0, clTeal);
-  SymbolAttri_ = make("Symbol", fsBold);
-  SystemValueAttri_ = make("System value", fsBold, 0x0080FF);
+  CommentAttri_ = MakeAttribute("Comment", 0, clBlue);
+  IdentifierAttri_ = MakeAttribute("Identifier");
+  InternalFunctionAttri_ = MakeAttribute("Internal function", fsBold, 0x408080);
+  KeyAttri_ = MakeAttribute("Reserved word", fsBold, 0xFF0080);
+  NumberAttri_ = MakeAttribute("Number");
+  SpaceAttri_ = MakeAttribute("Space");
+  StringAttri_ = MakeAttribute("String", 0, clTeal);
+  SymbolAttri_ = MakeAttribute("Symbol", fsBold);
+  SystemValueAttri_ = MakeAttribute("System value", fsBold, 0x0080FF);
   ConnectAttributes([this](TCodeHighlighterAttributes&) { AttributesChanged(); });
 
   KindAttri_ = {CommentAttri_, IdentifierAttri_, InternalFunctionAttri_, KeyAttri_,
@@ -86,17 +80,12 @@ TAWKHighlighter::TAWKHighlighter() {
 }
 
 void TAWKHighlighter::MakeProcTable() {
-  for (int c = 0; c < 256; ++c) {
-    TProc proc = &TAWKHighlighter::SymbolProc;
-    if (c == 0) proc = &TAWKHighlighter::NullProc;
-    else if (c == '\n') proc = &TAWKHighlighter::LFProc;
-    else if (c == '\r') proc = &TAWKHighlighter::CRProc;
-    else if (c <= 32) proc = &TAWKHighlighter::SpaceProc;
-    else if (IsDecimalDigit(static_cast<unsigned char>(c))) proc = &TAWKHighlighter::NumberProc;
-    else if (kIdent[static_cast<std::size_t>(c)]) proc = &TAWKHighlighter::IdentProc;
-    else if (c >= 127) proc = &TAWKHighlighter::UnknownProc;
-    Procs_[static_cast<std::size_t>(c)] = proc;
-  }
+  FillProcTable([](unsigned char c) -> TProc {
+    if (IsDecimalDigit(c)) return &TAWKHighlighter::NumberProc;
+    if (kIdent[c]) return &TAWKHighlighter::IdentProc;
+    if (c >= 127) return &TAWKHighlighter::UnknownProc;
+    return &TAWKHighlighter::SymbolProc;
+  });
   Procs_['"'] = &TAWKHighlighter::StringProc;
   Procs_['\''] = &TAWKHighlighter::StringProc;
   Procs_['#'] = &TAWKHighlighter::CommentProc;
@@ -135,33 +124,11 @@ void TAWKHighlighter::NextToken() {
   }
 }
 
-void TAWKHighlighter::NullProc() {
-  if (AtEmbeddedNul()) {
-    UnknownProc();
-    return;
-  }
-  TokenKind_ = tkNull;
-}
-
-void TAWKHighlighter::SpaceProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-  SpaceRun();
-}
-
-void TAWKHighlighter::LFProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-}
-
-void TAWKHighlighter::CRProc() {
-  TokenKind_ = tkSpace;
-  CRRun();
-}
+void TAWKHighlighter::NullProc() { NulToken(tkUnknown); }
 
 void TAWKHighlighter::CommentProc() {
   TokenKind_ = tkComment;
-  while (!IsLineBreakOrNul(Cur())) ++Run_;
+  RunToLineEnd();
 }
 
 // A backslash takes the next character with it, so an escaped quote does not
@@ -187,28 +154,19 @@ void TAWKHighlighter::FieldRefProc() {
     return;
   }
   TokenKind_ = tkSystemValue;
-  while (IsDecimalDigit(Cur())) ++Run_;
+  DigitRun();
 }
 
 // Decimal, "0x" hexadecimal and floating numbers with an exponent.
 void TAWKHighlighter::NumberProc() {
   TokenKind_ = tkNumber;
-  if (Cur() == '0' && (At(Run_ + 1) == 'x' || At(Run_ + 1) == 'X') && IsHexDigit(At(Run_ + 2))) {
-    Run_ += 2;
-    while (IsHexDigit(Cur())) ++Run_;
-    return;
-  }
-  while (IsDecimalDigit(Cur())) ++Run_;
+  if (HexPrefixRun()) return;
+  DigitRun();
   if (Cur() == '.') {
     ++Run_;
-    while (IsDecimalDigit(Cur())) ++Run_;
+    DigitRun();
   }
-  if ((Cur() == 'e' || Cur() == 'E') &&
-      (IsDecimalDigit(At(Run_ + 1)) ||
-       ((At(Run_ + 1) == '+' || At(Run_ + 1) == '-') && IsDecimalDigit(At(Run_ + 2))))) {
-    Run_ += 2;
-    while (IsDecimalDigit(Cur())) ++Run_;
-  }
+  ExponentRun();
 }
 
 void TAWKHighlighter::SlashProc() {

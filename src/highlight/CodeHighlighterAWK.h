@@ -9,7 +9,7 @@
 
 namespace velmora {
 
-class TAWKHighlighter final : public TCodeScanHighlighter {
+class TAWKHighlighter final : public TCodeProcScanHighlighter<TAWKHighlighter> {
  public:
   enum TTokenKind : int {
     tkComment, tkIdentifier, tkInternalFunction, tkKey, tkNull, tkNumber, tkSpace, tkString,
@@ -40,26 +40,22 @@ class TAWKHighlighter final : public TCodeScanHighlighter {
   TCodeHighlighterAttributes* SystemValueAttri() const { return SystemValueAttri_; }
 
  private:
-  using TProc = void (TAWKHighlighter::*)();
+  friend TCodeProcScanHighlighter<TAWKHighlighter>;
 
   void MakeProcTable();
 
   void CommentProc();
-  void CRProc();
   void FieldRefProc();
   void IdentProc();
-  void LFProc();
   void NullProc();
   void NumberProc();
   void PointProc();
   void RegexProc();
   void SlashProc();
-  void SpaceProc();
   void StringProc();
   void SymbolProc();
   void UnknownProc();
 
-  std::array<TProc, 256> Procs_{};
   std::array<TCodeHighlighterAttributes*, tkUnknown + 1> KindAttri_{};
   TTokenKind TokenKind_ = tkNull;
   // The last token before blanks ended an operand, so "/" divides rather than

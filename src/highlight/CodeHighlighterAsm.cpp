@@ -58,18 +58,13 @@ int TAsmHighlighter::HashKey(std::string_view word) {
 }
 
 TAsmHighlighter::TAsmHighlighter() {
-  auto make = [this](const char* name, TFontStyles style = 0) {
-    auto attribute = std::make_unique<TCodeHighlighterAttributes>(name);
-    attribute->SetStyle(style);
-    return AddAttribute(std::move(attribute));
-  };
-  CommentAttri_ = make("Comment", fsItalic);
-  IdentifierAttri_ = make("Identifier");
-  KeyAttri_ = make("Reserved word", fsBold);
-  NumberAttri_ = make("Number");
-  SpaceAttri_ = make("Space");
-  StringAttri_ = make("String");
-  SymbolAttri_ = make("Symbol");
+  CommentAttri_ = MakeAttribute("Comment", fsItalic);
+  IdentifierAttri_ = MakeAttribute("Identifier");
+  KeyAttri_ = MakeAttribute("Reserved word", fsBold);
+  NumberAttri_ = MakeAttribute("Number");
+  SpaceAttri_ = MakeAttribute("Space");
+  StringAttri_ = MakeAttribute("String");
+  SymbolAttri_ = MakeAttribute("Symbol");
   ConnectAttributes([this](TCodeHighlighterAttributes&) { AttributesChanged(); });
 
   KindAttri_ = {CommentAttri_, IdentifierAttri_, KeyAttri_,    nullptr,
@@ -84,17 +79,11 @@ TAsmHighlighter::TAsmHighlighter() {
 }
 
 void TAsmHighlighter::MakeProcTable() {
-  for (int c = 0; c < 256; ++c) {
-    const auto uc = static_cast<unsigned char>(c);
-    TProc proc = &TAsmHighlighter::SymbolProc;
-    if (c == 0) proc = &TAsmHighlighter::NullProc;
-    else if (c == '\n') proc = &TAsmHighlighter::LFProc;
-    else if (c == '\r') proc = &TAsmHighlighter::CRProc;
-    else if (c <= 32) proc = &TAsmHighlighter::SpaceProc;
-    else if (IsDecimalDigit(uc)) proc = &TAsmHighlighter::NumberProc;
-    else if (IsIdentChar(uc)) proc = &TAsmHighlighter::IdentProc;
-    Procs_[uc] = proc;
-  }
+  FillProcTable([](unsigned char c) -> TProc {
+    if (IsDecimalDigit(c)) return &TAsmHighlighter::NumberProc;
+    if (IsIdentChar(c)) return &TAsmHighlighter::IdentProc;
+    return &TAsmHighlighter::SymbolProc;
+  });
   Procs_[';'] = &TAsmHighlighter::CommentProc;
   Procs_['#'] = &TAsmHighlighter::CommentProc;
   Procs_['"'] = &TAsmHighlighter::StringProc;
@@ -124,34 +113,11 @@ void TAsmHighlighter::NextToken() {
   (this->*Procs_[Cur()])();
 }
 
-void TAsmHighlighter::NullProc() {
-  if (AtEmbeddedNul()) {
-    TokenKind_ = tkSymbol;
-    ++Run_;
-    return;
-  }
-  TokenKind_ = tkNull;
-}
-
-void TAsmHighlighter::SpaceProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-  SpaceRun();
-}
-
-void TAsmHighlighter::LFProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-}
-
-void TAsmHighlighter::CRProc() {
-  TokenKind_ = tkSpace;
-  CRRun();
-}
+void TAsmHighlighter::NullProc() { NulToken(tkSymbol); }
 
 void TAsmHighlighter::CommentProc() {
   TokenKind_ = tkComment;
-  while (!IsLineBreakOrNul(Cur())) ++Run_;
+  RunToLineEnd();
 }
 
 // Either quote; a doubled quote stands for one inside the text.
@@ -175,10 +141,10 @@ void TAsmHighlighter::NumberProc() {
   TokenKind_ = tkNumber;
   if (Cur() == '0' && (At(Run_ + 1) == 'x' || At(Run_ + 1) == 'X')) {
     Run_ += 2;
-    while (IsHexDigit(Cur())) ++Run_;
+    HexDigitRun();
     return;
   }
-  while (IsHexDigit(Cur())) ++Run_;
+  HexDigitRun();
   const unsigned char suffix = Cur();
   if (suffix == 'h' || suffix == 'H' || suffix == 'o' || suffix == 'O' || suffix == 'q' ||
       suffix == 'Q') {
@@ -187,15 +153,8 @@ void TAsmHighlighter::NumberProc() {
   }
   if (Cur() == '.' && IsDecimalDigit(At(Run_ + 1))) {
     ++Run_;
-    while (IsDecimalDigit(Cur())) ++Run_;
-    if (Cur() == 'e' || Cur() == 'E') {
-      int pos = Run_ + 1;
-      if (At(pos) == '+' || At(pos) == '-') ++pos;
-      if (IsDecimalDigit(At(pos))) {
-        Run_ = pos;
-        while (IsDecimalDigit(Cur())) ++Run_;
-      }
-    }
+    DigitRun();
+    ExponentRun();
   }
 }
 

@@ -9,7 +9,7 @@
 
 namespace velmora {
 
-class TAsmHighlighter final : public TCodeScanHighlighter {
+class TAsmHighlighter final : public TCodeProcScanHighlighter<TAsmHighlighter> {
  public:
   enum TTokenKind : int {
     tkComment, tkIdentifier, tkKey, tkNull, tkNumber, tkSpace, tkString, tkSymbol,
@@ -40,21 +40,17 @@ class TAsmHighlighter final : public TCodeScanHighlighter {
   TCodeHighlighterAttributes* SymbolAttri() const { return SymbolAttri_; }
 
  private:
-  using TProc = void (TAsmHighlighter::*)();
+  friend TCodeProcScanHighlighter<TAsmHighlighter>;
 
   void MakeProcTable();
 
   void CommentProc();
-  void CRProc();
   void IdentProc();
-  void LFProc();
   void NullProc();
   void NumberProc();
-  void SpaceProc();
   void StringProc();
   void SymbolProc();
 
-  std::array<TProc, 256> Procs_{};
   std::array<TCodeHighlighterAttributes*, tkSymbol + 1> KindAttri_{};
   TCodeHashEntryList Keywords_;
   TTokenKind TokenKind_ = tkNull;

@@ -64,11 +64,7 @@ const TCodeHashEntryList& Keywords() {
         "where", "while", "with", "zoom.from.all",
     };
     TCodeHashEntryList l;
-    for (const char* word : kWords) {
-      int sum = 0;
-      for (const char* c = word; *c; ++c) sum += kValues[static_cast<unsigned char>(*c)];
-      l.AddEntry(sum % kSlots, std::make_unique<TCodeHashEntry>(word, TBaanHighlighter::tkKey));
-    }
+    AddWordsBySum(l, kWords, TBaanHighlighter::tkKey, kValues, kSlots);
     return l;
   }();
   return list;
@@ -77,20 +73,15 @@ const TCodeHashEntryList& Keywords() {
 }  // namespace
 
 TBaanHighlighter::TBaanHighlighter() {
-  auto make = [this](const char* name, TFontStyles style = 0) {
-    auto attribute = std::make_unique<TCodeHighlighterAttributes>(name);
-    attribute->SetStyle(style);
-    return AddAttribute(std::move(attribute));
-  };
-  CommentAttri_ = make("Comment", fsItalic);
-  DirectiveAttri_ = make("Directive");
-  IdentifierAttri_ = make("Identifier");
-  KeyAttri_ = make("Reserved word", fsBold);
-  NumberAttri_ = make("Number");
-  SpaceAttri_ = make("Space");
-  StringAttri_ = make("String");
-  SymbolAttri_ = make("Symbol");
-  VariableAttri_ = make("Variable");
+  CommentAttri_ = MakeAttribute("Comment", fsItalic);
+  DirectiveAttri_ = MakeAttribute("Directive");
+  IdentifierAttri_ = MakeAttribute("Identifier");
+  KeyAttri_ = MakeAttribute("Reserved word", fsBold);
+  NumberAttri_ = MakeAttribute("Number");
+  SpaceAttri_ = MakeAttribute("Space");
+  StringAttri_ = MakeAttribute("String");
+  SymbolAttri_ = MakeAttribute("Symbol");
+  VariableAttri_ = MakeAttribute("Variable");
   ConnectAttributes([this](TCodeHighlighterAttributes&) { AttributesChanged(); });
 
   KindAttri_ = {CommentAttri_, DirectiveAttri_, IdentifierAttri_, KeyAttri_,     nullptr,     NumberAttri_,
@@ -100,17 +91,12 @@ TBaanHighlighter::TBaanHighlighter() {
 }
 
 void TBaanHighlighter::MakeProcTable() {
-  for (int c = 0; c < 256; ++c) {
-    TProc proc = &TBaanHighlighter::SymbolProc;
-    if (c == 0) proc = &TBaanHighlighter::NullProc;
-    else if (c == '\n') proc = &TBaanHighlighter::LFProc;
-    else if (c == '\r') proc = &TBaanHighlighter::CRProc;
-    else if (c <= 32) proc = &TBaanHighlighter::SpaceProc;
-    else if (IsDecimalDigit(static_cast<unsigned char>(c))) proc = &TBaanHighlighter::NumberProc;
-    else if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_') proc = &TBaanHighlighter::IdentProc;
-    else if (c >= 127) proc = &TBaanHighlighter::UnknownProc;
-    Procs_[static_cast<std::size_t>(c)] = proc;
-  }
+  FillProcTable([](unsigned char c) -> TProc {
+    if (IsDecimalDigit(c)) return &TBaanHighlighter::NumberProc;
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_') return &TBaanHighlighter::IdentProc;
+    if (c >= 127) return &TBaanHighlighter::UnknownProc;
+    return &TBaanHighlighter::SymbolProc;
+  });
   Procs_['"'] = &TBaanHighlighter::StringProc;
   Procs_['\''] = &TBaanHighlighter::StringProc;
   Procs_['#'] = &TBaanHighlighter::DirectiveProc;
@@ -133,33 +119,11 @@ void TBaanHighlighter::NextToken() {
   (this->*Procs_[Cur()])();
 }
 
-void TBaanHighlighter::NullProc() {
-  if (AtEmbeddedNul()) {
-    UnknownProc();
-    return;
-  }
-  TokenKind_ = tkNull;
-}
-
-void TBaanHighlighter::SpaceProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-  SpaceRun();
-}
-
-void TBaanHighlighter::LFProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-}
-
-void TBaanHighlighter::CRProc() {
-  TokenKind_ = tkSpace;
-  CRRun();
-}
+void TBaanHighlighter::NullProc() { NulToken(tkUnknown); }
 
 void TBaanHighlighter::CommentProc() {
   TokenKind_ = tkComment;
-  while (!IsLineBreakOrNul(Cur())) ++Run_;
+  RunToLineEnd();
 }
 
 // "#include", "#define", "#pragma": the rest of the line, but a trailing "|"
@@ -188,17 +152,7 @@ void TBaanHighlighter::StringProc() {
 
 void TBaanHighlighter::NumberProc() {
   TokenKind_ = tkNumber;
-  while (IsDecimalDigit(Cur())) ++Run_;
-  if (Cur() == '.' && IsDecimalDigit(At(Run_ + 1))) {
-    ++Run_;
-    while (IsDecimalDigit(Cur())) ++Run_;
-  }
-  if ((Cur() == 'e' || Cur() == 'E') &&
-      (IsDecimalDigit(At(Run_ + 1)) ||
-       ((At(Run_ + 1) == '+' || At(Run_ + 1) == '-') && IsDecimalDigit(At(Run_ + 2))))) {
-    Run_ += 2;
-    while (IsDecimalDigit(Cur())) ++Run_;
-  }
+  DecimalNumberRun();
 }
 
 void TBaanHighlighter::IdentProc() {

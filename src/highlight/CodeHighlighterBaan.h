@@ -8,7 +8,7 @@
 
 namespace velmora {
 
-class TBaanHighlighter final : public TCodeScanHighlighter {
+class TBaanHighlighter final : public TCodeProcScanHighlighter<TBaanHighlighter> {
  public:
   enum TTokenKind : int {
     tkComment, tkDirective, tkIdentifier, tkKey, tkNull, tkNumber, tkSpace, tkString, tkSymbol,
@@ -38,23 +38,19 @@ class TBaanHighlighter final : public TCodeScanHighlighter {
   TCodeHighlighterAttributes* VariableAttri() const { return VariableAttri_; }
 
  private:
-  using TProc = void (TBaanHighlighter::*)();
+  friend TCodeProcScanHighlighter<TBaanHighlighter>;
 
   void MakeProcTable();
 
   void CommentProc();
-  void CRProc();
   void DirectiveProc();
   void IdentProc();
-  void LFProc();
   void NullProc();
   void NumberProc();
-  void SpaceProc();
   void StringProc();
   void SymbolProc();
   void UnknownProc();
 
-  std::array<TProc, 256> Procs_{};
   std::array<TCodeHighlighterAttributes*, tkUnknown + 1> KindAttri_{};
   TTokenKind TokenKind_ = tkNull;
 

@@ -41,18 +41,12 @@ const TCodeKeywordTable& Keywords() {
 }  // namespace
 
 TBatHighlighter::TBatHighlighter() {
-  auto make = [this](const char* name, TFontStyles style = 0, TColor foreground = clNone) {
-    auto attribute = std::make_unique<TCodeHighlighterAttributes>(name);
-    attribute->SetStyle(style);
-    attribute->SetForeground(foreground);
-    return AddAttribute(std::move(attribute));
-  };
-  CommentAttri_ = make("Comment", fsItalic, clNavy);
-  IdentifierAttri_ = make("Identifier");
-  KeyAttri_ = make("Key", fsBold);
-  NumberAttri_ = make("Number", 0, clBlue);
-  SpaceAttri_ = make("Space");
-  VariableAttri_ = make("Variable", 0, clGreen);
+  CommentAttri_ = MakeAttribute("Comment", fsItalic, clNavy);
+  IdentifierAttri_ = MakeAttribute("Identifier");
+  KeyAttri_ = MakeAttribute("Key", fsBold);
+  NumberAttri_ = MakeAttribute("Number", 0, clBlue);
+  SpaceAttri_ = MakeAttribute("Space");
+  VariableAttri_ = MakeAttribute("Variable", 0, clGreen);
   ConnectAttributes([this](TCodeHighlighterAttributes&) { AttributesChanged(); });
 
   KindAttri_ = {CommentAttri_, IdentifierAttri_, KeyAttri_,     nullptr,
@@ -62,14 +56,7 @@ TBatHighlighter::TBatHighlighter() {
 }
 
 void TBatHighlighter::MakeProcTable() {
-  for (int c = 0; c < 256; ++c) {
-    TProc proc = &TBatHighlighter::WordProc;
-    if (c == 0) proc = &TBatHighlighter::NullProc;
-    else if (c == '\n') proc = &TBatHighlighter::LFProc;
-    else if (c == '\r') proc = &TBatHighlighter::CRProc;
-    else if (c <= 32) proc = &TBatHighlighter::SpaceProc;
-    Procs_[static_cast<std::size_t>(c)] = proc;
-  }
+  FillProcTable([](unsigned char) -> TProc { return &TBatHighlighter::WordProc; });
   for (unsigned char c : kSeparators) Procs_[c] = &TBatHighlighter::SeparatorProc;
   Procs_['%'] = &TBatHighlighter::PercentProc;
   Procs_['!'] = &TBatHighlighter::ExclamationProc;
@@ -92,33 +79,10 @@ void TBatHighlighter::NextToken() {
 
 void TBatHighlighter::CommentToLineEnd() {
   TokenKind_ = tkComment;
-  while (!IsLineBreakOrNul(Cur())) ++Run_;
+  RunToLineEnd();
 }
 
-void TBatHighlighter::NullProc() {
-  if (AtEmbeddedNul()) {
-    TokenKind_ = tkIdentifier;
-    ++Run_;
-    return;
-  }
-  TokenKind_ = tkNull;
-}
-
-void TBatHighlighter::SpaceProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-  SpaceRun();
-}
-
-void TBatHighlighter::LFProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-}
-
-void TBatHighlighter::CRProc() {
-  TokenKind_ = tkSpace;
-  CRRun();
-}
+void TBatHighlighter::NullProc() { NulToken(tkIdentifier); }
 
 void TBatHighlighter::SeparatorProc() {
   TokenKind_ = tkIdentifier;

@@ -8,7 +8,7 @@
 
 namespace velmora {
 
-class TBatHighlighter final : public TCodeScanHighlighter {
+class TBatHighlighter final : public TCodeProcScanHighlighter<TBatHighlighter> {
  public:
   enum TTokenKind : int {
     tkComment, tkIdentifier, tkKey, tkNull, tkNumber, tkSpace, tkVariable,
@@ -34,22 +34,18 @@ class TBatHighlighter final : public TCodeScanHighlighter {
   TCodeHighlighterAttributes* VariableAttri() const { return VariableAttri_; }
 
  private:
-  using TProc = void (TBatHighlighter::*)();
+  friend TCodeProcScanHighlighter<TBatHighlighter>;
 
   void MakeProcTable();
   void CommentToLineEnd();
   bool AtRemComment() const;
 
-  void CRProc();
   void ExclamationProc();
-  void LFProc();
   void NullProc();
   void PercentProc();
   void SeparatorProc();
-  void SpaceProc();
   void WordProc();
 
-  std::array<TProc, 256> Procs_{};
   std::array<TCodeHighlighterAttributes*, tkVariable + 1> KindAttri_{};
   TTokenKind TokenKind_ = tkNull;
 

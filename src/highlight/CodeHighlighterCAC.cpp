@@ -44,11 +44,7 @@ const TCodeHashEntryList& Keywords() {
         "USING", "VALID", "WAIT", "WHEN", "WHILE", "WITH", "ZAP",
     };
     TCodeHashEntryList l;
-    for (const char* word : kWords) {
-      int sum = 0;
-      for (const char* c = word; *c; ++c) sum += kValues[static_cast<unsigned char>(*c)];
-      l.AddEntry(sum % kSlots, std::make_unique<TCodeHashEntry>(word, TCACHighlighter::tkKey));
-    }
+    AddWordsBySum(l, kWords, TCACHighlighter::tkKey, kValues, kSlots);
     return l;
   }();
   return list;
@@ -56,29 +52,20 @@ const TCodeHashEntryList& Keywords() {
 
 // The word between the dots of ".T.", ".AND." and their kin, case ignored.
 bool SameWord(const char* text, int length, std::string_view upper) {
-  if (static_cast<std::size_t>(length) != upper.size()) return false;
-  for (int i = 0; i < length; ++i)
-    if (kValues[static_cast<unsigned char>(text[i])] != static_cast<unsigned char>(upper[static_cast<std::size_t>(i)]))
-      return false;
-  return true;
+  return MapsTo({text, static_cast<std::size_t>(length)}, upper, kValues);
 }
 
 }  // namespace
 
 TCACHighlighter::TCACHighlighter() {
-  auto make = [this](const char* name, TFontStyles style = 0) {
-    auto attribute = std::make_unique<TCodeHighlighterAttributes>(name);
-    attribute->SetStyle(style);
-    return AddAttribute(std::move(attribute));
-  };
-  CommentAttri_ = make("Comment", fsItalic);
-  IdentifierAttri_ = make("Identifier");
-  KeyAttri_ = make("Reserved word", fsBold);
-  NumberAttri_ = make("Number");
-  SpaceAttri_ = make("Space");
-  StringAttri_ = make("String");
-  OperatorAttri_ = make("Operator");
-  PreprocessorAttri_ = make("Preprocessor");
+  CommentAttri_ = MakeAttribute("Comment", fsItalic);
+  IdentifierAttri_ = MakeAttribute("Identifier");
+  KeyAttri_ = MakeAttribute("Reserved word", fsBold);
+  NumberAttri_ = MakeAttribute("Number");
+  SpaceAttri_ = MakeAttribute("Space");
+  StringAttri_ = MakeAttribute("String");
+  OperatorAttri_ = MakeAttribute("Operator");
+  PreprocessorAttri_ = MakeAttribute("Preprocessor");
   ConnectAttributes([this](TCodeHighlighterAttributes&) { AttributesChanged(); });
 
   KindAttri_ = {CommentAttri_, IdentifierAttri_, KeyAttri_,      nullptr,          NumberAttri_,
@@ -89,16 +76,11 @@ TCACHighlighter::TCACHighlighter() {
 }
 
 void TCACHighlighter::MakeProcTable() {
-  for (int c = 0; c < 256; ++c) {
-    TProc proc = &TCACHighlighter::OperatorProc;
-    if (c == 0) proc = &TCACHighlighter::NullProc;
-    else if (c == '\n') proc = &TCACHighlighter::LFProc;
-    else if (c == '\r') proc = &TCACHighlighter::CRProc;
-    else if (c <= 32) proc = &TCACHighlighter::SpaceProc;
-    else if (IsDecimalDigit(static_cast<unsigned char>(c))) proc = &TCACHighlighter::NumberProc;
-    else if (kIdent[static_cast<std::size_t>(c)]) proc = &TCACHighlighter::IdentProc;
-    Procs_[static_cast<std::size_t>(c)] = proc;
-  }
+  FillProcTable([](unsigned char c) -> TProc {
+    if (IsDecimalDigit(c)) return &TCACHighlighter::NumberProc;
+    if (kIdent[c]) return &TCACHighlighter::IdentProc;
+    return &TCACHighlighter::OperatorProc;
+  });
   Procs_['"'] = &TCACHighlighter::StringProc;
   Procs_['\''] = &TCACHighlighter::StringProc;
   Procs_['#'] = &TCACHighlighter::DirectiveProc;
@@ -145,21 +127,12 @@ bool TCACHighlighter::OnlyBlanksBefore() const {
 }
 
 void TCACHighlighter::CommentBody() {
-  for (;;) {
-    const unsigned char c = Cur();
-    if (IsLineBreakOrNul(c)) return;
-    if (c == '*' && At(Run_ + 1) == '/') {
-      Run_ += 2;
-      Range_ = rsNormal;
-      return;
-    }
-    ++Run_;
-  }
+  if (RunPastPair('*', '/')) Range_ = rsNormal;
 }
 
 void TCACHighlighter::LineCommentProc() {
   TokenKind_ = tkComment;
-  while (!IsLineBreakOrNul(Cur())) ++Run_;
+  RunToLineEnd();
 }
 
 void TCACHighlighter::NullProc() {
@@ -168,22 +141,6 @@ void TCACHighlighter::NullProc() {
     return;
   }
   TokenKind_ = tkNull;
-}
-
-void TCACHighlighter::SpaceProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-  SpaceRun();
-}
-
-void TCACHighlighter::LFProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-}
-
-void TCACHighlighter::CRProc() {
-  TokenKind_ = tkSpace;
-  CRRun();
 }
 
 void TCACHighlighter::SlashProc() {
@@ -224,22 +181,14 @@ void TCACHighlighter::StringProc() {
   TokenKind_ = tkString;
   const unsigned char quote = Cur();
   ++Run_;
-  while (!IsLineBreakOrNul(Cur()) && Cur() != quote) ++Run_;
-  if (Cur() == quote) ++Run_;
+  RunPast(quote);
 }
 
 void TCACHighlighter::NumberProc() {
   TokenKind_ = tkNumber;
-  if (Cur() == '0' && (At(Run_ + 1) == 'x' || At(Run_ + 1) == 'X') && IsHexDigit(At(Run_ + 2))) {
-    Run_ += 2;
-    while (IsHexDigit(Cur())) ++Run_;
-    return;
-  }
-  while (IsDecimalDigit(Cur())) ++Run_;
-  if (Cur() == '.' && IsDecimalDigit(At(Run_ + 1))) {
-    ++Run_;
-    while (IsDecimalDigit(Cur())) ++Run_;
-  }
+  if (HexPrefixRun()) return;
+  DigitRun();
+  FractionRun();
 }
 
 // ".T.", ".F.", ".Y.", ".N." are logical literals and ".AND.", ".OR.",

@@ -9,7 +9,7 @@
 
 namespace velmora {
 
-class TCACHighlighter final : public TCodeScanHighlighter {
+class TCACHighlighter final : public TCodeProcScanHighlighter<TCACHighlighter> {
  public:
   enum TTokenKind : int {
     tkComment, tkIdentifier, tkKey, tkNull, tkNumber, tkSpace, tkString, tkOperator, tkDirective,
@@ -46,7 +46,7 @@ class TCACHighlighter final : public TCodeScanHighlighter {
   TCodeHighlighterAttributes* PreprocessorAttri() const { return PreprocessorAttri_; }
 
  private:
-  using TProc = void (TCACHighlighter::*)();
+  friend TCodeProcScanHighlighter<TCACHighlighter>;
 
   void MakeProcTable();
   bool OnlyBlanksBefore() const;
@@ -54,19 +54,15 @@ class TCACHighlighter final : public TCodeScanHighlighter {
   void LineCommentProc();
 
   void AmpersandProc();
-  void CRProc();
   void DirectiveProc();
   void IdentProc();
-  void LFProc();
   void NullProc();
   void NumberProc();
   void OperatorProc();
   void PointProc();
   void SlashProc();
-  void SpaceProc();
   void StringProc();
 
-  std::array<TProc, 256> Procs_{};
   std::array<TCodeHighlighterAttributes*, tkDirective + 1> KindAttri_{};
   TTokenKind TokenKind_ = tkNull;
   TCodeRangeState Range_ = rsNormal;

@@ -36,12 +36,6 @@ constexpr TCodeCharValues MakeValues() {
 }
 constexpr TCodeCharValues kValues = MakeValues();
 
-int SumOf(const char* word) {
-  int sum = 0;
-  for (const char* c = word; *c; ++c) sum += kValues[static_cast<unsigned char>(*c)];
-  return sum;
-}
-
 // Commands with their abbreviations, and the "$" functions and special
 // variables, which carry their "$" so that "$D" and the command "D" differ.
 const TCodeHashEntryList& Keywords() {
@@ -82,9 +76,8 @@ const TCodeHashEntryList& Keywords() {
         "$ZTZ", "$ZTRAP", "$ZVERSION", "$ZV",
     };
     TCodeHashEntryList l;
-    for (const char* w : kCommands) l.AddEntry(SumOf(w) % kSlots, std::make_unique<TCodeHashEntry>(w, K::tkKey));
-    for (const char* w : kFunctions)
-      l.AddEntry(SumOf(w) % kSlots, std::make_unique<TCodeHashEntry>(w, K::tkFunction));
+    AddWordsBySum(l, kCommands, K::tkKey, kValues, kSlots);
+    AddWordsBySum(l, kFunctions, K::tkFunction, kValues, kSlots);
     return l;
   }();
   return list;
@@ -93,27 +86,22 @@ const TCodeHashEntryList& Keywords() {
 }  // namespace
 
 TCacheHighlighter::TCacheHighlighter() {
-  auto make = [this](const char* name, TFontStyles style = 0) {
-    auto attribute = std::make_unique<TCodeHighlighterAttributes>(name);
-    attribute->SetStyle(style);
-    return AddAttribute(std::move(attribute));
-  };
-  ClassAttri_ = make("Class");
-  CommentAttri_ = make("Comment", fsItalic);
-  FunctionAttri_ = make("Function");
-  IdentifierAttri_ = make("Identifier");
-  KeyAttri_ = make("Reserved word", fsBold);
-  NumberAttri_ = make("Number");
-  DirectionAttri_ = make("Direction");
-  SpaceAttri_ = make("Space");
-  StringAttri_ = make("String");
-  SymbolAttri_ = make("Symbol");
-  IndirectAttri_ = make("Indirect");
-  LabelAttri_ = make("Label");
-  MacroAttri_ = make("Macro");
-  UserFunctionAttri_ = make("User functions");
-  EmbedSQLAttri_ = make("Embedded SQL");
-  EmbedTextAttri_ = make("Embedded text");
+  ClassAttri_ = MakeAttribute("Class");
+  CommentAttri_ = MakeAttribute("Comment", fsItalic);
+  FunctionAttri_ = MakeAttribute("Function");
+  IdentifierAttri_ = MakeAttribute("Identifier");
+  KeyAttri_ = MakeAttribute("Reserved word", fsBold);
+  NumberAttri_ = MakeAttribute("Number");
+  DirectionAttri_ = MakeAttribute("Direction");
+  SpaceAttri_ = MakeAttribute("Space");
+  StringAttri_ = MakeAttribute("String");
+  SymbolAttri_ = MakeAttribute("Symbol");
+  IndirectAttri_ = MakeAttribute("Indirect");
+  LabelAttri_ = MakeAttribute("Label");
+  MacroAttri_ = MakeAttribute("Macro");
+  UserFunctionAttri_ = MakeAttribute("User functions");
+  EmbedSQLAttri_ = MakeAttribute("Embedded SQL");
+  EmbedTextAttri_ = MakeAttribute("Embedded text");
   ConnectAttributes([this](TCodeHighlighterAttributes&) { AttributesChanged(); });
 
   KindAttri_ = {ClassAttri_,    CommentAttri_,  FunctionAttri_, IdentifierAttri_,  KeyAttri_,
@@ -126,17 +114,12 @@ TCacheHighlighter::TCacheHighlighter() {
 }
 
 void TCacheHighlighter::MakeProcTable() {
-  for (int c = 0; c < 256; ++c) {
-    TProc proc = &TCacheHighlighter::SymbolProc;
-    if (c == 0) proc = &TCacheHighlighter::NullProc;
-    else if (c == '\n') proc = &TCacheHighlighter::LFProc;
-    else if (c == '\r') proc = &TCacheHighlighter::CRProc;
-    else if (c <= 32) proc = &TCacheHighlighter::SpaceProc;
-    else if (IsDecimalDigit(static_cast<unsigned char>(c))) proc = &TCacheHighlighter::NumberProc;
-    else if (kIdent[static_cast<std::size_t>(c)]) proc = &TCacheHighlighter::IdentProc;
-    else if (c >= 127) proc = &TCacheHighlighter::UnknownProc;
-    Procs_[static_cast<std::size_t>(c)] = proc;
-  }
+  FillProcTable([](unsigned char c) -> TProc {
+    if (IsDecimalDigit(c)) return &TCacheHighlighter::NumberProc;
+    if (kIdent[c]) return &TCacheHighlighter::IdentProc;
+    if (c >= 127) return &TCacheHighlighter::UnknownProc;
+    return &TCacheHighlighter::SymbolProc;
+  });
   Procs_['"'] = &TCacheHighlighter::StringProc;
   Procs_['#'] = &TCacheHighlighter::HashProc;
   Procs_['$'] = &TCacheHighlighter::DollarProc;
@@ -254,16 +237,7 @@ bool TCacheHighlighter::StartsWith(int pos, std::string_view lowerText) const {
 }
 
 void TCacheHighlighter::CommentBody() {
-  for (;;) {
-    const unsigned char c = Cur();
-    if (IsLineBreakOrNul(c)) return;
-    if (c == '*' && At(Run_ + 1) == '/') {
-      Run_ += 2;
-      Range_ = rsNormal;
-      return;
-    }
-    ++Run_;
-  }
+  if (RunPastPair('*', '/')) Range_ = rsNormal;
 }
 
 // Parentheses inside SQL quotes do not count.
@@ -273,8 +247,7 @@ void TCacheHighlighter::EmbedSQLBody() {
     if (IsLineBreakOrNul(c)) return;
     ++Run_;
     if (c == '\'' || c == '"') {
-      while (!IsLineBreakOrNul(Cur()) && Cur() != c) ++Run_;
-      if (Cur() == c) ++Run_;
+      RunPast(c);
     } else if (c == '(') {
       if (Depth_ < kMaxDepth) ++Depth_;
     } else if (c == ')' && --Depth_ == 0) {
@@ -312,33 +285,11 @@ void TCacheHighlighter::ClassNameProc() {
   while (IsAlnum(Cur()) || Cur() == '.' || Cur() == '%') ++Run_;
 }
 
-void TCacheHighlighter::NullProc() {
-  if (AtEmbeddedNul()) {
-    UnknownProc();
-    return;
-  }
-  TokenKind_ = tkNull;
-}
-
-void TCacheHighlighter::SpaceProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-  SpaceRun();
-}
-
-void TCacheHighlighter::LFProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-}
-
-void TCacheHighlighter::CRProc() {
-  TokenKind_ = tkSpace;
-  CRRun();
-}
+void TCacheHighlighter::NullProc() { NulToken(tkUnknown); }
 
 void TCacheHighlighter::CommentProc() {
   TokenKind_ = tkComment;
-  while (!IsLineBreakOrNul(Cur())) ++Run_;
+  RunToLineEnd();
 }
 
 void TCacheHighlighter::SlashProc() {
@@ -462,17 +413,7 @@ void TCacheHighlighter::StringProc() {
 
 void TCacheHighlighter::NumberProc() {
   TokenKind_ = tkNumber;
-  while (IsDecimalDigit(Cur())) ++Run_;
-  if (Cur() == '.' && IsDecimalDigit(At(Run_ + 1))) {
-    ++Run_;
-    while (IsDecimalDigit(Cur())) ++Run_;
-  }
-  if ((Cur() == 'E' || Cur() == 'e') &&
-      (IsDecimalDigit(At(Run_ + 1)) ||
-       ((At(Run_ + 1) == '+' || At(Run_ + 1) == '-') && IsDecimalDigit(At(Run_ + 2))))) {
-    Run_ += 2;
-    while (IsDecimalDigit(Cur())) ++Run_;
-  }
+  DecimalNumberRun();
 }
 
 void TCacheHighlighter::PointProc() {

@@ -9,7 +9,7 @@
 
 namespace velmora {
 
-class TCacheHighlighter final : public TCodeScanHighlighter {
+class TCacheHighlighter final : public TCodeProcScanHighlighter<TCacheHighlighter> {
  public:
   enum TTokenKind : int {
     tkClass, tkComment, tkFunction, tkIdentifier, tkKey, tkNumber, tkDirective, tkSpace,
@@ -70,7 +70,7 @@ class TCacheHighlighter final : public TCodeScanHighlighter {
   TCodeHighlighterAttributes* EmbedTextAttri() const { return EmbedTextAttri_; }
 
  private:
-  using TProc = void (TCacheHighlighter::*)();
+  friend TCodeProcScanHighlighter<TCacheHighlighter>;
 
   void MakeProcTable();
   bool StartsWith(int pos, std::string_view lowerText) const;
@@ -84,22 +84,18 @@ class TCacheHighlighter final : public TCodeScanHighlighter {
 
   void AmpersandProc();
   void CommentProc();
-  void CRProc();
   void DollarProc();
   void HashProc();
   void IdentProc();
   void IndirectProc();
-  void LFProc();
   void NullProc();
   void NumberProc();
   void PointProc();
   void SlashProc();
-  void SpaceProc();
   void StringProc();
   void SymbolProc();
   void UnknownProc();
 
-  std::array<TProc, 256> Procs_{};
   std::array<TCodeHighlighterAttributes*, tkUnknown + 1> KindAttri_{};
   TTokenKind TokenKind_ = tkNull;
   TRangeState Range_ = rsNormal;

@@ -61,22 +61,16 @@ bool IsLiteralPrefix(std::string_view word) {
 }  // namespace
 
 TCppHighlighter::TCppHighlighter() {
-  auto make = [this](const char* name, TFontStyles style = 0, TColor foreground = clNone) {
-    auto attribute = std::make_unique<TCodeHighlighterAttributes>(name);
-    attribute->SetStyle(style);
-    attribute->SetForeground(foreground);
-    return AddAttribute(std::move(attribute));
-  };
-  AsmAttri_ = make("Assembler");
-  CommentAttri_ = make("Comment", fsItalic);
-  IdentifierAttri_ = make("Identifier");
-  InvalidAttri_ = make("Illegal char");
-  KeyAttri_ = make("Reserved word", fsBold);
-  NumberAttri_ = make("Number");
-  SpaceAttri_ = make("Space", 0, clWindow);
-  StringAttri_ = make("String");
-  SymbolAttri_ = make("Symbol");
-  PreprocessorAttri_ = make("Preprocessor");
+  AsmAttri_ = MakeAttribute("Assembler");
+  CommentAttri_ = MakeAttribute("Comment", fsItalic);
+  IdentifierAttri_ = MakeAttribute("Identifier");
+  InvalidAttri_ = MakeAttribute("Illegal char");
+  KeyAttri_ = MakeAttribute("Reserved word", fsBold);
+  NumberAttri_ = MakeAttribute("Number");
+  SpaceAttri_ = MakeAttribute("Space", 0, clWindow);
+  StringAttri_ = MakeAttribute("String");
+  SymbolAttri_ = MakeAttribute("Symbol");
+  PreprocessorAttri_ = MakeAttribute("Preprocessor");
   ConnectAttributes([this](TCodeHighlighterAttributes&) { AttributesChanged(); });
 
   KindAttri_ = {AsmAttri_,    CommentAttri_, PreprocessorAttri_, IdentifierAttri_,
@@ -88,16 +82,11 @@ TCppHighlighter::TCppHighlighter() {
 }
 
 void TCppHighlighter::MakeProcTable() {
-  for (int c = 0; c < 256; ++c) {
-    TProc proc = &TCppHighlighter::UnknownProc;
-    if (c == 0) proc = &TCppHighlighter::NullProc;
-    else if (c == '\n') proc = &TCppHighlighter::LFProc;
-    else if (c == '\r') proc = &TCppHighlighter::CRProc;
-    else if (c <= 32) proc = &TCppHighlighter::SpaceProc;
-    else if (IsDecimalDigit(static_cast<unsigned char>(c))) proc = &TCppHighlighter::NumberProc;
-    else if (kIdent[static_cast<std::size_t>(c)]) proc = &TCppHighlighter::IdentProc;
-    Procs_[static_cast<std::size_t>(c)] = proc;
-  }
+  FillProcTable([](unsigned char c) -> TProc {
+    if (IsDecimalDigit(c)) return &TCppHighlighter::NumberProc;
+    if (kIdent[c]) return &TCppHighlighter::IdentProc;
+    return &TCppHighlighter::UnknownProc;
+  });
   Procs_['!'] = &TCppHighlighter::NotSymbolProc;
   Procs_['"'] = &TCppHighlighter::StringProc;
   Procs_['#'] = &TCppHighlighter::DirectiveProc;
@@ -188,16 +177,7 @@ void TCppHighlighter::ContinueConstruct() {
 }
 
 void TCppHighlighter::CommentBody() {
-  for (;;) {
-    const unsigned char c = Cur();
-    if (IsLineBreakOrNul(c)) return;
-    if (c == '*' && At(Run_ + 1) == '/') {
-      Run_ += 2;
-      Construct_ = Construct_ == ccDirectiveComment ? ccDirective : ccNone;
-      return;
-    }
-    ++Run_;
-  }
+  if (RunPastPair('*', '/')) Construct_ = Construct_ == ccDirectiveComment ? ccDirective : ccNone;
 }
 
 // Up to the line end or a comment; quoted text inside the directive is skipped
@@ -216,7 +196,7 @@ void TCppHighlighter::DirectiveBody() {
 }
 
 void TCppHighlighter::LineCommentBody() {
-  while (!IsLineBreakOrNul(Cur())) ++Run_;
+  RunToLineEnd();
 }
 
 // The construct stays ccString at the line end; the end-of-line token decides
@@ -268,22 +248,6 @@ void TCppHighlighter::NullProc() {
   if ((Construct_ == ccDirective || Construct_ == ccString || Construct_ == ccLineComment) &&
       !LineEndsWithBackslash())
     Construct_ = ccNone;
-}
-
-void TCppHighlighter::SpaceProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-  SpaceRun();
-}
-
-void TCppHighlighter::LFProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-}
-
-void TCppHighlighter::CRProc() {
-  TokenKind_ = tkSpace;
-  CRRun();
 }
 
 void TCppHighlighter::UnknownProc() {

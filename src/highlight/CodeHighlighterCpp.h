@@ -9,7 +9,7 @@
 
 namespace velmora {
 
-class TCppHighlighter final : public TCodeScanHighlighter {
+class TCppHighlighter final : public TCodeProcScanHighlighter<TCppHighlighter> {
  public:
   enum TTokenKind : int {
     tkAsm, tkComment, tkDirective, tkIdentifier, tkKey, tkNull, tkNumber, tkSpace, tkString,
@@ -79,7 +79,7 @@ class TCppHighlighter final : public TCodeScanHighlighter {
   TCodeHighlighterAttributes* PreprocessorAttri() const { return PreprocessorAttri_; }
 
  private:
-  using TProc = void (TCppHighlighter::*)();
+  friend TCodeProcScanHighlighter<TCppHighlighter>;
 
   void MakeProcTable();
   void Symbol(TExtTokenKind kind, int length);
@@ -96,12 +96,10 @@ class TCppHighlighter final : public TCodeScanHighlighter {
   void BraceOpenProc();
   void ColonProc();
   void CommaProc();
-  void CRProc();
   void DirectiveProc();
   void EqualProc();
   void GreaterProc();
   void IdentProc();
-  void LFProc();
   void LowerProc();
   void MinusProc();
   void ModSymbolProc();
@@ -116,7 +114,6 @@ class TCppHighlighter final : public TCodeScanHighlighter {
   void RoundOpenProc();
   void SemiColonProc();
   void SlashProc();
-  void SpaceProc();
   void SquareCloseProc();
   void SquareOpenProc();
   void StarProc();
@@ -125,7 +122,6 @@ class TCppHighlighter final : public TCodeScanHighlighter {
   void UnknownProc();
   void XOrSymbolProc();
 
-  std::array<TProc, 256> Procs_{};
   std::array<TCodeHighlighterAttributes*, tkUnknown + 1> KindAttri_{};
   TTokenKind TokenKind_ = tkNull;
   TExtTokenKind ExtKind_ = xtkNonSymbol;

@@ -39,18 +39,13 @@ const TCodeKeywordTable& Keywords() {
 }  // namespace
 
 TCssHighlighter::TCssHighlighter() {
-  auto make = [this](const char* name, TFontStyles style = 0) {
-    auto attribute = std::make_unique<TCodeHighlighterAttributes>(name);
-    attribute->SetStyle(style);
-    return AddAttribute(std::move(attribute));
-  };
-  CommentAttri_ = make("Comment", fsItalic);
-  IdentifierAttri_ = make("Identifier");
-  KeyAttri_ = make("Key", fsBold);
-  NumberAttri_ = make("Number");
-  SpaceAttri_ = make("Space");
-  StringAttri_ = make("String");
-  SymbolAttri_ = make("Symbol");
+  CommentAttri_ = MakeAttribute("Comment", fsItalic);
+  IdentifierAttri_ = MakeAttribute("Identifier");
+  KeyAttri_ = MakeAttribute("Key", fsBold);
+  NumberAttri_ = MakeAttribute("Number");
+  SpaceAttri_ = MakeAttribute("Space");
+  StringAttri_ = MakeAttribute("String");
+  SymbolAttri_ = MakeAttribute("Symbol");
   ConnectAttributes([this](TCodeHighlighterAttributes&) { AttributesChanged(); });
 
   KindAttri_ = {CommentAttri_, IdentifierAttri_, KeyAttri_,    nullptr,      NumberAttri_,
@@ -61,16 +56,11 @@ TCssHighlighter::TCssHighlighter() {
 }
 
 void TCssHighlighter::MakeProcTable() {
-  for (int c = 0; c < 256; ++c) {
-    TProc proc = &TCssHighlighter::UnknownProc;
-    if (c == 0) proc = &TCssHighlighter::NullProc;
-    else if (c == '\n') proc = &TCssHighlighter::LFProc;
-    else if (c == '\r') proc = &TCssHighlighter::CRProc;
-    else if (c <= 32) proc = &TCssHighlighter::SpaceProc;
-    else if (IsDecimalDigit(static_cast<unsigned char>(c))) proc = &TCssHighlighter::NumberProc;
-    else if (kIdent[static_cast<std::size_t>(c)]) proc = &TCssHighlighter::IdentProc;
-    Procs_[static_cast<std::size_t>(c)] = proc;
-  }
+  FillProcTable([](unsigned char c) -> TProc {
+    if (IsDecimalDigit(c)) return &TCssHighlighter::NumberProc;
+    if (kIdent[c]) return &TCssHighlighter::IdentProc;
+    return &TCssHighlighter::UnknownProc;
+  });
   Procs_['#'] = &TCssHighlighter::ColorProc;
   Procs_['$'] = &TCssHighlighter::ColorProc;
   Procs_['\''] = &TCssHighlighter::StringProc;
@@ -102,42 +92,10 @@ void TCssHighlighter::NextToken() {
 }
 
 void TCssHighlighter::CommentBody() {
-  for (;;) {
-    const unsigned char c = Cur();
-    if (IsLineBreakOrNul(c)) return;
-    if (c == '*' && At(Run_ + 1) == '/') {
-      Run_ += 2;
-      Range_ = rsNormal;
-      return;
-    }
-    ++Run_;
-  }
+  if (RunPastPair('*', '/')) Range_ = rsNormal;
 }
 
-void TCssHighlighter::NullProc() {
-  if (AtEmbeddedNul()) {
-    TokenKind_ = tkSymbol;
-    ++Run_;
-    return;
-  }
-  TokenKind_ = tkNull;
-}
-
-void TCssHighlighter::SpaceProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-  SpaceRun();
-}
-
-void TCssHighlighter::LFProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-}
-
-void TCssHighlighter::CRProc() {
-  TokenKind_ = tkSpace;
-  CRRun();
-}
+void TCssHighlighter::NullProc() { NulToken(tkSymbol); }
 
 void TCssHighlighter::UnknownProc() {
   TokenKind_ = tkUnknown;

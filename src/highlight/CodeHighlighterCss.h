@@ -8,7 +8,7 @@
 
 namespace velmora {
 
-class TCssHighlighter final : public TCodeScanHighlighter {
+class TCssHighlighter final : public TCodeProcScanHighlighter<TCssHighlighter> {
  public:
   enum TTokenKind : int {
     tkComment, tkIdentifier, tkKey, tkNull, tkNumber, tkSpace, tkString,
@@ -44,24 +44,20 @@ class TCssHighlighter final : public TCodeScanHighlighter {
   TCodeHighlighterAttributes* SymbolAttri() const { return SymbolAttri_; }
 
  private:
-  using TProc = void (TCssHighlighter::*)();
+  friend TCodeProcScanHighlighter<TCssHighlighter>;
 
   void MakeProcTable();
   void CommentBody();
 
   void BraceProc();
   void ColorProc();
-  void CRProc();
   void IdentProc();
-  void LFProc();
   void NullProc();
   void NumberProc();
   void SlashProc();
-  void SpaceProc();
   void StringProc();
   void UnknownProc();
 
-  std::array<TProc, 256> Procs_{};
   std::array<TCodeHighlighterAttributes*, tkUnknown + 1> KindAttri_{};
   TTokenKind TokenKind_ = tkNull;
   TRangeState Range_ = rsNormal;

@@ -34,18 +34,13 @@ bool IsStructureWord(std::string_view token) {
 }  // namespace
 
 TDfmHighlighter::TDfmHighlighter() {
-  auto make = [this](const char* name, TFontStyles style = 0) {
-    auto attribute = std::make_unique<TCodeHighlighterAttributes>(name);
-    attribute->SetStyle(style);
-    return AddAttribute(std::move(attribute));
-  };
-  CommentAttri_ = make("Comment", fsItalic);
-  IdentifierAttri_ = make("Identifier");
-  KeyAttri_ = make("Key", fsBold);
-  NumberAttri_ = make("Number");
-  SpaceAttri_ = make("Space");
-  StringAttri_ = make("String");
-  SymbolAttri_ = make("Symbol");
+  CommentAttri_ = MakeAttribute("Comment", fsItalic);
+  IdentifierAttri_ = MakeAttribute("Identifier");
+  KeyAttri_ = MakeAttribute("Key", fsBold);
+  NumberAttri_ = MakeAttribute("Number");
+  SpaceAttri_ = MakeAttribute("Space");
+  StringAttri_ = MakeAttribute("String");
+  SymbolAttri_ = MakeAttribute("Symbol");
   ConnectAttributes([this](TCodeHighlighterAttributes&) { AttributesChanged(); });
 
   KindAttri_ = {CommentAttri_, IdentifierAttri_, KeyAttri_,    nullptr,     NumberAttri_,
@@ -148,28 +143,25 @@ void TDfmHighlighter::StringProc() {
 void TDfmHighlighter::CharCodeProc() {
   ++Run_;
   TokenKind_ = IsDecimalDigit(Cur()) ? tkString : tkSymbol;
-  while (IsDecimalDigit(Cur())) ++Run_;
+  DigitRun();
 }
 
 void TDfmHighlighter::HexProc() {
   ++Run_;
   TokenKind_ = IsHexDigit(Cur()) ? tkNumber : tkSymbol;
-  while (IsHexDigit(Cur())) ++Run_;
+  HexDigitRun();
 }
 
 // 12, 1.5, 2.5E-3, 1E10.
 void TDfmHighlighter::NumberProc() {
   TokenKind_ = tkNumber;
-  while (IsDecimalDigit(Cur())) ++Run_;
-  if (Cur() == '.' && IsDecimalDigit(At(Run_ + 1))) {
-    ++Run_;
-    while (IsDecimalDigit(Cur())) ++Run_;
-  }
+  DigitRun();
+  FractionRun();
   if ((Cur() | 0x20) == 'e') {
     const int sign = At(Run_ + 1) == '+' || At(Run_ + 1) == '-' ? 1 : 0;
     if (IsDecimalDigit(At(Run_ + 1 + sign))) {
       Run_ += 1 + sign;
-      while (IsDecimalDigit(Cur())) ++Run_;
+      DigitRun();
     }
   }
 }

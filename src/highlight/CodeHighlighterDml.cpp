@@ -130,25 +130,19 @@ const TCodeKeywordTable& Keywords() {
 }  // namespace
 
 TDmlHighlighter::TDmlHighlighter() {
-  auto make = [this](const char* name, TFontStyles style = 0, TColor foreground = clNone) {
-    auto attribute = std::make_unique<TCodeHighlighterAttributes>(name);
-    attribute->SetStyle(style);
-    attribute->SetForeground(foreground);
-    return AddAttribute(std::move(attribute));
-  };
-  FormAttri_ = make("Form", fsBold, clBlue);
-  BlockAttri_ = make("Block", fsBold, clGreen);
-  KeyAttri_ = make("Key", fsBold);
-  CommentAttri_ = make("Comment", fsBold, clRed);
-  QualifierAttri_ = make("Qualifier", fsItalic, clGreen);
-  FunctionAttri_ = make("Function", fsItalic, clBlack);
-  VariableAttri_ = make("Variable", fsBold | fsItalic, clBlack);
-  SpecialVariableAttri_ = make("Special variable", fsItalic, clBlack);
-  IdentifierAttri_ = make("Identifier");
-  NumberAttri_ = make("Number");
-  SpaceAttri_ = make("Space");
-  StringAttri_ = make("String");
-  SymbolAttri_ = make("Symbol");
+  FormAttri_ = MakeAttribute("Form", fsBold, clBlue);
+  BlockAttri_ = MakeAttribute("Block", fsBold, clGreen);
+  KeyAttri_ = MakeAttribute("Key", fsBold);
+  CommentAttri_ = MakeAttribute("Comment", fsBold, clRed);
+  QualifierAttri_ = MakeAttribute("Qualifier", fsItalic, clGreen);
+  FunctionAttri_ = MakeAttribute("Function", fsItalic, clBlack);
+  VariableAttri_ = MakeAttribute("Variable", fsBold | fsItalic, clBlack);
+  SpecialVariableAttri_ = MakeAttribute("Special variable", fsItalic, clBlack);
+  IdentifierAttri_ = MakeAttribute("Identifier");
+  NumberAttri_ = MakeAttribute("Number");
+  SpaceAttri_ = MakeAttribute("Space");
+  StringAttri_ = MakeAttribute("String");
+  SymbolAttri_ = MakeAttribute("Symbol");
   ConnectAttributes([this](TCodeHighlighterAttributes&) { AttributesChanged(); });
 
   KindAttri_ = {FormAttri_,     BlockAttri_,     KeyAttri_,           CommentAttri_,
@@ -161,18 +155,12 @@ TDmlHighlighter::TDmlHighlighter() {
 }
 
 void TDmlHighlighter::MakeProcTable() {
-  for (int c = 0; c < 256; ++c) {
-    const auto uc = static_cast<unsigned char>(c);
-    TProc proc = &TDmlHighlighter::SymbolProc;
-    if (c == 0) proc = &TDmlHighlighter::NullProc;
-    else if (c == '\n') proc = &TDmlHighlighter::LFProc;
-    else if (c == '\r') proc = &TDmlHighlighter::CRProc;
-    else if (c <= 32) proc = &TDmlHighlighter::SpaceProc;
-    else if (IsDecimalDigit(uc)) proc = &TDmlHighlighter::NumberProc;
-    else if (IsLetter(uc)) proc = &TDmlHighlighter::IdentProc;
-    else if (c >= 127) proc = &TDmlHighlighter::UnknownProc;
-    Procs_[uc] = proc;
-  }
+  FillProcTable([](unsigned char c) -> TProc {
+    if (IsDecimalDigit(c)) return &TDmlHighlighter::NumberProc;
+    if (IsLetter(c)) return &TDmlHighlighter::IdentProc;
+    if (c >= 127) return &TDmlHighlighter::UnknownProc;
+    return &TDmlHighlighter::SymbolProc;
+  });
   Procs_['!'] = &TDmlHighlighter::ExclamationProc;
   Procs_['"'] = &TDmlHighlighter::StringProc;
   Procs_['#'] = &TDmlHighlighter::VariableProc;
@@ -231,22 +219,6 @@ void TDmlHighlighter::NullProc() {
   if (!EndsWithDash_ && !CommentLine_) Range_ = rsStatement;
 }
 
-void TDmlHighlighter::SpaceProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-  SpaceRun();
-}
-
-void TDmlHighlighter::LFProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-}
-
-void TDmlHighlighter::CRProc() {
-  TokenKind_ = tkSpace;
-  CRRun();
-}
-
 // A comment only where nothing but blanks precedes it on the line; such a line
 // leaves a statement continued over it as it was.
 void TDmlHighlighter::ExclamationProc() {
@@ -256,15 +228,14 @@ void TDmlHighlighter::ExclamationProc() {
   }
   TokenKind_ = tkComment;
   CommentLine_ = true;
-  while (!IsLineBreakOrNul(Cur())) ++Run_;
+  RunToLineEnd();
 }
 
 void TDmlHighlighter::StringProc() {
   TokenKind_ = tkString;
   Significant();
   ++Run_;
-  while (!IsLineBreakOrNul(Cur()) && Cur() != '"') ++Run_;
-  if (Cur() == '"') ++Run_;
+  RunPast('"');
 }
 
 void TDmlHighlighter::VariableProc() {
@@ -277,11 +248,8 @@ void TDmlHighlighter::VariableProc() {
 void TDmlHighlighter::NumberProc() {
   TokenKind_ = tkNumber;
   Significant();
-  while (IsDecimalDigit(Cur())) ++Run_;
-  if (Cur() == '.' && IsDecimalDigit(At(Run_ + 1))) {
-    ++Run_;
-    while (IsDecimalDigit(Cur())) ++Run_;
-  }
+  DigitRun();
+  FractionRun();
 }
 
 // "/NAME" right after the command word qualifies it; elsewhere "/" divides.

@@ -8,7 +8,7 @@
 
 namespace velmora {
 
-class TDmlHighlighter final : public TCodeScanHighlighter {
+class TDmlHighlighter final : public TCodeProcScanHighlighter<TDmlHighlighter> {
  public:
   enum TTokenKind : int {
     tkForm, tkBlock, tkKey, tkComment, tkQualifier, tkFunction, tkVariable, tkSpecialVariable,
@@ -53,27 +53,23 @@ class TDmlHighlighter final : public TCodeScanHighlighter {
   TCodeHighlighterAttributes* SymbolAttri() const { return SymbolAttri_; }
 
  private:
-  using TProc = void (TDmlHighlighter::*)();
+  friend TCodeProcScanHighlighter<TDmlHighlighter>;
 
   void MakeProcTable();
   void Significant();
 
-  void CRProc();
   void ExclamationProc();
   void IdentProc();
-  void LFProc();
   void MinusProc();
   void NullProc();
   void NumberProc();
   void RelationProc();
   void SlashProc();
-  void SpaceProc();
   void StringProc();
   void SymbolProc();
   void UnknownProc();
   void VariableProc();
 
-  std::array<TProc, 256> Procs_{};
   std::array<TCodeHighlighterAttributes*, tkUnknown + 1> KindAttri_{};
   TTokenKind TokenKind_ = tkNull;
   TRangeState Range_ = rsStatement;

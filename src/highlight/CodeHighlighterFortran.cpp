@@ -33,39 +33,26 @@ const TCodeHashEntryList& Keywords() {
         "REWIND", "SAVE", "STOP", "SUBROUTINE", "THEN", "TO", "WHILE", "WRITE",
     };
     TCodeHashEntryList l;
-    for (const char* word : kWords) {
-      int sum = 0;
-      for (const char* c = word; *c; ++c) sum += kValues[static_cast<unsigned char>(*c)];
-      l.AddEntry(sum % kSlots, std::make_unique<TCodeHashEntry>(word, TFortranHighlighter::tkKey));
-    }
+    AddWordsBySum(l, kWords, TFortranHighlighter::tkKey, kValues, kSlots);
     return l;
   }();
   return list;
 }
 
 bool SameWord(const char* text, int length, std::string_view upper) {
-  if (static_cast<std::size_t>(length) != upper.size()) return false;
-  for (int i = 0; i < length; ++i)
-    if (kValues[static_cast<unsigned char>(text[i])] != static_cast<unsigned char>(upper[static_cast<std::size_t>(i)]))
-      return false;
-  return true;
+  return MapsTo({text, static_cast<std::size_t>(length)}, upper, kValues);
 }
 
 }  // namespace
 
 TFortranHighlighter::TFortranHighlighter() {
-  auto make = [this](const char* name, TFontStyles style = 0) {
-    auto attribute = std::make_unique<TCodeHighlighterAttributes>(name);
-    attribute->SetStyle(style);
-    return AddAttribute(std::move(attribute));
-  };
-  CommentAttri_ = make("Comment", fsItalic);
-  IdentifierAttri_ = make("Identifier");
-  KeyAttri_ = make("Reserved word", fsBold);
-  NumberAttri_ = make("Number");
-  SpaceAttri_ = make("Space");
-  StringAttri_ = make("String");
-  SymbolAttri_ = make("Symbol");
+  CommentAttri_ = MakeAttribute("Comment", fsItalic);
+  IdentifierAttri_ = MakeAttribute("Identifier");
+  KeyAttri_ = MakeAttribute("Reserved word", fsBold);
+  NumberAttri_ = MakeAttribute("Number");
+  SpaceAttri_ = MakeAttribute("Space");
+  StringAttri_ = MakeAttribute("String");
+  SymbolAttri_ = MakeAttribute("Symbol");
   ConnectAttributes([this](TCodeHighlighterAttributes&) { AttributesChanged(); });
 
   KindAttri_ = {CommentAttri_, IdentifierAttri_, KeyAttri_,    nullptr,      NumberAttri_,
@@ -75,17 +62,12 @@ TFortranHighlighter::TFortranHighlighter() {
 }
 
 void TFortranHighlighter::MakeProcTable() {
-  for (int c = 0; c < 256; ++c) {
-    TProc proc = &TFortranHighlighter::SymbolProc;
-    if (c == 0) proc = &TFortranHighlighter::NullProc;
-    else if (c == '\n') proc = &TFortranHighlighter::LFProc;
-    else if (c == '\r') proc = &TFortranHighlighter::CRProc;
-    else if (c <= 32) proc = &TFortranHighlighter::SpaceProc;
-    else if (IsDecimalDigit(static_cast<unsigned char>(c))) proc = &TFortranHighlighter::NumberProc;
-    else if (kIdent[static_cast<std::size_t>(c)]) proc = &TFortranHighlighter::IdentProc;
-    else if (c >= 127) proc = &TFortranHighlighter::UnknownProc;
-    Procs_[static_cast<std::size_t>(c)] = proc;
-  }
+  FillProcTable([](unsigned char c) -> TProc {
+    if (IsDecimalDigit(c)) return &TFortranHighlighter::NumberProc;
+    if (kIdent[c]) return &TFortranHighlighter::IdentProc;
+    if (c >= 127) return &TFortranHighlighter::UnknownProc;
+    return &TFortranHighlighter::SymbolProc;
+  });
   Procs_['"'] = &TFortranHighlighter::StringProc;
   Procs_['\''] = &TFortranHighlighter::StringProc;
   Procs_['!'] = &TFortranHighlighter::CommentProc;
@@ -140,33 +122,11 @@ int TFortranHighlighter::DottedWord(int pos, TTokenKind& kind) const {
   return 0;
 }
 
-void TFortranHighlighter::NullProc() {
-  if (AtEmbeddedNul()) {
-    UnknownProc();
-    return;
-  }
-  TokenKind_ = tkNull;
-}
-
-void TFortranHighlighter::SpaceProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-  SpaceRun();
-}
-
-void TFortranHighlighter::LFProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-}
-
-void TFortranHighlighter::CRProc() {
-  TokenKind_ = tkSpace;
-  CRRun();
-}
+void TFortranHighlighter::NullProc() { NulToken(tkUnknown); }
 
 void TFortranHighlighter::CommentProc() {
   TokenKind_ = tkComment;
-  while (!IsLineBreakOrNul(Cur())) ++Run_;
+  RunToLineEnd();
 }
 
 // A doubled quote stands for one quote inside the string.
@@ -188,18 +148,18 @@ void TFortranHighlighter::StringProc() {
 // "1.5E3", "2.D0", "1." and ".5"; in "1.EQ.2" the dot belongs to the operator.
 void TFortranHighlighter::NumberProc() {
   TokenKind_ = tkNumber;
-  while (IsDecimalDigit(Cur())) ++Run_;
+  DigitRun();
   TTokenKind dotted;
   if (Cur() == '.' && DottedWord(Run_, dotted) == 0) {
     ++Run_;
-    while (IsDecimalDigit(Cur())) ++Run_;
+    DigitRun();
   }
   const unsigned char e = Cur();
   if ((e == 'E' || e == 'e' || e == 'D' || e == 'd') &&
       (IsDecimalDigit(At(Run_ + 1)) ||
        ((At(Run_ + 1) == '+' || At(Run_ + 1) == '-') && IsDecimalDigit(At(Run_ + 2))))) {
     Run_ += 2;
-    while (IsDecimalDigit(Cur())) ++Run_;
+    DigitRun();
   }
 }
 

@@ -8,7 +8,7 @@
 
 namespace velmora {
 
-class TFortranHighlighter final : public TCodeScanHighlighter {
+class TFortranHighlighter final : public TCodeProcScanHighlighter<TFortranHighlighter> {
  public:
   enum TTokenKind : int {
     tkComment, tkIdentifier, tkKey, tkNull, tkNumber, tkSpace, tkString, tkSymbol, tkUnknown,
@@ -35,7 +35,7 @@ class TFortranHighlighter final : public TCodeScanHighlighter {
   TCodeHighlighterAttributes* SymbolAttri() const { return SymbolAttri_; }
 
  private:
-  using TProc = void (TFortranHighlighter::*)();
+  friend TCodeProcScanHighlighter<TFortranHighlighter>;
 
   void MakeProcTable();
   bool IsCommentLine() const;
@@ -44,18 +44,14 @@ class TFortranHighlighter final : public TCodeScanHighlighter {
   int DottedWord(int pos, TTokenKind& kind) const;
 
   void CommentProc();
-  void CRProc();
   void IdentProc();
-  void LFProc();
   void NullProc();
   void NumberProc();
   void PointProc();
-  void SpaceProc();
   void StringProc();
   void SymbolProc();
   void UnknownProc();
 
-  std::array<TProc, 256> Procs_{};
   std::array<TCodeHighlighterAttributes*, tkUnknown + 1> KindAttri_{};
   TTokenKind TokenKind_ = tkNull;
 

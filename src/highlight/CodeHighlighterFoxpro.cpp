@@ -56,37 +56,26 @@ const TCodeHashEntryList& Keywords() {
         "WHEN", "WHERE", "WHILE", "WINDOW", "WITH", "ZAP", "ZOOM",
     };
     TCodeHashEntryList l;
-    for (const char* word : kWords) {
-      int sum = 0;
-      for (const char* c = word; *c; ++c) sum += kValues[static_cast<unsigned char>(*c)];
-      l.AddEntry(sum % kSlots, std::make_unique<TCodeHashEntry>(word, TFoxproHighlighter::tkKey));
-    }
+    AddWordsBySum(l, kWords, TFoxproHighlighter::tkKey, kValues, kSlots);
     return l;
   }();
   return list;
 }
 
 bool SameWord(const char* text, int length, std::string_view upper) {
-  if (static_cast<std::size_t>(length) != upper.size()) return false;
-  for (int i = 0; i < length; ++i)
-    if (kValues[static_cast<unsigned char>(text[i])] != static_cast<unsigned char>(upper[static_cast<std::size_t>(i)]))
-      return false;
-  return true;
+  return MapsTo({text, static_cast<std::size_t>(length)}, upper, kValues);
 }
 
 }  // namespace
 
 TFoxproHighlighter::TFoxproHighlighter() {
-  auto make = [this](const char* name) {
-    return AddAttribute(std::make_unique<TCodeHighlighterAttributes>(name));
-  };
-  CommentAttri_ = make("Comment");
-  IdentifierAttri_ = make("Identifier");
-  KeyAttri_ = make("Reserved word");
-  NumberAttri_ = make("Number");
-  SpaceAttri_ = make("Space");
-  StringAttri_ = make("String");
-  SymbolAttri_ = make("Symbol");
+  CommentAttri_ = MakeAttribute("Comment");
+  IdentifierAttri_ = MakeAttribute("Identifier");
+  KeyAttri_ = MakeAttribute("Reserved word");
+  NumberAttri_ = MakeAttribute("Number");
+  SpaceAttri_ = MakeAttribute("Space");
+  StringAttri_ = MakeAttribute("String");
+  SymbolAttri_ = MakeAttribute("Symbol");
   ConnectAttributes([this](TCodeHighlighterAttributes&) { AttributesChanged(); });
 
   KindAttri_ = {CommentAttri_, IdentifierAttri_, KeyAttri_,    nullptr,      NumberAttri_,
@@ -96,17 +85,12 @@ TFoxproHighlighter::TFoxproHighlighter() {
 }
 
 void TFoxproHighlighter::MakeProcTable() {
-  for (int c = 0; c < 256; ++c) {
-    TProc proc = &TFoxproHighlighter::SymbolProc;
-    if (c == 0) proc = &TFoxproHighlighter::NullProc;
-    else if (c == '\n') proc = &TFoxproHighlighter::LFProc;
-    else if (c == '\r') proc = &TFoxproHighlighter::CRProc;
-    else if (c <= 32) proc = &TFoxproHighlighter::SpaceProc;
-    else if (IsDecimalDigit(static_cast<unsigned char>(c))) proc = &TFoxproHighlighter::NumberProc;
-    else if (kIdent[static_cast<std::size_t>(c)]) proc = &TFoxproHighlighter::IdentProc;
-    else if (c >= 127) proc = &TFoxproHighlighter::UnknownProc;
-    Procs_[static_cast<std::size_t>(c)] = proc;
-  }
+  FillProcTable([](unsigned char c) -> TProc {
+    if (IsDecimalDigit(c)) return &TFoxproHighlighter::NumberProc;
+    if (kIdent[c]) return &TFoxproHighlighter::IdentProc;
+    if (c >= 127) return &TFoxproHighlighter::UnknownProc;
+    return &TFoxproHighlighter::SymbolProc;
+  });
   Procs_['"'] = &TFoxproHighlighter::StringProc;
   Procs_['\''] = &TFoxproHighlighter::StringProc;
   Procs_['&'] = &TFoxproHighlighter::AmpersandProc;
@@ -141,33 +125,11 @@ bool TFoxproHighlighter::OnlyBlanksBefore() const {
   return true;
 }
 
-void TFoxproHighlighter::NullProc() {
-  if (AtEmbeddedNul()) {
-    UnknownProc();
-    return;
-  }
-  TokenKind_ = tkNull;
-}
-
-void TFoxproHighlighter::SpaceProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-  SpaceRun();
-}
-
-void TFoxproHighlighter::LFProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-}
-
-void TFoxproHighlighter::CRProc() {
-  TokenKind_ = tkSpace;
-  CRRun();
-}
+void TFoxproHighlighter::NullProc() { NulToken(tkUnknown); }
 
 void TFoxproHighlighter::CommentProc() {
   TokenKind_ = tkComment;
-  while (!IsLineBreakOrNul(Cur())) ++Run_;
+  RunToLineEnd();
 }
 
 // "&&" is a comment to the line end; a single "&" substitutes a macro.
@@ -182,36 +144,20 @@ void TFoxproHighlighter::StringProc() {
   TokenKind_ = tkString;
   const unsigned char quote = Cur();
   ++Run_;
-  while (!IsLineBreakOrNul(Cur()) && Cur() != quote) ++Run_;
-  if (Cur() == quote) ++Run_;
+  RunPast(quote);
 }
 
 // Date and date-time literals such as {^2024-05-31}.
 void TFoxproHighlighter::BraceProc() {
   TokenKind_ = tkString;
   ++Run_;
-  while (!IsLineBreakOrNul(Cur()) && Cur() != '}') ++Run_;
-  if (Cur() == '}') ++Run_;
+  RunPast('}');
 }
 
 void TFoxproHighlighter::NumberProc() {
   TokenKind_ = tkNumber;
-  if (Cur() == '0' && (At(Run_ + 1) == 'x' || At(Run_ + 1) == 'X') && IsHexDigit(At(Run_ + 2))) {
-    Run_ += 2;
-    while (IsHexDigit(Cur())) ++Run_;
-    return;
-  }
-  while (IsDecimalDigit(Cur())) ++Run_;
-  if (Cur() == '.' && IsDecimalDigit(At(Run_ + 1))) {
-    ++Run_;
-    while (IsDecimalDigit(Cur())) ++Run_;
-  }
-  if ((Cur() == 'E' || Cur() == 'e') &&
-      (IsDecimalDigit(At(Run_ + 1)) ||
-       ((At(Run_ + 1) == '+' || At(Run_ + 1) == '-') && IsDecimalDigit(At(Run_ + 2))))) {
-    Run_ += 2;
-    while (IsDecimalDigit(Cur())) ++Run_;
-  }
+  if (HexPrefixRun()) return;
+  DecimalNumberRun();
 }
 
 // ".T.", ".F.", ".NULL." are literals and ".AND.", ".OR.", ".NOT." operators;

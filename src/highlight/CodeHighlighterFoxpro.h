@@ -9,7 +9,7 @@
 
 namespace velmora {
 
-class TFoxproHighlighter final : public TCodeScanHighlighter {
+class TFoxproHighlighter final : public TCodeProcScanHighlighter<TFoxproHighlighter> {
  public:
   enum TTokenKind : int {
     tkComment, tkIdentifier, tkKey, tkNull, tkNumber, tkSpace, tkString, tkSymbol, tkUnknown,
@@ -36,7 +36,7 @@ class TFoxproHighlighter final : public TCodeScanHighlighter {
   TCodeHighlighterAttributes* SymbolAttri() const { return SymbolAttri_; }
 
  private:
-  using TProc = void (TFoxproHighlighter::*)();
+  friend TCodeProcScanHighlighter<TFoxproHighlighter>;
 
   void MakeProcTable();
   bool OnlyBlanksBefore() const;
@@ -44,18 +44,14 @@ class TFoxproHighlighter final : public TCodeScanHighlighter {
   void AmpersandProc();
   void BraceProc();
   void CommentProc();
-  void CRProc();
   void IdentProc();
-  void LFProc();
   void NullProc();
   void NumberProc();
   void PointProc();
-  void SpaceProc();
   void StringProc();
   void SymbolProc();
   void UnknownProc();
 
-  std::array<TProc, 256> Procs_{};
   std::array<TCodeHighlighterAttributes*, tkUnknown + 1> KindAttri_{};
   TTokenKind TokenKind_ = tkNull;
 

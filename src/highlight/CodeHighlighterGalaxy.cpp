@@ -25,17 +25,12 @@ constexpr std::array<bool, 256> kIdent = MakeIdentTable();
 }  // namespace
 
 TGalaxyHighlighter::TGalaxyHighlighter() {
-  auto make = [this](const char* name, TFontStyles style = 0) {
-    auto attribute = std::make_unique<TCodeHighlighterAttributes>(name);
-    attribute->SetStyle(style);
-    return AddAttribute(std::move(attribute));
-  };
-  CommentAttri_ = make("Comment", fsItalic);
-  IdentifierAttri_ = make("Identifier");
-  KeyAttri_ = make("Reserved word", fsBold);
-  SpaceAttri_ = make("Space");
-  MessageAttri_ = make("Message");
-  SymbolAttri_ = make("Symbol");
+  CommentAttri_ = MakeAttribute("Comment", fsItalic);
+  IdentifierAttri_ = MakeAttribute("Identifier");
+  KeyAttri_ = MakeAttribute("Reserved word", fsBold);
+  SpaceAttri_ = MakeAttribute("Space");
+  MessageAttri_ = MakeAttribute("Message");
+  SymbolAttri_ = MakeAttribute("Symbol");
   ConnectAttributes([this](TCodeHighlighterAttributes&) { AttributesChanged(); });
 
   KindAttri_ = {CommentAttri_, IdentifierAttri_, KeyAttri_,    nullptr,
@@ -97,16 +92,11 @@ bool TGalaxyHighlighter::MatchesKeyword(std::string_view word) const {
 }
 
 void TGalaxyHighlighter::MakeProcTable() {
-  for (int c = 0; c < 256; ++c) {
-    TProc proc = &TGalaxyHighlighter::SymbolProc;
-    if (c == 0) proc = &TGalaxyHighlighter::NullProc;
-    else if (c == '\n') proc = &TGalaxyHighlighter::LFProc;
-    else if (c == '\r') proc = &TGalaxyHighlighter::CRProc;
-    else if (c <= 32) proc = &TGalaxyHighlighter::SpaceProc;
-    else if (kIdent[static_cast<std::size_t>(c)]) proc = &TGalaxyHighlighter::IdentProc;
-    else if (c >= 127) proc = &TGalaxyHighlighter::UnknownProc;
-    Procs_[static_cast<std::size_t>(c)] = proc;
-  }
+  FillProcTable([](unsigned char c) -> TProc {
+    if (kIdent[c]) return &TGalaxyHighlighter::IdentProc;
+    if (c >= 127) return &TGalaxyHighlighter::UnknownProc;
+    return &TGalaxyHighlighter::SymbolProc;
+  });
   Procs_[';'] = &TGalaxyHighlighter::CommentProc;
 }
 
@@ -140,36 +130,14 @@ void TGalaxyHighlighter::NextToken() {
 void TGalaxyHighlighter::MessageProc() {
   TokenKind_ = tkMessage;
   ++Run_;
-  while (!IsLineBreakOrNul(Cur())) ++Run_;
+  RunToLineEnd();
 }
 
-void TGalaxyHighlighter::NullProc() {
-  if (AtEmbeddedNul()) {
-    UnknownProc();
-    return;
-  }
-  TokenKind_ = tkNull;
-}
-
-void TGalaxyHighlighter::SpaceProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-  SpaceRun();
-}
-
-void TGalaxyHighlighter::LFProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-}
-
-void TGalaxyHighlighter::CRProc() {
-  TokenKind_ = tkSpace;
-  CRRun();
-}
+void TGalaxyHighlighter::NullProc() { NulToken(tkUnknown); }
 
 void TGalaxyHighlighter::CommentProc() {
   TokenKind_ = tkComment;
-  while (!IsLineBreakOrNul(Cur())) ++Run_;
+  RunToLineEnd();
 }
 
 void TGalaxyHighlighter::IdentProc() {

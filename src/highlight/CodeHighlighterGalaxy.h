@@ -10,7 +10,7 @@
 
 namespace velmora {
 
-class TGalaxyHighlighter final : public TCodeScanHighlighter {
+class TGalaxyHighlighter final : public TCodeProcScanHighlighter<TGalaxyHighlighter> {
  public:
   enum TTokenKind : int {
     tkComment, tkIdentifier, tkKey, tkNull, tkSpace, tkMessage, tkSymbol, tkUnknown,
@@ -53,21 +53,17 @@ class TGalaxyHighlighter final : public TCodeScanHighlighter {
   TCodeHighlighterAttributes* SymbolAttri() const { return SymbolAttri_; }
 
  private:
-  using TProc = void (TGalaxyHighlighter::*)();
+  friend TCodeProcScanHighlighter<TGalaxyHighlighter>;
 
   void MakeProcTable();
 
   void CommentProc();
-  void CRProc();
   void IdentProc();
-  void LFProc();
   void MessageProc();
   void NullProc();
-  void SpaceProc();
   void SymbolProc();
   void UnknownProc();
 
-  std::array<TProc, 256> Procs_{};
   std::array<TCodeHighlighterAttributes*, tkUnknown + 1> KindAttri_{};
   TTokenKind TokenKind_ = tkNull;
   TRangeState Range_ = rsNormal;

@@ -18,19 +18,14 @@ bool IsIdentChar(unsigned char c) {
 }  // namespace
 
 TGeneralHighlighter::TGeneralHighlighter() : IdentChars_(CharRange(33, 255)) {
-  auto make = [this](const char* name, TFontStyles style = 0) {
-    auto attribute = std::make_unique<TCodeHighlighterAttributes>(name);
-    attribute->SetStyle(style);
-    return AddAttribute(std::move(attribute));
-  };
-  CommentAttri_ = make("Comment", fsItalic);
-  IdentifierAttri_ = make("Identifier");
-  KeyAttri_ = make("Reserved word", fsBold);
-  NumberAttri_ = make("Number");
-  SpaceAttri_ = make("Space");
-  StringAttri_ = make("String");
-  SymbolAttri_ = make("Symbol");
-  PreprocessorAttri_ = make("Preprocessor");
+  CommentAttri_ = MakeAttribute("Comment", fsItalic);
+  IdentifierAttri_ = MakeAttribute("Identifier");
+  KeyAttri_ = MakeAttribute("Reserved word", fsBold);
+  NumberAttri_ = MakeAttribute("Number");
+  SpaceAttri_ = MakeAttribute("Space");
+  StringAttri_ = MakeAttribute("String");
+  SymbolAttri_ = MakeAttribute("Symbol");
+  PreprocessorAttri_ = MakeAttribute("Preprocessor");
   ConnectAttributes([this](TCodeHighlighterAttributes&) { AttributesChanged(); });
 
   KindAttri_ = {CommentAttri_,      IdentifierAttri_, KeyAttri_,    nullptr,      NumberAttri_,
@@ -40,16 +35,11 @@ TGeneralHighlighter::TGeneralHighlighter() : IdentChars_(CharRange(33, 255)) {
 }
 
 void TGeneralHighlighter::MakeProcTable() {
-  for (int c = 0; c < 256; ++c) {
-    TProc proc = &TGeneralHighlighter::UnknownProc;
-    if (c == 0) proc = &TGeneralHighlighter::NullProc;
-    else if (c == '\n') proc = &TGeneralHighlighter::LFProc;
-    else if (c == '\r') proc = &TGeneralHighlighter::CRProc;
-    else if (c <= 32) proc = &TGeneralHighlighter::SpaceProc;
-    else if (IsDecimalDigit(static_cast<unsigned char>(c))) proc = &TGeneralHighlighter::NumberProc;
-    else if (IsIdentChar(static_cast<unsigned char>(c))) proc = &TGeneralHighlighter::IdentProc;
-    Procs_[static_cast<std::size_t>(c)] = proc;
-  }
+  FillProcTable([](unsigned char c) -> TProc {
+    if (IsDecimalDigit(c)) return &TGeneralHighlighter::NumberProc;
+    if (IsIdentChar(c)) return &TGeneralHighlighter::IdentProc;
+    return &TGeneralHighlighter::UnknownProc;
+  });
   Procs_['#'] = &TGeneralHighlighter::AsciiCharProc;
   Procs_['$'] = &TGeneralHighlighter::IntegerProc;
   Procs_['('] = &TGeneralHighlighter::RoundOpenProc;
@@ -179,33 +169,10 @@ void TGeneralHighlighter::CommentUpTo(std::string_view closer, TRangeState openS
 }
 
 void TGeneralHighlighter::ToLineEnd() {
-  while (!IsLineBreakOrNul(Cur())) ++Run_;
+  RunToLineEnd();
 }
 
-void TGeneralHighlighter::NullProc() {
-  if (AtEmbeddedNul()) {
-    TokenKind_ = tkUnknown;
-    ++Run_;
-    return;
-  }
-  TokenKind_ = tkNull;
-}
-
-void TGeneralHighlighter::SpaceProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-  SpaceRun();
-}
-
-void TGeneralHighlighter::LFProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-}
-
-void TGeneralHighlighter::CRProc() {
-  TokenKind_ = tkSpace;
-  CRRun();
-}
+void TGeneralHighlighter::NullProc() { NulToken(tkUnknown); }
 
 void TGeneralHighlighter::AsciiCharProc() {
   if (DetectPreprocessor_) {
@@ -215,13 +182,13 @@ void TGeneralHighlighter::AsciiCharProc() {
   }
   TokenKind_ = tkString;
   ++Run_;
-  while (IsDecimalDigit(Cur())) ++Run_;
+  DigitRun();
 }
 
 void TGeneralHighlighter::IntegerProc() {
   TokenKind_ = tkNumber;
   ++Run_;
-  while (IsHexDigit(Cur())) ++Run_;
+  HexDigitRun();
 }
 
 void TGeneralHighlighter::RoundOpenProc() {

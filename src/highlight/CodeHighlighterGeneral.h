@@ -22,7 +22,7 @@ using CommentStyles = std::uint8_t;
 
 enum TStringDelim : std::uint8_t { sdSingleQuote, sdDoubleQuote };
 
-class TGeneralHighlighter final : public TCodeScanHighlighter {
+class TGeneralHighlighter final : public TCodeProcScanHighlighter<TGeneralHighlighter> {
  public:
   enum TTokenKind : int {
     tkComment, tkIdentifier, tkKey, tkNull, tkNumber, tkPreprocessor, tkSpace, tkString,
@@ -76,7 +76,7 @@ class TGeneralHighlighter final : public TCodeScanHighlighter {
   TCodeHighlighterAttributes* PreprocessorAttri() const { return PreprocessorAttri_; }
 
  private:
-  using TProc = void (TGeneralHighlighter::*)();
+  friend TCodeProcScanHighlighter<TGeneralHighlighter>;
 
   void MakeProcTable();
   void CommentUpTo(std::string_view closer, TRangeState openState);
@@ -85,20 +85,16 @@ class TGeneralHighlighter final : public TCodeScanHighlighter {
 
   void AsciiCharProc();
   void BraceOpenProc();
-  void CRProc();
   void IdentProc();
   void IntegerProc();
-  void LFProc();
   void NullProc();
   void NumberProc();
   void PointCommaProc();
   void RoundOpenProc();
   void SlashProc();
-  void SpaceProc();
   void StringProc();
   void UnknownProc();
 
-  std::array<TProc, 256> Procs_{};
   std::array<TCodeHighlighterAttributes*, tkUnknown + 1> KindAttri_{};
   TTokenKind TokenKind_ = tkNull;
   TRangeState Range_ = rsNormal;

@@ -87,20 +87,15 @@ const TCodeHashEntryList& Keywords() {
 }  // namespace
 
 THC11Highlighter::THC11Highlighter() {
-  auto make = [this](const char* name, TFontStyles style = 0) {
-    auto attribute = std::make_unique<TCodeHighlighterAttributes>(name);
-    attribute->SetStyle(style);
-    return AddAttribute(std::move(attribute));
-  };
-  CommentAttri_ = make("Comment", fsItalic);
-  IdentifierAttri_ = make("Identifier");
-  InvalidAttri_ = make("Illegal char");
-  KeyAttri_ = make("Reserved word", fsBold);
-  NumberAttri_ = make("Number");
-  SpaceAttri_ = make("Space");
-  StringAttri_ = make("String");
-  SymbolAttri_ = make("Symbol");
-  PreprocessorAttri_ = make("Preprocessor");
+  CommentAttri_ = MakeAttribute("Comment", fsItalic);
+  IdentifierAttri_ = MakeAttribute("Identifier");
+  InvalidAttri_ = MakeAttribute("Illegal char");
+  KeyAttri_ = MakeAttribute("Reserved word", fsBold);
+  NumberAttri_ = MakeAttribute("Number");
+  SpaceAttri_ = MakeAttribute("Space");
+  StringAttri_ = MakeAttribute("String");
+  SymbolAttri_ = MakeAttribute("Symbol");
+  PreprocessorAttri_ = MakeAttribute("Preprocessor");
   ConnectAttributes([this](TCodeHighlighterAttributes&) { AttributesChanged(); });
 
   KindAttri_ = {CommentAttri_, IdentifierAttri_, InvalidAttri_, KeyAttri_,    nullptr,
@@ -110,17 +105,12 @@ THC11Highlighter::THC11Highlighter() {
 }
 
 void THC11Highlighter::MakeProcTable() {
-  for (int c = 0; c < 256; ++c) {
-    TProc proc = &THC11Highlighter::SymbolProc;
-    if (c == 0) proc = &THC11Highlighter::NullProc;
-    else if (c == '\n') proc = &THC11Highlighter::LFProc;
-    else if (c == '\r') proc = &THC11Highlighter::CRProc;
-    else if (c <= 32) proc = &THC11Highlighter::SpaceProc;
-    else if (IsDecimalDigit(static_cast<unsigned char>(c))) proc = &THC11Highlighter::NumberProc;
-    else if (kIdent[static_cast<std::size_t>(c)]) proc = &THC11Highlighter::IdentProc;
-    else if (c >= 127 || c == '`') proc = &THC11Highlighter::InvalidProc;
-    Procs_[static_cast<std::size_t>(c)] = proc;
-  }
+  FillProcTable([](unsigned char c) -> TProc {
+    if (IsDecimalDigit(c)) return &THC11Highlighter::NumberProc;
+    if (kIdent[c]) return &THC11Highlighter::IdentProc;
+    if (c >= 127 || c == '`') return &THC11Highlighter::InvalidProc;
+    return &THC11Highlighter::SymbolProc;
+  });
   Procs_['"'] = &THC11Highlighter::StringProc;
   Procs_['\''] = &THC11Highlighter::StringProc;
   Procs_['$'] = &THC11Highlighter::HexProc;
@@ -183,34 +173,11 @@ void THC11Highlighter::AfterToken(TField before) {
   }
 }
 
-void THC11Highlighter::NullProc() {
-  if (AtEmbeddedNul()) {
-    TokenKind_ = tkInvalid;
-    ++Run_;
-    return;
-  }
-  TokenKind_ = tkNull;
-}
-
-void THC11Highlighter::SpaceProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-  SpaceRun();
-}
-
-void THC11Highlighter::LFProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-}
-
-void THC11Highlighter::CRProc() {
-  TokenKind_ = tkSpace;
-  CRRun();
-}
+void THC11Highlighter::NullProc() { NulToken(tkInvalid); }
 
 void THC11Highlighter::CommentProc() {
   TokenKind_ = tkComment;
-  while (!IsLineBreakOrNul(Cur())) ++Run_;
+  RunToLineEnd();
 }
 
 void THC11Highlighter::StarProc() {
@@ -226,21 +193,20 @@ void THC11Highlighter::StringProc() {
   TokenKind_ = tkString;
   const unsigned char quote = Cur();
   ++Run_;
-  while (!IsLineBreakOrNul(Cur()) && Cur() != quote) ++Run_;
-  if (Cur() == quote) ++Run_;
+  RunPast(quote);
 }
 
 void THC11Highlighter::NumberProc() {
   TokenKind_ = tkNumber;
   ++Run_;
-  while (IsDecimalDigit(Cur())) ++Run_;
+  DigitRun();
 }
 
 // "$", "%" and "@" alone are operators.
 void THC11Highlighter::HexProc() {
   ++Run_;
   TokenKind_ = IsHexDigit(Cur()) ? tkNumber : tkSymbol;
-  while (IsHexDigit(Cur())) ++Run_;
+  HexDigitRun();
 }
 
 void THC11Highlighter::BinaryProc() {

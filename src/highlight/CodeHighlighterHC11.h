@@ -8,7 +8,7 @@
 
 namespace velmora {
 
-class THC11Highlighter final : public TCodeScanHighlighter {
+class THC11Highlighter final : public TCodeProcScanHighlighter<THC11Highlighter> {
  public:
   enum TTokenKind : int {
     tkComment, tkIdentifier, tkInvalid, tkKey, tkNull, tkNumber, tkSpace, tkString, tkSymbol,
@@ -43,27 +43,23 @@ class THC11Highlighter final : public TCodeScanHighlighter {
   TCodeHighlighterAttributes* PreprocessorAttri() const { return PreprocessorAttri_; }
 
  private:
-  using TProc = void (THC11Highlighter::*)();
+  friend TCodeProcScanHighlighter<THC11Highlighter>;
 
   void MakeProcTable();
   void AfterToken(TField before);
 
   void BinaryProc();
   void CommentProc();
-  void CRProc();
   void HexProc();
   void IdentProc();
   void InvalidProc();
-  void LFProc();
   void NullProc();
   void NumberProc();
   void OctalProc();
-  void SpaceProc();
   void StarProc();
   void StringProc();
   void SymbolProc();
 
-  std::array<TProc, 256> Procs_{};
   std::array<TCodeHighlighterAttributes*, tkDirective + 1> KindAttri_{};
   TTokenKind TokenKind_ = tkNull;
   TField Field_ = fdLabel;

@@ -87,15 +87,12 @@ bool IsBlank(unsigned char c) { return c != 0 && c <= 32; }
 }  // namespace
 
 THP48Highlighter::THP48Highlighter() {
-  auto make = [this](const char* name) {
-    return AddAttribute(std::make_unique<TCodeHighlighterAttributes>(name));
-  };
-  AsmKeyAttri_ = make("AsmKey");
-  AsmTxtAttri_ = make("AsmTxt");
-  AsmCommentAttri_ = make("AsmComment");
-  RplKeyAttri_ = make("RplKey");
-  RplTxtAttri_ = make("RplTxt");
-  RplCommentAttri_ = make("RplComment");
+  AsmKeyAttri_ = MakeAttribute("AsmKey");
+  AsmTxtAttri_ = MakeAttribute("AsmTxt");
+  AsmCommentAttri_ = MakeAttribute("AsmComment");
+  RplKeyAttri_ = MakeAttribute("RplKey");
+  RplTxtAttri_ = MakeAttribute("RplTxt");
+  RplCommentAttri_ = MakeAttribute("RplComment");
   ConnectAttributes([this](TCodeHighlighterAttributes&) { AttributesChanged(); });
 
   KindAttri_ = {AsmKeyAttri_, AsmTxtAttri_,    AsmCommentAttri_, RplKeyAttri_,
@@ -194,7 +191,7 @@ void THP48Highlighter::RplToken() {
   // "*" in the first column comments out the line.
   if (Run_ == 0 && c == '*') {
     TokenKind_ = tkRplComment;
-    while (!IsLineBreakOrNul(Cur())) ++Run_;
+    RunToLineEnd();
     return;
   }
   // "(" standing alone opens a comment up to the next ")", over lines if need be.
@@ -214,8 +211,7 @@ void THP48Highlighter::RplToken() {
   if (c == '"') {
     TokenKind_ = tkRplTxt;
     ++Run_;
-    while (!IsLineBreakOrNul(Cur()) && Cur() != '"') ++Run_;
-    if (Cur() == '"') ++Run_;
+    RunPast('"');
     return;
   }
   const int end = WordEnd(Run_);
@@ -253,7 +249,7 @@ void THP48Highlighter::AsmToken() {
   if (Range_ == rsComAsm1 || Range_ == rsComAsm2) {
     if (Whitespace(tkAsmTxt)) return;
     TokenKind_ = tkAsmComment;
-    while (!IsLineBreakOrNul(Cur())) ++Run_;
+    RunToLineEnd();
     return;
   }
   if (Whitespace(tkAsmTxt)) {
@@ -291,8 +287,7 @@ void THP48Highlighter::AsmToken() {
     const unsigned char c = Cur();
     ++Run_;
     if (c == '\'' || c == '"' || c == '\\') {
-      while (!IsLineBreakOrNul(Cur()) && Cur() != c) ++Run_;
-      if (Cur() == c) ++Run_;
+      RunPast(c);
     }
   }
 }

@@ -46,6 +46,12 @@ int TCodeHashEntryList::Find(int bucket, std::string_view token, const TCodeChar
   return notFound;
 }
 
+void AddWordsBySum(TCodeHashEntryList& list, std::span<const char* const> words, int kind,
+                   const TCodeCharValues& values, int buckets) {
+  for (const char* word : words)
+    list.AddEntry(ValueSum(word, values) % buckets, std::make_unique<TCodeHashEntry>(word, kind));
+}
+
 void EnumerateKeywords(int kind, std::string_view wordList, const TCharSet& wordChars,
                        const TCodeKeywordCallback& callback) {
   if (!callback) return;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -53,6 +54,27 @@ class TCodeHashEntryList {
  private:
   std::vector<std::unique_ptr<TCodeHashEntry>> Buckets_;
 };
+
+// The sum of the values of word's characters: the hash of the lists filled by
+// AddWordsBySum, taken modulo their bucket count.
+inline int ValueSum(std::string_view word, const TCodeCharValues& values) {
+  int sum = 0;
+  for (unsigned char c : word) sum += values[c];
+  return sum;
+}
+
+// Adds every word as kind, in the bucket of its value sum modulo buckets.
+void AddWordsBySum(TCodeHashEntryList& list, std::span<const char* const> words, int kind,
+                   const TCodeCharValues& values, int buckets);
+
+// True when text, each character mapped through values, is word; word is
+// written in mapped form (upper case under a table that folds case).
+inline bool MapsTo(std::string_view text, std::string_view word, const TCodeCharValues& values) {
+  if (text.size() != word.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (values[static_cast<unsigned char>(text[i])] != static_cast<unsigned char>(word[i])) return false;
+  return true;
+}
 
 using TCodeKeywordCallback = std::function<void(std::string_view word, int kind)>;
 

@@ -135,24 +135,16 @@ const TCodeKeywordTable& EntityNames() {
 }  // namespace
 
 THTMLHighlighter::THTMLHighlighter() {
-  auto make = [this](const char* name, TFontStyles style = 0, TColor foreground = clNone,
-                     TColor background = clNone) {
-    auto attribute = std::make_unique<TCodeHighlighterAttributes>(name);
-    attribute->SetStyle(style);
-    attribute->SetForeground(foreground);
-    attribute->SetBackground(background);
-    return AddAttribute(std::move(attribute));
-  };
-  AspAttri_ = make("Asp", 0, clBlack, clYellow);
-  CommentAttri_ = make("Comment");
-  IdentifierAttri_ = make("Identifier", fsBold);
-  KeyAttri_ = make("Reserved word", fsBold, 0xFF0080);
-  SpaceAttri_ = make("Space");
-  SymbolAttri_ = make("Symbol", fsBold);
-  TextAttri_ = make("Text");
-  UndefKeyAttri_ = make("Unknown word", fsBold, clRed);
-  ValueAttri_ = make("Value", 0, 0xFF8000);
-  AndAttri_ = make("Escape ampersand", fsBold, clLime);
+  AspAttri_ = MakeAttribute("Asp", 0, clBlack, clYellow);
+  CommentAttri_ = MakeAttribute("Comment");
+  IdentifierAttri_ = MakeAttribute("Identifier", fsBold);
+  KeyAttri_ = MakeAttribute("Reserved word", fsBold, 0xFF0080);
+  SpaceAttri_ = MakeAttribute("Space");
+  SymbolAttri_ = MakeAttribute("Symbol", fsBold);
+  TextAttri_ = MakeAttribute("Text");
+  UndefKeyAttri_ = MakeAttribute("Unknown word", fsBold, clRed);
+  ValueAttri_ = MakeAttribute("Value", 0, 0xFF8000);
+  AndAttri_ = MakeAttribute("Escape ampersand", fsBold, clLime);
   ConnectAttributes([this](TCodeHighlighterAttributes&) { AttributesChanged(); });
 
   KindAttri_ = {AspAttri_,    CommentAttri_, IdentifierAttri_, KeyAttri_,
@@ -164,14 +156,7 @@ THTMLHighlighter::THTMLHighlighter() {
 }
 
 void THTMLHighlighter::MakeProcTable() {
-  for (int c = 0; c < 256; ++c) {
-    TProc proc = &THTMLHighlighter::TextProc;
-    if (c == 0) proc = &THTMLHighlighter::NullProc;
-    else if (c == '\n') proc = &THTMLHighlighter::LFProc;
-    else if (c == '\r') proc = &THTMLHighlighter::CRProc;
-    else if (c <= 32) proc = &THTMLHighlighter::SpaceProc;
-    Procs_[static_cast<std::size_t>(c)] = proc;
-  }
+  FillProcTable([](unsigned char) -> TProc { return &THTMLHighlighter::TextProc; });
   Procs_['<'] = &THTMLHighlighter::LowerProc;
   Procs_['&'] = &THTMLHighlighter::AmpersandProc;
 }
@@ -232,30 +217,7 @@ void THTMLHighlighter::NextToken() {
   }
 }
 
-void THTMLHighlighter::NullProc() {
-  if (AtEmbeddedNul()) {
-    TokenKind_ = tkSymbol;
-    ++Run_;
-    return;
-  }
-  TokenKind_ = tkNull;
-}
-
-void THTMLHighlighter::SpaceProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-  SpaceRun();
-}
-
-void THTMLHighlighter::LFProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-}
-
-void THTMLHighlighter::CRProc() {
-  TokenKind_ = tkSpace;
-  CRRun();
-}
+void THTMLHighlighter::NullProc() { NulToken(tkSymbol); }
 
 // A run of text up to a blank, a tag or an entity. A "<" or "&" that starts
 // neither stays in the run.

@@ -9,7 +9,7 @@
 
 namespace velmora {
 
-class THTMLHighlighter final : public TCodeScanHighlighter {
+class THTMLHighlighter final : public TCodeProcScanHighlighter<THTMLHighlighter> {
  public:
   enum TTokenKind : int {
     tkAsp, tkComment, tkIdentifier, tkKey, tkNull, tkSpace, tkSymbol, tkText, tkUndefKey,
@@ -61,7 +61,7 @@ class THTMLHighlighter final : public TCodeScanHighlighter {
   TCodeHighlighterAttributes* AndAttri() const { return AndAttri_; }
 
  private:
-  using TProc = void (THTMLHighlighter::*)();
+  friend TCodeProcScanHighlighter<THTMLHighlighter>;
 
   void MakeProcTable();
   bool AtAspStart() const { return Cur() == '<' && At(Run_ + 1) == '%'; }
@@ -75,14 +75,10 @@ class THTMLHighlighter final : public TCodeScanHighlighter {
   void ValueProc();
 
   void AmpersandProc();
-  void CRProc();
-  void LFProc();
   void LowerProc();
   void NullProc();
-  void SpaceProc();
   void TextProc();
 
-  std::array<TProc, 256> Procs_{};  // the text between tags
   std::array<TCodeHighlighterAttributes*, tkAmpersand + 1> KindAttri_{};
   TTokenKind TokenKind_ = tkNull;
   TRangeState State_ = rsText;

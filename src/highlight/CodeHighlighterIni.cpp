@@ -12,20 +12,14 @@ bool EndsText(unsigned char c) { return c <= 32 || c == '=' || c == '"' || c == 
 }  // namespace
 
 TIniHighlighter::TIniHighlighter() {
-  auto make = [this](const char* name, TFontStyles style = 0, TColor foreground = clNone) {
-    auto attribute = std::make_unique<TCodeHighlighterAttributes>(name);
-    attribute->SetStyle(style);
-    attribute->SetForeground(foreground);
-    return AddAttribute(std::move(attribute));
-  };
-  CommentAttri_ = make("Comment", fsItalic, clGreen);
-  TextAttri_ = make("Text");
-  SectionAttri_ = make("Section", fsBold);
-  KeyAttri_ = make("Key");
-  NumberAttri_ = make("Number");
-  SpaceAttri_ = make("Space");
-  StringAttri_ = make("String");
-  SymbolAttri_ = make("Symbol");
+  CommentAttri_ = MakeAttribute("Comment", fsItalic, clGreen);
+  TextAttri_ = MakeAttribute("Text");
+  SectionAttri_ = MakeAttribute("Section", fsBold);
+  KeyAttri_ = MakeAttribute("Key");
+  NumberAttri_ = MakeAttribute("Number");
+  SpaceAttri_ = MakeAttribute("Space");
+  StringAttri_ = MakeAttribute("String");
+  SymbolAttri_ = MakeAttribute("Symbol");
   ConnectAttributes([this](TCodeHighlighterAttributes&) { AttributesChanged(); });
 
   KindAttri_ = {CommentAttri_, TextAttri_,  SectionAttri_, KeyAttri_,   nullptr,
@@ -87,13 +81,12 @@ bool TIniHighlighter::LineStartProc() {
   const unsigned char first = Cur();
   if (first == '[') {
     TokenKind_ = tkSection;
-    while (!IsLineBreakOrNul(Cur()) && Cur() != ']') ++Run_;
-    if (Cur() == ']') ++Run_;
+    RunPast(']');
     return true;
   }
   if (first == ';') {
     TokenKind_ = tkComment;
-    while (!IsLineBreakOrNul(Cur())) ++Run_;
+    RunToLineEnd();
     return true;
   }
   if (IsLineBreakOrNul(first) || first == '=') return false;
@@ -117,8 +110,7 @@ void TIniHighlighter::NumberProc() {
 void TIniHighlighter::QuoteProc(unsigned char quote) {
   TokenKind_ = tkString;
   ++Run_;
-  while (!IsLineBreakOrNul(Cur()) && Cur() != quote) ++Run_;
-  if (Cur() == quote) ++Run_;
+  RunPast(quote);
 }
 
 void TIniHighlighter::TextProc() {

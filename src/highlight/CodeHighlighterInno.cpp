@@ -87,23 +87,17 @@ constexpr const char* kFlags =
 }  // namespace
 
 TInnoHighlighter::TInnoHighlighter() {
-  auto make = [this](const char* name, TFontStyles style = 0, TColor foreground = clNone) {
-    auto attribute = std::make_unique<TCodeHighlighterAttributes>(name);
-    attribute->SetStyle(style);
-    attribute->SetForeground(foreground);
-    return AddAttribute(std::move(attribute));
-  };
-  CommentAttri_ = make("Comment", fsItalic, clGray);
-  IdentifierAttri_ = make("Identifier");
-  InvalidAttri_ = make("Illegal char");
-  KeyAttri_ = make("Reserved word", fsBold, clNavy);
-  NumberAttri_ = make("Number", 0, clMaroon);
-  SpaceAttri_ = make("Space");
-  StringAttri_ = make("String", 0, clBlue);
-  DirectiveAttri_ = make("Directive", fsBold | fsItalic, clTeal);
-  SymbolAttri_ = make("Symbol");
-  PreprocessorAttri_ = make("Preprocessor", fsBold, clOlive);
-  SectionAttri_ = make("Section", fsBold, clRed);
+  CommentAttri_ = MakeAttribute("Comment", fsItalic, clGray);
+  IdentifierAttri_ = MakeAttribute("Identifier");
+  InvalidAttri_ = MakeAttribute("Illegal char");
+  KeyAttri_ = MakeAttribute("Reserved word", fsBold, clNavy);
+  NumberAttri_ = MakeAttribute("Number", 0, clMaroon);
+  SpaceAttri_ = MakeAttribute("Space");
+  StringAttri_ = MakeAttribute("String", 0, clBlue);
+  DirectiveAttri_ = MakeAttribute("Directive", fsBold | fsItalic, clTeal);
+  SymbolAttri_ = MakeAttribute("Symbol");
+  PreprocessorAttri_ = MakeAttribute("Preprocessor", fsBold, clOlive);
+  SectionAttri_ = MakeAttribute("Section", fsBold, clRed);
   ConnectAttributes([this](TCodeHighlighterAttributes&) { AttributesChanged(); });
 
   KindAttri_ = {CommentAttri_, DirectiveAttri_,    PreprocessorAttri_, IdentifierAttri_, KeyAttri_,
@@ -122,17 +116,12 @@ TInnoHighlighter::TInnoHighlighter() {
 }
 
 void TInnoHighlighter::MakeProcTable() {
-  for (int c = 0; c < 256; ++c) {
-    TProc proc = &TInnoHighlighter::SymbolProc;
-    if (c == 0) proc = &TInnoHighlighter::NullProc;
-    else if (c == '\n') proc = &TInnoHighlighter::LFProc;
-    else if (c == '\r') proc = &TInnoHighlighter::CRProc;
-    else if (c <= 32) proc = &TInnoHighlighter::SpaceProc;
-    else if (IsDecimalDigit(static_cast<unsigned char>(c))) proc = &TInnoHighlighter::NumberProc;
-    else if (c == 127) proc = &TInnoHighlighter::UnknownProc;
-    else if (kIdent[static_cast<std::size_t>(c)]) proc = &TInnoHighlighter::IdentProc;
-    Procs_[static_cast<std::size_t>(c)] = proc;
-  }
+  FillProcTable([](unsigned char c) -> TProc {
+    if (IsDecimalDigit(c)) return &TInnoHighlighter::NumberProc;
+    if (c == 127) return &TInnoHighlighter::UnknownProc;
+    if (kIdent[c]) return &TInnoHighlighter::IdentProc;
+    return &TInnoHighlighter::SymbolProc;
+  });
   Procs_['"'] = &TInnoHighlighter::StringProc;
   Procs_['{'] = &TInnoHighlighter::BraceProc;
   Procs_['$'] = &TInnoHighlighter::DollarProc;
@@ -180,8 +169,7 @@ void TInnoHighlighter::NextToken() {
     switch (c) {
       case '[':
         TokenKind_ = tkSection;
-        while (!IsLineBreakOrNul(Cur()) && Cur() != ']') ++Run_;
-        if (Cur() == ']') ++Run_;
+        RunPast(']');
         return;
       case ';': ToLineEnd(tkComment); return;
       case '#': ToLineEnd(tkPreprocessor); return;
@@ -192,7 +180,7 @@ void TInnoHighlighter::NextToken() {
 
 void TInnoHighlighter::ToLineEnd(TTokenKind kind) {
   TokenKind_ = kind;
-  while (!IsLineBreakOrNul(Cur())) ++Run_;
+  RunToLineEnd();
 }
 
 void TInnoHighlighter::StringProc() {
@@ -275,33 +263,10 @@ void TInnoHighlighter::NumberProc() {
 void TInnoHighlighter::DollarProc() {
   ++Run_;
   TokenKind_ = IsHexDigit(Cur()) ? tkNumber : tkSymbol;
-  while (IsHexDigit(Cur())) ++Run_;
+  HexDigitRun();
 }
 
-void TInnoHighlighter::NullProc() {
-  if (AtEmbeddedNul()) {
-    TokenKind_ = tkUnknown;
-    ++Run_;
-    return;
-  }
-  TokenKind_ = tkNull;
-}
-
-void TInnoHighlighter::SpaceProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-  SpaceRun();
-}
-
-void TInnoHighlighter::LFProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-}
-
-void TInnoHighlighter::CRProc() {
-  TokenKind_ = tkSpace;
-  CRRun();
-}
+void TInnoHighlighter::NullProc() { NulToken(tkUnknown); }
 
 void TInnoHighlighter::SymbolProc() {
   TokenKind_ = tkSymbol;

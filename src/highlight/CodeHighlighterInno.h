@@ -10,7 +10,7 @@
 namespace velmora {
 
 // Every construct ends with its line, so no range state is kept.
-class TInnoHighlighter final : public TCodeScanHighlighter {
+class TInnoHighlighter final : public TCodeProcScanHighlighter<TInnoHighlighter> {
  public:
   enum TTokenKind : int {
     tkComment, tkConstant, tkFlag, tkIdentifier, tkKey, tkNull, tkNumber, tkPreprocessor,
@@ -45,7 +45,7 @@ class TInnoHighlighter final : public TCodeScanHighlighter {
   TCodeHighlighterAttributes* SectionAttri() const { return SectionAttri_; }
 
  private:
-  using TProc = void (TInnoHighlighter::*)();
+  friend TCodeProcScanHighlighter<TInnoHighlighter>;
 
   void MakeProcTable();
   int FindKeyword(std::string_view word) const;
@@ -53,18 +53,14 @@ class TInnoHighlighter final : public TCodeScanHighlighter {
   void ToLineEnd(TTokenKind kind);
 
   void BraceProc();
-  void CRProc();
   void DollarProc();
   void IdentProc();
-  void LFProc();
   void NullProc();
   void NumberProc();
-  void SpaceProc();
   void StringProc();
   void SymbolProc();
   void UnknownProc();
 
-  std::array<TProc, 256> Procs_{};
   std::array<TCodeHighlighterAttributes*, tkUnknown + 1> KindAttri_{};
   TCodeHashEntryList Keywords_;
   TTokenKind TokenKind_ = tkNull;

@@ -117,18 +117,13 @@ constexpr std::string_view kOperators[] = {
 }  // namespace
 
 TJScriptHighlighter::TJScriptHighlighter() {
-  auto make = [this](const char* name, TFontStyles style = 0) {
-    auto attribute = std::make_unique<TCodeHighlighterAttributes>(name);
-    attribute->SetStyle(style);
-    return AddAttribute(std::move(attribute));
-  };
-  CommentAttri_ = make("Comment", fsItalic);
-  IdentifierAttri_ = make("Identifier");
-  KeyAttri_ = make("Reserved word", fsBold);
-  NumberAttri_ = make("Number");
-  SpaceAttri_ = make("Space");
-  StringAttri_ = make("String");
-  SymbolAttri_ = make("Symbol");
+  CommentAttri_ = MakeAttribute("Comment", fsItalic);
+  IdentifierAttri_ = MakeAttribute("Identifier");
+  KeyAttri_ = MakeAttribute("Reserved word", fsBold);
+  NumberAttri_ = MakeAttribute("Number");
+  SpaceAttri_ = MakeAttribute("Space");
+  StringAttri_ = MakeAttribute("String");
+  SymbolAttri_ = MakeAttribute("Symbol");
   ConnectAttributes([this](TCodeHighlighterAttributes&) { AttributesChanged(); });
 
   KindAttri_ = {CommentAttri_, IdentifierAttri_, KeyAttri_,    nullptr,     NumberAttri_,
@@ -139,16 +134,11 @@ TJScriptHighlighter::TJScriptHighlighter() {
 }
 
 void TJScriptHighlighter::MakeProcTable() {
-  for (int c = 0; c < 256; ++c) {
-    TProc proc = &TJScriptHighlighter::UnknownProc;
-    if (c == 0) proc = &TJScriptHighlighter::NullProc;
-    else if (c == '\n') proc = &TJScriptHighlighter::LFProc;
-    else if (c == '\r') proc = &TJScriptHighlighter::CRProc;
-    else if (c <= 32) proc = &TJScriptHighlighter::SpaceProc;
-    else if (IsDecimalDigit(static_cast<unsigned char>(c))) proc = &TJScriptHighlighter::NumberProc;
-    else if (kIdent[static_cast<std::size_t>(c)]) proc = &TJScriptHighlighter::IdentProc;
-    Procs_[static_cast<std::size_t>(c)] = proc;
-  }
+  FillProcTable([](unsigned char c) -> TProc {
+    if (IsDecimalDigit(c)) return &TJScriptHighlighter::NumberProc;
+    if (kIdent[c]) return &TJScriptHighlighter::IdentProc;
+    return &TJScriptHighlighter::UnknownProc;
+  });
   for (unsigned char c : std::string_view("([{};,:~")) Procs_[c] = &TJScriptHighlighter::SymbolProc;
   for (unsigned char c : std::string_view("=!<>+-*%^&|?")) Procs_[c] = &TJScriptHighlighter::OperatorProc;
   Procs_[')'] = &TJScriptHighlighter::CloseProc;
@@ -197,16 +187,7 @@ void TJScriptHighlighter::NextToken() {
 }
 
 void TJScriptHighlighter::CommentBody() {
-  for (;;) {
-    const unsigned char c = Cur();
-    if (IsLineBreakOrNul(c)) return;
-    if (c == '*' && At(Run_ + 1) == '/') {
-      Run_ += 2;
-      Range_ = rsNormal;
-      return;
-    }
-    ++Run_;
-  }
+  if (RunPastPair('*', '/')) Range_ = rsNormal;
 }
 
 void TJScriptHighlighter::TemplateBody() {
@@ -231,30 +212,7 @@ void TJScriptHighlighter::Symbol(int length) {
   Run_ += length;
 }
 
-void TJScriptHighlighter::NullProc() {
-  if (AtEmbeddedNul()) {
-    TokenKind_ = tkUnknown;
-    ++Run_;
-    return;
-  }
-  TokenKind_ = tkNull;
-}
-
-void TJScriptHighlighter::SpaceProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-  SpaceRun();
-}
-
-void TJScriptHighlighter::LFProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-}
-
-void TJScriptHighlighter::CRProc() {
-  TokenKind_ = tkSpace;
-  CRRun();
-}
+void TJScriptHighlighter::NullProc() { NulToken(tkUnknown); }
 
 void TJScriptHighlighter::UnknownProc() {
   TokenKind_ = tkUnknown;
@@ -307,13 +265,7 @@ void TJScriptHighlighter::NumberProc() {
       ++Run_;
       while (IsDecimalDigit(Cur()) || Cur() == '_') ++Run_;
     }
-    if (Cur() == 'e' || Cur() == 'E') {
-      const int sign = At(Run_ + 1) == '+' || At(Run_ + 1) == '-' ? 1 : 0;
-      if (IsDecimalDigit(At(Run_ + 1 + sign))) {
-        Run_ += 1 + sign;
-        while (IsDecimalDigit(Cur())) ++Run_;
-      }
-    }
+    ExponentRun();
   }
   if (Cur() == 'n') ++Run_;
 }
@@ -336,7 +288,7 @@ void TJScriptHighlighter::HashProc() {
   TokenKind_ = tkString;
   RegexAllowed_ = false;
   ++Run_;
-  while (IsDecimalDigit(Cur())) ++Run_;
+  DigitRun();
 }
 
 void TJScriptHighlighter::StringProc() {
@@ -368,7 +320,7 @@ void TJScriptHighlighter::SlashProc() {
   const unsigned char next = At(Run_ + 1);
   if (next == '/') {
     TokenKind_ = tkComment;
-    while (!IsLineBreakOrNul(Cur())) ++Run_;
+    RunToLineEnd();
   } else if (next == '*') {
     TokenKind_ = tkComment;
     Range_ = rsComment;

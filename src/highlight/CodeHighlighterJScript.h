@@ -9,7 +9,7 @@
 
 namespace velmora {
 
-class TJScriptHighlighter final : public TCodeScanHighlighter {
+class TJScriptHighlighter final : public TCodeProcScanHighlighter<TJScriptHighlighter> {
  public:
   enum TTokenKind : int {
     tkComment, tkIdentifier, tkKey, tkNull, tkNumber, tkSpace, tkString, tkSymbol, tkUnknown,
@@ -45,7 +45,7 @@ class TJScriptHighlighter final : public TCodeScanHighlighter {
   TCodeHighlighterAttributes* SymbolAttri() const { return SymbolAttri_; }
 
  private:
-  using TProc = void (TJScriptHighlighter::*)();
+  friend TCodeProcScanHighlighter<TJScriptHighlighter>;
 
   void MakeProcTable();
   void CommentBody();
@@ -54,22 +54,18 @@ class TJScriptHighlighter final : public TCodeScanHighlighter {
   void Symbol(int length);
 
   void CloseProc();
-  void CRProc();
   void HashProc();
   void IdentProc();
-  void LFProc();
   void NullProc();
   void NumberProc();
   void OperatorProc();
   void PointProc();
   void SlashProc();
-  void SpaceProc();
   void StringProc();
   void SymbolProc();
   void TemplateProc();
   void UnknownProc();
 
-  std::array<TProc, 256> Procs_{};
   std::array<TCodeHighlighterAttributes*, tkUnknown + 1> KindAttri_{};
   TTokenKind TokenKind_ = tkNull;
   TRangeState Range_ = rsNormal;

@@ -54,21 +54,15 @@ const TCodeKeywordTable& Keywords() {
 }  // namespace
 
 TJavaHighlighter::TJavaHighlighter() {
-  auto make = [this](const char* name, TFontStyles style = 0, TColor foreground = clNone) {
-    auto attribute = std::make_unique<TCodeHighlighterAttributes>(name);
-    attribute->SetStyle(style);
-    attribute->SetForeground(foreground);
-    return AddAttribute(std::move(attribute));
-  };
-  CommentAttri_ = make("Comment", fsItalic);
-  DocumentAttri_ = make("Documentation", fsItalic);
-  IdentifierAttri_ = make("Identifier");
-  InvalidAttri_ = make("Invalid symbol");
-  KeyAttri_ = make("Reserved word", fsBold);
-  NumberAttri_ = make("Number");
-  SpaceAttri_ = make("Space", 0, clWindow);
-  StringAttri_ = make("String");
-  SymbolAttri_ = make("Symbol");
+  CommentAttri_ = MakeAttribute("Comment", fsItalic);
+  DocumentAttri_ = MakeAttribute("Documentation", fsItalic);
+  IdentifierAttri_ = MakeAttribute("Identifier");
+  InvalidAttri_ = MakeAttribute("Invalid symbol");
+  KeyAttri_ = MakeAttribute("Reserved word", fsBold);
+  NumberAttri_ = MakeAttribute("Number");
+  SpaceAttri_ = MakeAttribute("Space", 0, clWindow);
+  StringAttri_ = MakeAttribute("String");
+  SymbolAttri_ = MakeAttribute("Symbol");
   ConnectAttributes([this](TCodeHighlighterAttributes&) { AttributesChanged(); });
 
   KindAttri_ = {CommentAttri_, DocumentAttri_, IdentifierAttri_, InvalidAttri_, KeyAttri_,
@@ -79,16 +73,11 @@ TJavaHighlighter::TJavaHighlighter() {
 }
 
 void TJavaHighlighter::MakeProcTable() {
-  for (int c = 0; c < 256; ++c) {
-    TProc proc = &TJavaHighlighter::InvalidProc;
-    if (c == 0) proc = &TJavaHighlighter::NullProc;
-    else if (c == '\n') proc = &TJavaHighlighter::LFProc;
-    else if (c == '\r') proc = &TJavaHighlighter::CRProc;
-    else if (c <= 32) proc = &TJavaHighlighter::SpaceProc;
-    else if (IsDecimalDigit(static_cast<unsigned char>(c))) proc = &TJavaHighlighter::NumberProc;
-    else if (kIdent[static_cast<std::size_t>(c)]) proc = &TJavaHighlighter::IdentProc;
-    Procs_[static_cast<std::size_t>(c)] = proc;
-  }
+  FillProcTable([](unsigned char c) -> TProc {
+    if (IsDecimalDigit(c)) return &TJavaHighlighter::NumberProc;
+    if (kIdent[c]) return &TJavaHighlighter::IdentProc;
+    return &TJavaHighlighter::InvalidProc;
+  });
   for (unsigned char c : std::string_view("()[]{};,?~@")) Procs_[c] = &TJavaHighlighter::SymbolProc;
   Procs_['"'] = &TJavaHighlighter::StringProc;
   Procs_['\''] = &TJavaHighlighter::CharProc;
@@ -140,16 +129,7 @@ void TJavaHighlighter::NextToken() {
 }
 
 void TJavaHighlighter::CommentBody() {
-  for (;;) {
-    const unsigned char c = Cur();
-    if (IsLineBreakOrNul(c)) return;
-    if (c == '*' && At(Run_ + 1) == '/') {
-      Run_ += 2;
-      Range_ = rsNormal;
-      return;
-    }
-    ++Run_;
-  }
+  if (RunPastPair('*', '/')) Range_ = rsNormal;
 }
 
 void TJavaHighlighter::TextBlockBody() {
@@ -174,30 +154,7 @@ void TJavaHighlighter::Symbol(int length) {
   Run_ += length;
 }
 
-void TJavaHighlighter::NullProc() {
-  if (AtEmbeddedNul()) {
-    TokenKind_ = tkInvalid;
-    ++Run_;
-    return;
-  }
-  TokenKind_ = tkNull;
-}
-
-void TJavaHighlighter::SpaceProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-  SpaceRun();
-}
-
-void TJavaHighlighter::LFProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-}
-
-void TJavaHighlighter::CRProc() {
-  TokenKind_ = tkSpace;
-  CRRun();
-}
+void TJavaHighlighter::NullProc() { NulToken(tkInvalid); }
 
 void TJavaHighlighter::InvalidProc() {
   TokenKind_ = tkInvalid;
@@ -226,7 +183,7 @@ void TJavaHighlighter::NumberProc() {
       const int sign = At(Run_ + 1) == '+' || At(Run_ + 1) == '-' ? 1 : 0;
       if (IsDecimalDigit(At(Run_ + 1 + sign))) {
         Run_ += 1 + sign;
-        while (IsDecimalDigit(Cur())) ++Run_;
+        DigitRun();
       }
     }
   } else if (radix == 'b') {
@@ -238,13 +195,7 @@ void TJavaHighlighter::NumberProc() {
       ++Run_;
       while (IsDecimalDigit(Cur()) || Cur() == '_') ++Run_;
     }
-    if (Cur() == 'e' || Cur() == 'E') {
-      const int sign = At(Run_ + 1) == '+' || At(Run_ + 1) == '-' ? 1 : 0;
-      if (IsDecimalDigit(At(Run_ + 1 + sign))) {
-        Run_ += 1 + sign;
-        while (IsDecimalDigit(Cur())) ++Run_;
-      }
-    }
+    ExponentRun();
   }
   switch (Cur()) {
     case 'l': case 'L': case 'f': case 'F': case 'd': case 'D': ++Run_;
@@ -264,7 +215,7 @@ void TJavaHighlighter::SlashProc() {
   switch (At(Run_ + 1)) {
     case '/':
       TokenKind_ = tkComment;
-      while (!IsLineBreakOrNul(Cur())) ++Run_;
+      RunToLineEnd();
       break;
     case '*':
       // "/**/" is an empty comment, not the start of documentation.

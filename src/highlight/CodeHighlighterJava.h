@@ -8,7 +8,7 @@
 
 namespace velmora {
 
-class TJavaHighlighter final : public TCodeScanHighlighter {
+class TJavaHighlighter final : public TCodeProcScanHighlighter<TJavaHighlighter> {
  public:
   enum TTokenKind : int {
     tkComment, tkDocument, tkIdentifier, tkInvalid, tkKey, tkNull, tkNumber, tkSpace, tkString,
@@ -47,7 +47,7 @@ class TJavaHighlighter final : public TCodeScanHighlighter {
   TCodeHighlighterAttributes* SymbolAttri() const { return SymbolAttri_; }
 
  private:
-  using TProc = void (TJavaHighlighter::*)();
+  friend TCodeProcScanHighlighter<TJavaHighlighter>;
 
   void MakeProcTable();
   void CommentBody();
@@ -57,12 +57,10 @@ class TJavaHighlighter final : public TCodeScanHighlighter {
   void AndProc();
   void CharProc();
   void ColonProc();
-  void CRProc();
   void EqualOrNotProc();
   void GreaterProc();
   void IdentProc();
   void InvalidProc();
-  void LFProc();
   void LowerProc();
   void MinusProc();
   void NullProc();
@@ -71,12 +69,10 @@ class TJavaHighlighter final : public TCodeScanHighlighter {
   void PlusProc();
   void PointProc();
   void SlashProc();
-  void SpaceProc();
   void StarModXorProc();
   void StringProc();
   void SymbolProc();
 
-  std::array<TProc, 256> Procs_{};
   std::array<TCodeHighlighterAttributes*, tkSymbol + 1> KindAttri_{};
   TTokenKind TokenKind_ = tkNull;
   TRangeState Range_ = rsNormal;

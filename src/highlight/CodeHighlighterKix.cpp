@@ -69,20 +69,15 @@ const TCodeKeywordTable& Keywords() {
 }  // namespace
 
 TKixHighlighter::TKixHighlighter() {
-  auto make = [this](const char* name, TFontStyles style = 0) {
-    auto attribute = std::make_unique<TCodeHighlighterAttributes>(name);
-    attribute->SetStyle(style);
-    return AddAttribute(std::move(attribute));
-  };
-  CommentAttri_ = make("Comment", fsItalic);
-  IdentifierAttri_ = make("Identifier");
-  KeyAttri_ = make("Key", fsBold);
-  MiscAttri_ = make("Miscellaneous");
-  NumberAttri_ = make("Number");
-  SpaceAttri_ = make("Space");
-  StringAttri_ = make("String");
-  SymbolAttri_ = make("Symbol");
-  VariableAttri_ = make("Variable");
+  CommentAttri_ = MakeAttribute("Comment", fsItalic);
+  IdentifierAttri_ = MakeAttribute("Identifier");
+  KeyAttri_ = MakeAttribute("Key", fsBold);
+  MiscAttri_ = MakeAttribute("Miscellaneous");
+  NumberAttri_ = MakeAttribute("Number");
+  SpaceAttri_ = MakeAttribute("Space");
+  StringAttri_ = MakeAttribute("String");
+  SymbolAttri_ = MakeAttribute("Symbol");
+  VariableAttri_ = MakeAttribute("Variable");
   ConnectAttributes([this](TCodeHighlighterAttributes&) { AttributesChanged(); });
 
   KindAttri_ = {CommentAttri_, IdentifierAttri_, KeyAttri_,      MiscAttri_,
@@ -93,18 +88,12 @@ TKixHighlighter::TKixHighlighter() {
 }
 
 void TKixHighlighter::MakeProcTable() {
-  for (int c = 0; c < 256; ++c) {
-    const auto uc = static_cast<unsigned char>(c);
-    TProc proc = &TKixHighlighter::SymbolProc;
-    if (c == 0) proc = &TKixHighlighter::NullProc;
-    else if (c == '\n') proc = &TKixHighlighter::LFProc;
-    else if (c == '\r') proc = &TKixHighlighter::CRProc;
-    else if (c <= 32) proc = &TKixHighlighter::SpaceProc;
-    else if (IsDecimalDigit(uc)) proc = &TKixHighlighter::NumberProc;
-    else if (IsIdentStart(uc)) proc = &TKixHighlighter::IdentProc;
-    else if (c >= 127) proc = &TKixHighlighter::UnknownProc;
-    Procs_[uc] = proc;
-  }
+  FillProcTable([](unsigned char c) -> TProc {
+    if (IsDecimalDigit(c)) return &TKixHighlighter::NumberProc;
+    if (IsIdentStart(c)) return &TKixHighlighter::IdentProc;
+    if (c >= 127) return &TKixHighlighter::UnknownProc;
+    return &TKixHighlighter::SymbolProc;
+  });
   Procs_[';'] = &TKixHighlighter::CommentProc;
   Procs_['$'] = &TKixHighlighter::VariableProc;
   Procs_['@'] = &TKixHighlighter::MacroProc;
@@ -132,34 +121,11 @@ void TKixHighlighter::NextToken() {
   (this->*Procs_[Cur()])();
 }
 
-void TKixHighlighter::NullProc() {
-  if (AtEmbeddedNul()) {
-    TokenKind_ = tkUnknown;
-    ++Run_;
-    return;
-  }
-  TokenKind_ = tkNull;
-}
-
-void TKixHighlighter::SpaceProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-  SpaceRun();
-}
-
-void TKixHighlighter::LFProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-}
-
-void TKixHighlighter::CRProc() {
-  TokenKind_ = tkSpace;
-  CRRun();
-}
+void TKixHighlighter::NullProc() { NulToken(tkUnknown); }
 
 void TKixHighlighter::CommentProc() {
   TokenKind_ = tkComment;
-  while (!IsLineBreakOrNul(Cur())) ++Run_;
+  RunToLineEnd();
 }
 
 // $name; a lone "$" is a symbol.
@@ -189,17 +155,13 @@ void TKixHighlighter::StringProc() {
   TokenKind_ = tkString;
   const unsigned char quote = Cur();
   ++Run_;
-  while (!IsLineBreakOrNul(Cur()) && Cur() != quote) ++Run_;
-  if (Cur() == quote) ++Run_;
+  RunPast(quote);
 }
 
 void TKixHighlighter::NumberProc() {
   TokenKind_ = tkNumber;
-  while (IsDecimalDigit(Cur())) ++Run_;
-  if (Cur() == '.' && IsDecimalDigit(At(Run_ + 1))) {
-    ++Run_;
-    while (IsDecimalDigit(Cur())) ++Run_;
-  }
+  DigitRun();
+  FractionRun();
 }
 
 // "&" before a hexadecimal digit writes a hexadecimal number (&FF); alone it
@@ -211,7 +173,7 @@ void TKixHighlighter::AmpersandProc() {
     return;
   }
   TokenKind_ = tkNumber;
-  while (IsHexDigit(Cur())) ++Run_;
+  HexDigitRun();
 }
 
 // "<>", "<=", ">=" and "==".

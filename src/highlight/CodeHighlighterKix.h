@@ -8,7 +8,7 @@
 
 namespace velmora {
 
-class TKixHighlighter final : public TCodeScanHighlighter {
+class TKixHighlighter final : public TCodeProcScanHighlighter<TKixHighlighter> {
  public:
   enum TTokenKind : int {
     tkComment, tkIdentifier, tkKey, tkMiscellaneous, tkNull, tkNumber, tkSpace, tkString,
@@ -38,26 +38,22 @@ class TKixHighlighter final : public TCodeScanHighlighter {
   TCodeHighlighterAttributes* VariableAttri() const { return VariableAttri_; }
 
  private:
-  using TProc = void (TKixHighlighter::*)();
+  friend TCodeProcScanHighlighter<TKixHighlighter>;
 
   void MakeProcTable();
 
   void AmpersandProc();
   void CommentProc();
   void CompareProc();
-  void CRProc();
   void IdentProc();
-  void LFProc();
   void MacroProc();
   void NullProc();
   void NumberProc();
-  void SpaceProc();
   void StringProc();
   void SymbolProc();
   void UnknownProc();
   void VariableProc();
 
-  std::array<TProc, 256> Procs_{};
   std::array<TCodeHighlighterAttributes*, tkUnknown + 1> KindAttri_{};
   TTokenKind TokenKind_ = tkNull;
 

@@ -39,22 +39,16 @@ int TM3Highlighter::HashKey(std::string_view word) {
 }
 
 TM3Highlighter::TM3Highlighter() {
-  auto make = [this](const char* name, TFontStyles style = 0, TColor foreground = clNone) {
-    auto attribute = std::make_unique<TCodeHighlighterAttributes>(name);
-    attribute->SetStyle(style);
-    attribute->SetForeground(foreground);
-    return AddAttribute(std::move(attribute));
-  };
-  CommentAttri_ = make("Comment", fsItalic);
-  IdentifierAttri_ = make("Identifier");
-  KeyAttri_ = make("Key", fsBold);
-  NumberAttri_ = make("Number");
-  PreprocessorAttri_ = make("Preprocessor", fsBold);
-  ReservedWordAttri_ = make("Reserved word");
-  SpaceAttri_ = make("Space");
-  StringAttri_ = make("String");
-  SymbolAttri_ = make("Symbol");
-  SyntaxErrorAttri_ = make("SyntaxError", 0, clRed);
+  CommentAttri_ = MakeAttribute("Comment", fsItalic);
+  IdentifierAttri_ = MakeAttribute("Identifier");
+  KeyAttri_ = MakeAttribute("Key", fsBold);
+  NumberAttri_ = MakeAttribute("Number");
+  PreprocessorAttri_ = MakeAttribute("Preprocessor", fsBold);
+  ReservedWordAttri_ = MakeAttribute("Reserved word");
+  SpaceAttri_ = MakeAttribute("Space");
+  StringAttri_ = MakeAttribute("String");
+  SymbolAttri_ = MakeAttribute("Symbol");
+  SyntaxErrorAttri_ = MakeAttribute("SyntaxError", 0, clRed);
   ConnectAttributes([this](TCodeHighlighterAttributes&) { AttributesChanged(); });
 
   KindAttri_ = {CommentAttri_,      IdentifierAttri_, KeyAttri_,    nullptr,
@@ -71,17 +65,11 @@ TM3Highlighter::TM3Highlighter() {
 }
 
 void TM3Highlighter::MakeProcTable() {
-  for (int c = 0; c < 256; ++c) {
-    const auto uc = static_cast<unsigned char>(c);
-    TProc proc = &TM3Highlighter::UnknownProc;
-    if (c == 0) proc = &TM3Highlighter::NullProc;
-    else if (c == '\n') proc = &TM3Highlighter::LFProc;
-    else if (c == '\r') proc = &TM3Highlighter::CRProc;
-    else if (c <= 32) proc = &TM3Highlighter::SpaceProc;
-    else if (IsDecimalDigit(uc)) proc = &TM3Highlighter::NumberProc;
-    else if (IsLetter(uc)) proc = &TM3Highlighter::IdentProc;
-    Procs_[uc] = proc;
-  }
+  FillProcTable([](unsigned char c) -> TProc {
+    if (IsDecimalDigit(c)) return &TM3Highlighter::NumberProc;
+    if (IsLetter(c)) return &TM3Highlighter::IdentProc;
+    return &TM3Highlighter::UnknownProc;
+  });
   for (unsigned char c : std::string_view("+-*/#&^,;|)[]{}"))
     Procs_[c] = &TM3Highlighter::SymbolProc;
   Procs_['('] = &TM3Highlighter::RoundOpenProc;
@@ -154,42 +142,10 @@ void TM3Highlighter::CommentBody() {
 }
 
 void TM3Highlighter::PragmaBody() {
-  for (;;) {
-    const unsigned char c = Cur();
-    if (IsLineBreakOrNul(c)) return;
-    if (c == '*' && At(Run_ + 1) == '>') {
-      Run_ += 2;
-      Range_ = rsNormal;
-      return;
-    }
-    ++Run_;
-  }
+  if (RunPastPair('*', '>')) Range_ = rsNormal;
 }
 
-void TM3Highlighter::NullProc() {
-  if (AtEmbeddedNul()) {
-    TokenKind_ = tkSyntaxError;
-    ++Run_;
-    return;
-  }
-  TokenKind_ = tkNull;
-}
-
-void TM3Highlighter::SpaceProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-  SpaceRun();
-}
-
-void TM3Highlighter::LFProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-}
-
-void TM3Highlighter::CRProc() {
-  TokenKind_ = tkSpace;
-  CRRun();
-}
+void TM3Highlighter::NullProc() { NulToken(tkSyntaxError); }
 
 void TM3Highlighter::RoundOpenProc() {
   if (At(Run_ + 1) != '*') {
@@ -308,22 +264,22 @@ void TM3Highlighter::CharProc() {
 // 42, based 16_FF, reals 1.5, 2.0E-3, 1.0D10, 3.X2; "1..9" stops before the dots.
 void TM3Highlighter::NumberProc() {
   TokenKind_ = tkNumber;
-  while (IsDecimalDigit(Cur())) ++Run_;
+  DigitRun();
   if (Cur() == '_' && IsHexDigit(At(Run_ + 1))) {
     ++Run_;
-    while (IsHexDigit(Cur())) ++Run_;
+    HexDigitRun();
     return;
   }
   if (Cur() != '.' || !IsDecimalDigit(At(Run_ + 1))) return;
   ++Run_;
-  while (IsDecimalDigit(Cur())) ++Run_;
+  DigitRun();
   const unsigned char e = Cur() & ~0x20;
   if (e == 'E' || e == 'D' || e == 'X') {
     int pos = Run_ + 1;
     if (At(pos) == '+' || At(pos) == '-') ++pos;
     if (IsDecimalDigit(At(pos))) {
       Run_ = pos;
-      while (IsDecimalDigit(Cur())) ++Run_;
+      DigitRun();
     }
   }
 }

@@ -9,7 +9,7 @@
 
 namespace velmora {
 
-class TM3Highlighter final : public TCodeScanHighlighter {
+class TM3Highlighter final : public TCodeProcScanHighlighter<TM3Highlighter> {
  public:
   enum TTokenKind : int {
     tkComment, tkIdentifier, tkKey, tkNull, tkNumber, tkPragma, tkReserved, tkSpace, tkString,
@@ -57,7 +57,7 @@ class TM3Highlighter final : public TCodeScanHighlighter {
   TCodeHighlighterAttributes* SyntaxErrorAttri() const { return SyntaxErrorAttri_; }
 
  private:
-  using TProc = void (TM3Highlighter::*)();
+  friend TCodeProcScanHighlighter<TM3Highlighter>;
 
   void MakeProcTable();
   void CommentBody();
@@ -66,22 +66,18 @@ class TM3Highlighter final : public TCodeScanHighlighter {
 
   void CharProc();
   void ColonProc();
-  void CRProc();
   void EqualProc();
   void GreaterProc();
   void IdentProc();
-  void LFProc();
   void LowerProc();
   void NullProc();
   void NumberProc();
   void PointProc();
   void RoundOpenProc();
-  void SpaceProc();
   void SymbolProc();
   void TextProc();
   void UnknownProc();
 
-  std::array<TProc, 256> Procs_{};
   std::array<TCodeHighlighterAttributes*, tkSyntaxError + 1> KindAttri_{};
   TCodeHashEntryList Keywords_;
   TTokenKind TokenKind_ = tkNull;

@@ -42,19 +42,14 @@ const TCodeKeywordTable& Keywords() {
 }  // namespace
 
 TModelicaHighlighter::TModelicaHighlighter() {
-  auto make = [this](const char* name, TFontStyles style = 0) {
-    auto attribute = std::make_unique<TCodeHighlighterAttributes>(name);
-    attribute->SetStyle(style);
-    return AddAttribute(std::move(attribute));
-  };
-  CommentAttri_ = make("Comment", fsItalic);
-  DirectiveAttri_ = make("Directive");
-  IdentifierAttri_ = make("Identifier");
-  KeyAttri_ = make("Reserved word", fsBold);
-  NumberAttri_ = make("Number");
-  SpaceAttri_ = make("Space");
-  StringAttri_ = make("String");
-  SymbolAttri_ = make("Symbol");
+  CommentAttri_ = MakeAttribute("Comment", fsItalic);
+  DirectiveAttri_ = MakeAttribute("Directive");
+  IdentifierAttri_ = MakeAttribute("Identifier");
+  KeyAttri_ = MakeAttribute("Reserved word", fsBold);
+  NumberAttri_ = MakeAttribute("Number");
+  SpaceAttri_ = MakeAttribute("Space");
+  StringAttri_ = MakeAttribute("String");
+  SymbolAttri_ = MakeAttribute("Symbol");
   ConnectAttributes([this](TCodeHighlighterAttributes&) { AttributesChanged(); });
 
   KindAttri_ = {CommentAttri_, DirectiveAttri_, IdentifierAttri_, KeyAttri_,    nullptr,
@@ -65,18 +60,12 @@ TModelicaHighlighter::TModelicaHighlighter() {
 }
 
 void TModelicaHighlighter::MakeProcTable() {
-  for (int c = 0; c < 256; ++c) {
-    const auto uc = static_cast<unsigned char>(c);
-    TProc proc = &TModelicaHighlighter::SymbolProc;
-    if (c == 0) proc = &TModelicaHighlighter::NullProc;
-    else if (c == '\n') proc = &TModelicaHighlighter::LFProc;
-    else if (c == '\r') proc = &TModelicaHighlighter::CRProc;
-    else if (c <= 32) proc = &TModelicaHighlighter::SpaceProc;
-    else if (IsDecimalDigit(uc)) proc = &TModelicaHighlighter::NumberProc;
-    else if (kIdent[uc]) proc = &TModelicaHighlighter::IdentProc;
-    else if (c >= 127) proc = &TModelicaHighlighter::UnknownProc;
-    Procs_[uc] = proc;
-  }
+  FillProcTable([](unsigned char c) -> TProc {
+    if (IsDecimalDigit(c)) return &TModelicaHighlighter::NumberProc;
+    if (kIdent[c]) return &TModelicaHighlighter::IdentProc;
+    if (c >= 127) return &TModelicaHighlighter::UnknownProc;
+    return &TModelicaHighlighter::SymbolProc;
+  });
   Procs_['/'] = &TModelicaHighlighter::SlashProc;
   Procs_['"'] = &TModelicaHighlighter::StringProc;
   Procs_['\''] = &TModelicaHighlighter::QuotedNameProc;
@@ -126,16 +115,7 @@ void TModelicaHighlighter::NextToken() {
 }
 
 void TModelicaHighlighter::CommentBody() {
-  for (;;) {
-    const unsigned char c = Cur();
-    if (IsLineBreakOrNul(c)) return;
-    if (c == '*' && At(Run_ + 1) == '/') {
-      Run_ += 2;
-      Range_ = rsNormal;
-      return;
-    }
-    ++Run_;
-  }
+  if (RunPastPair('*', '/')) Range_ = rsNormal;
 }
 
 // Up to the closing quote; a backslash escapes the next character.
@@ -155,36 +135,13 @@ void TModelicaHighlighter::QuotedBody(unsigned char quote) {
   }
 }
 
-void TModelicaHighlighter::NullProc() {
-  if (AtEmbeddedNul()) {
-    TokenKind_ = tkUnknown;
-    ++Run_;
-    return;
-  }
-  TokenKind_ = tkNull;
-}
-
-void TModelicaHighlighter::SpaceProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-  SpaceRun();
-}
-
-void TModelicaHighlighter::LFProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-}
-
-void TModelicaHighlighter::CRProc() {
-  TokenKind_ = tkSpace;
-  CRRun();
-}
+void TModelicaHighlighter::NullProc() { NulToken(tkUnknown); }
 
 void TModelicaHighlighter::SlashProc() {
   const unsigned char next = At(Run_ + 1);
   if (next == '/') {
     TokenKind_ = tkComment;
-    while (!IsLineBreakOrNul(Cur())) ++Run_;
+    RunToLineEnd();
   } else if (next == '*') {
     TokenKind_ = tkComment;
     Range_ = rsComment;
@@ -212,25 +169,18 @@ void TModelicaHighlighter::QuotedNameProc() {
 
 void TModelicaHighlighter::DirectiveProc() {
   TokenKind_ = tkDirective;
-  while (!IsLineBreakOrNul(Cur())) ++Run_;
+  RunToLineEnd();
 }
 
 // Unsigned integers and reals: 12, 1.5, 2., 1e-3, 6.02E+23.
 void TModelicaHighlighter::NumberProc() {
   TokenKind_ = tkNumber;
-  while (IsDecimalDigit(Cur())) ++Run_;
+  DigitRun();
   if (Cur() == '.') {
     ++Run_;
-    while (IsDecimalDigit(Cur())) ++Run_;
+    DigitRun();
   }
-  if (Cur() == 'e' || Cur() == 'E') {
-    int pos = Run_ + 1;
-    if (At(pos) == '+' || At(pos) == '-') ++pos;
-    if (IsDecimalDigit(At(pos))) {
-      Run_ = pos;
-      while (IsDecimalDigit(Cur())) ++Run_;
-    }
-  }
+  ExponentRun();
 }
 
 // "." and the element-wise operators ".*", "./", ".+", ".-", ".^".

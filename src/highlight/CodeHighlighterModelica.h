@@ -8,7 +8,7 @@
 
 namespace velmora {
 
-class TModelicaHighlighter final : public TCodeScanHighlighter {
+class TModelicaHighlighter final : public TCodeProcScanHighlighter<TModelicaHighlighter> {
  public:
   enum TTokenKind : int {
     tkComment, tkDirective, tkIdentifier, tkKey, tkNull, tkNumber, tkSpace, tkString, tkSymbol,
@@ -46,31 +46,27 @@ class TModelicaHighlighter final : public TCodeScanHighlighter {
   TCodeHighlighterAttributes* SymbolAttri() const { return SymbolAttri_; }
 
  private:
-  using TProc = void (TModelicaHighlighter::*)();
+  friend TCodeProcScanHighlighter<TModelicaHighlighter>;
 
   void MakeProcTable();
   void CommentBody();
   void QuotedBody(unsigned char quote);
 
   void ColonProc();
-  void CRProc();
   void DirectiveProc();
   void EqualProc();
   void GreaterProc();
   void IdentProc();
-  void LFProc();
   void LowerProc();
   void NullProc();
   void NumberProc();
   void PointProc();
   void QuotedNameProc();
   void SlashProc();
-  void SpaceProc();
   void StringProc();
   void SymbolProc();
   void UnknownProc();
 
-  std::array<TProc, 256> Procs_{};
   std::array<TCodeHighlighterAttributes*, tkUnknown + 1> KindAttri_{};
   TTokenKind TokenKind_ = tkNull;
   TRangeState Range_ = rsNormal;

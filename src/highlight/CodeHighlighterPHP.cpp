@@ -83,20 +83,15 @@ int OperatorLength(const char* p) {
 }  // namespace
 
 TPHPHighlighter::TPHPHighlighter() {
-  auto make = [this](const char* name, TFontStyles style = 0) {
-    auto attribute = std::make_unique<TCodeHighlighterAttributes>(name);
-    attribute->SetStyle(style);
-    return AddAttribute(std::move(attribute));
-  };
-  CommentAttri_ = make("Comment", fsItalic);
-  IdentifierAttri_ = make("Identifier");
-  InvalidSymbolAttri_ = make("Invalid symbol");
-  KeyAttri_ = make("Reserved word", fsBold);
-  NumberAttri_ = make("Number");
-  SpaceAttri_ = make("Space");
-  StringAttri_ = make("String");
-  SymbolAttri_ = make("Symbol");
-  VariableAttri_ = make("Variable");
+  CommentAttri_ = MakeAttribute("Comment", fsItalic);
+  IdentifierAttri_ = MakeAttribute("Identifier");
+  InvalidSymbolAttri_ = MakeAttribute("Invalid symbol");
+  KeyAttri_ = MakeAttribute("Reserved word", fsBold);
+  NumberAttri_ = MakeAttribute("Number");
+  SpaceAttri_ = MakeAttribute("Space");
+  StringAttri_ = MakeAttribute("String");
+  SymbolAttri_ = MakeAttribute("Symbol");
+  VariableAttri_ = MakeAttribute("Variable");
   ConnectAttributes([this](TCodeHighlighterAttributes&) { AttributesChanged(); });
 
   KindAttri_ = {CommentAttri_, IdentifierAttri_, InvalidSymbolAttri_, KeyAttri_,    nullptr,
@@ -107,17 +102,12 @@ TPHPHighlighter::TPHPHighlighter() {
 }
 
 void TPHPHighlighter::MakeProcTable() {
-  for (int c = 0; c < 256; ++c) {
-    TProc proc = &TPHPHighlighter::SymbolProc;
-    if (c == 0) proc = &TPHPHighlighter::NullProc;
-    else if (c == '\n') proc = &TPHPHighlighter::LFProc;
-    else if (c == '\r') proc = &TPHPHighlighter::CRProc;
-    else if (c <= 32) proc = &TPHPHighlighter::SpaceProc;
-    else if (IsDecimalDigit(static_cast<unsigned char>(c))) proc = &TPHPHighlighter::NumberProc;
-    else if (c == 127) proc = &TPHPHighlighter::InvalidProc;
-    else if (kIdent[static_cast<std::size_t>(c)]) proc = &TPHPHighlighter::IdentProc;
-    Procs_[static_cast<std::size_t>(c)] = proc;
-  }
+  FillProcTable([](unsigned char c) -> TProc {
+    if (IsDecimalDigit(c)) return &TPHPHighlighter::NumberProc;
+    if (c == 127) return &TPHPHighlighter::InvalidProc;
+    if (kIdent[c]) return &TPHPHighlighter::IdentProc;
+    return &TPHPHighlighter::SymbolProc;
+  });
   Procs_['#'] = &TPHPHighlighter::HashProc;
   Procs_['/'] = &TPHPHighlighter::SlashProc;
   Procs_['\''] = &TPHPHighlighter::SingleQuoteProc;
@@ -163,16 +153,7 @@ void TPHPHighlighter::NextToken() {
 
 void TPHPHighlighter::CommentBody() {
   TokenKind_ = tkComment;
-  for (;;) {
-    const unsigned char c = Cur();
-    if (IsLineBreakOrNul(c)) return;
-    if (c == '*' && At(Run_ + 1) == '/') {
-      Run_ += 2;
-      Range_ = rsNormal;
-      return;
-    }
-    ++Run_;
-  }
+  if (RunPastPair('*', '/')) Range_ = rsNormal;
 }
 
 // Only \' and \\ are escapes in single quotes, but the first must not end the string.
@@ -301,7 +282,7 @@ void TPHPHighlighter::FractionTail() {
     const int sign = At(Run_ + 1) == '+' || At(Run_ + 1) == '-' ? 1 : 0;
     if (IsDecimalDigit(At(Run_ + 1 + sign))) {
       Run_ += 1 + sign;
-      while (IsDecimalDigit(Cur())) ++Run_;
+      DigitRun();
     }
   }
 }
@@ -349,30 +330,7 @@ void TPHPHighlighter::IdentProc() {
   while (kIdent[Cur()]) ++Run_;
 }
 
-void TPHPHighlighter::NullProc() {
-  if (AtEmbeddedNul()) {
-    TokenKind_ = tkInvalidSymbol;
-    ++Run_;
-    return;
-  }
-  TokenKind_ = tkNull;
-}
-
-void TPHPHighlighter::SpaceProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-  SpaceRun();
-}
-
-void TPHPHighlighter::LFProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-}
-
-void TPHPHighlighter::CRProc() {
-  TokenKind_ = tkSpace;
-  CRRun();
-}
+void TPHPHighlighter::NullProc() { NulToken(tkInvalidSymbol); }
 
 void TPHPHighlighter::SymbolProc() {
   TokenKind_ = tkSymbol;

@@ -8,7 +8,7 @@
 
 namespace velmora {
 
-class TPHPHighlighter final : public TCodeScanHighlighter {
+class TPHPHighlighter final : public TCodeProcScanHighlighter<TPHPHighlighter> {
  public:
   enum TTokenKind : int {
     tkComment, tkIdentifier, tkInvalidSymbol, tkKey, tkNull, tkNumber, tkSpace, tkString,
@@ -48,7 +48,7 @@ class TPHPHighlighter final : public TCodeScanHighlighter {
   TCodeHighlighterAttributes* VariableAttri() const { return VariableAttri_; }
 
  private:
-  using TProc = void (TPHPHighlighter::*)();
+  friend TCodeProcScanHighlighter<TPHPHighlighter>;
 
   void MakeProcTable();
   void CommentBody();
@@ -58,23 +58,19 @@ class TPHPHighlighter final : public TCodeScanHighlighter {
   void FractionTail();
 
   void BacktickProc();
-  void CRProc();
   void DollarProc();
   void DoubleQuoteProc();
   void HashProc();
   void IdentProc();
-  void LFProc();
   void LowerProc();
   void NullProc();
   void NumberProc();
   void PointProc();
   void SingleQuoteProc();
   void SlashProc();
-  void SpaceProc();
   void SymbolProc();
   void InvalidProc();
 
-  std::array<TProc, 256> Procs_{};
   std::array<TCodeHighlighterAttributes*, tkVariable + 1> KindAttri_{};
   TTokenKind TokenKind_ = tkNull;
   TRangeState Range_ = rsNormal;

@@ -68,19 +68,14 @@ const TCodeKeywordTable& Keywords() {
 }  // namespace
 
 TPasHighlighter::TPasHighlighter() {
-  auto make = [this](const char* name, TFontStyles style = 0) {
-    auto attribute = std::make_unique<TCodeHighlighterAttributes>(name);
-    attribute->SetStyle(style);
-    return AddAttribute(std::move(attribute));
-  };
-  AsmAttri_ = make("Assembler");
-  CommentAttri_ = make("Comment", fsItalic);
-  IdentifierAttri_ = make("Identifier");
-  KeyAttri_ = make("Reserved word", fsBold);
-  NumberAttri_ = make("Number");
-  SpaceAttri_ = make("Space");
-  StringAttri_ = make("String");
-  SymbolAttri_ = make("Symbol");
+  AsmAttri_ = MakeAttribute("Assembler");
+  CommentAttri_ = MakeAttribute("Comment", fsItalic);
+  IdentifierAttri_ = MakeAttribute("Identifier");
+  KeyAttri_ = MakeAttribute("Reserved word", fsBold);
+  NumberAttri_ = MakeAttribute("Number");
+  SpaceAttri_ = MakeAttribute("Space");
+  StringAttri_ = MakeAttribute("String");
+  SymbolAttri_ = MakeAttribute("Symbol");
   ConnectAttributes([this](TCodeHighlighterAttributes&) { AttributesChanged(); });
 
   KindAttri_ = {AsmAttri_,   CommentAttri_, IdentifierAttri_, KeyAttri_,    nullptr,
@@ -91,17 +86,12 @@ TPasHighlighter::TPasHighlighter() {
 }
 
 void TPasHighlighter::MakeProcTable() {
-  for (int c = 0; c < 256; ++c) {
-    TProc proc = &TPasHighlighter::SymbolProc;
-    if (c == 0) proc = &TPasHighlighter::NullProc;
-    else if (c == '\n') proc = &TPasHighlighter::LFProc;
-    else if (c == '\r') proc = &TPasHighlighter::CRProc;
-    else if (c <= 32) proc = &TPasHighlighter::SpaceProc;
-    else if (IsDecimalDigit(static_cast<unsigned char>(c))) proc = &TPasHighlighter::NumberProc;
-    else if (IsLetter(static_cast<unsigned char>(c)) || c == '_') proc = &TPasHighlighter::IdentProc;
-    else if (c == '|' || c >= 127) proc = &TPasHighlighter::UnknownProc;
-    Procs_[static_cast<std::size_t>(c)] = proc;
-  }
+  FillProcTable([](unsigned char c) -> TProc {
+    if (IsDecimalDigit(c)) return &TPasHighlighter::NumberProc;
+    if (IsLetter(c) || c == '_') return &TPasHighlighter::IdentProc;
+    if (c == '|' || c >= 127) return &TPasHighlighter::UnknownProc;
+    return &TPasHighlighter::SymbolProc;
+  });
   Procs_['#'] = &TPasHighlighter::AsciiCharProc;
   Procs_['$'] = &TPasHighlighter::IntegerProc;
   Procs_['\''] = &TPasHighlighter::StringProc;
@@ -155,16 +145,7 @@ void TPasHighlighter::AnsiProc() {
 }
 
 void TPasHighlighter::AnsiBody() {
-  for (;;) {
-    const unsigned char c = Cur();
-    if (IsLineBreakOrNul(c)) return;
-    if (c == '*' && At(Run_ + 1) == ')') {
-      Run_ += 2;
-      Range_ = Range_ == rsAnsiAsm ? rsAsm : rsNormal;
-      return;
-    }
-    ++Run_;
-  }
+  if (RunPastPair('*', ')')) Range_ = Range_ == rsAnsiAsm ? rsAsm : rsNormal;
 }
 
 void TPasHighlighter::BorProc() {
@@ -203,41 +184,18 @@ void TPasHighlighter::RoundOpenProc() {
   if (Cur() == '.') ++Run_;
 }
 
-void TPasHighlighter::NullProc() {
-  if (AtEmbeddedNul()) {
-    TokenKind_ = tkUnknown;
-    ++Run_;
-    return;
-  }
-  TokenKind_ = tkNull;
-}
-
-void TPasHighlighter::SpaceProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-  SpaceRun();
-}
-
-void TPasHighlighter::LFProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-}
-
-void TPasHighlighter::CRProc() {
-  TokenKind_ = tkSpace;
-  CRRun();
-}
+void TPasHighlighter::NullProc() { NulToken(tkUnknown); }
 
 void TPasHighlighter::AsciiCharProc() {
   TokenKind_ = tkString;
   ++Run_;
-  while (IsDecimalDigit(Cur())) ++Run_;
+  DigitRun();
 }
 
 void TPasHighlighter::IntegerProc() {
   TokenKind_ = tkNumber;
   ++Run_;
-  while (IsHexDigit(Cur())) ++Run_;
+  HexDigitRun();
 }
 
 void TPasHighlighter::StringProc() {
@@ -267,7 +225,7 @@ void TPasHighlighter::SlashProc() {
     return;
   }
   TokenKind_ = tkComment;
-  while (!IsLineBreakOrNul(Cur())) ++Run_;
+  RunToLineEnd();
 }
 
 void TPasHighlighter::NumberProc() {

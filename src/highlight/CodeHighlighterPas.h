@@ -8,7 +8,7 @@
 
 namespace velmora {
 
-class TPasHighlighter final : public TCodeScanHighlighter {
+class TPasHighlighter final : public TCodeProcScanHighlighter<TPasHighlighter> {
  public:
   enum TTokenKind : int {
     tkAsm, tkComment, tkIdentifier, tkKey, tkNull, tkNumber, tkSpace, tkString, tkSymbol,
@@ -63,7 +63,7 @@ class TPasHighlighter final : public TCodeScanHighlighter {
   TCodeHighlighterAttributes* SymbolAttri() const { return SymbolAttri_; }
 
  private:
-  using TProc = void (TPasHighlighter::*)();
+  friend TCodeProcScanHighlighter<TPasHighlighter>;
 
   void MakeProcTable();
   TTokenKind IdentKind();
@@ -75,10 +75,8 @@ class TPasHighlighter final : public TCodeScanHighlighter {
   void AsciiCharProc();
   void BraceOpenProc();
   void ColonOrGreaterProc();
-  void CRProc();
   void IdentProc();
   void IntegerProc();
-  void LFProc();
   void LowerProc();
   void NullProc();
   void NumberProc();
@@ -86,12 +84,10 @@ class TPasHighlighter final : public TCodeScanHighlighter {
   void RoundOpenProc();
   void SemicolonProc();
   void SlashProc();
-  void SpaceProc();
   void StringProc();
   void SymbolProc();
   void UnknownProc();
 
-  std::array<TProc, 256> Procs_{};
   std::array<TCodeHighlighterAttributes*, tkUnknown + 1> KindAttri_{};
   TTokenKind TokenKind_ = tkNull;
   TRangeState Range_ = rsNormal;

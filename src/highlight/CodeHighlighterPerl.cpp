@@ -118,23 +118,17 @@ constexpr std::string_view kOperators[] = {
 }  // namespace
 
 TPerlHighlighter::TPerlHighlighter() {
-  auto make = [this](const char* name, TFontStyles style = 0, TColor foreground = clNone) {
-    auto attribute = std::make_unique<TCodeHighlighterAttributes>(name);
-    attribute->SetStyle(style);
-    attribute->SetForeground(foreground);
-    return AddAttribute(std::move(attribute));
-  };
-  CommentAttri_ = make("Comment", fsItalic);
-  IdentifierAttri_ = make("Identifier");
-  InvalidAttri_ = make("Illegal char");
-  KeyAttri_ = make("Reserved word", fsBold);
-  NumberAttri_ = make("Number");
-  OperatorAttri_ = make("Operator");
-  PragmaAttri_ = make("Pragma", fsBold);
-  SpaceAttri_ = make("Space", 0, clWindow);
-  StringAttri_ = make("String");
-  SymbolAttri_ = make("Symbol");
-  VariableAttri_ = make("Variable", fsBold);
+  CommentAttri_ = MakeAttribute("Comment", fsItalic);
+  IdentifierAttri_ = MakeAttribute("Identifier");
+  InvalidAttri_ = MakeAttribute("Illegal char");
+  KeyAttri_ = MakeAttribute("Reserved word", fsBold);
+  NumberAttri_ = MakeAttribute("Number");
+  OperatorAttri_ = MakeAttribute("Operator");
+  PragmaAttri_ = MakeAttribute("Pragma", fsBold);
+  SpaceAttri_ = MakeAttribute("Space", 0, clWindow);
+  StringAttri_ = MakeAttribute("String");
+  SymbolAttri_ = MakeAttribute("Symbol");
+  VariableAttri_ = MakeAttribute("Variable", fsBold);
   ConnectAttributes([this](TCodeHighlighterAttributes&) { AttributesChanged(); });
 
   KindAttri_ = {CommentAttri_, IdentifierAttri_, InvalidAttri_, KeyAttri_,
@@ -145,16 +139,11 @@ TPerlHighlighter::TPerlHighlighter() {
 }
 
 void TPerlHighlighter::MakeProcTable() {
-  for (int c = 0; c < 256; ++c) {
-    TProc proc = &TPerlHighlighter::InvalidProc;
-    if (c == 0) proc = &TPerlHighlighter::NullProc;
-    else if (c == '\n') proc = &TPerlHighlighter::LFProc;
-    else if (c == '\r') proc = &TPerlHighlighter::CRProc;
-    else if (c <= 32) proc = &TPerlHighlighter::SpaceProc;
-    else if (IsDecimalDigit(static_cast<unsigned char>(c))) proc = &TPerlHighlighter::NumberProc;
-    else if (kIdent[static_cast<std::size_t>(c)]) proc = &TPerlHighlighter::IdentProc;
-    Procs_[static_cast<std::size_t>(c)] = proc;
-  }
+  FillProcTable([](unsigned char c) -> TProc {
+    if (IsDecimalDigit(c)) return &TPerlHighlighter::NumberProc;
+    if (kIdent[c]) return &TPerlHighlighter::IdentProc;
+    return &TPerlHighlighter::InvalidProc;
+  });
   for (unsigned char c : std::string_view("=+-*.<>!~&|^?:\\"))
     Procs_[c] = &TPerlHighlighter::OperatorProc;
   for (unsigned char c : std::string_view("([{,;")) Procs_[c] = &TPerlHighlighter::OpenProc;
@@ -254,22 +243,6 @@ void TPerlHighlighter::NullProc() {
   TokenKind_ = tkNull;
 }
 
-void TPerlHighlighter::SpaceProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-  SpaceRun();
-}
-
-void TPerlHighlighter::LFProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-}
-
-void TPerlHighlighter::CRProc() {
-  TokenKind_ = tkSpace;
-  CRRun();
-}
-
 void TPerlHighlighter::InvalidProc() {
   SetKind(tkInvalid, true);
   ++Run_;
@@ -277,7 +250,7 @@ void TPerlHighlighter::InvalidProc() {
 
 void TPerlHighlighter::CommentProc() {
   TokenKind_ = tkComment;
-  while (!IsLineBreakOrNul(Cur())) ++Run_;
+  RunToLineEnd();
 }
 
 void TPerlHighlighter::OpenProc() {
@@ -325,13 +298,7 @@ void TPerlHighlighter::NumberProc() {
     ++Run_;
     while (IsDecimalDigit(Cur()) || Cur() == '_') ++Run_;
   }
-  if (Cur() == 'e' || Cur() == 'E') {
-    const int sign = At(Run_ + 1) == '+' || At(Run_ + 1) == '-' ? 1 : 0;
-    if (IsDecimalDigit(At(Run_ + 1 + sign))) {
-      Run_ += 1 + sign;
-      while (IsDecimalDigit(Cur())) ++Run_;
-    }
-  }
+  ExponentRun();
 }
 
 // "..." and `...` take every escape, '...' only \' and \\; a string left

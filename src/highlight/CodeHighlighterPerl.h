@@ -9,7 +9,7 @@
 
 namespace velmora {
 
-class TPerlHighlighter final : public TCodeScanHighlighter {
+class TPerlHighlighter final : public TCodeProcScanHighlighter<TPerlHighlighter> {
  public:
   enum TTokenKind : int {
     tkComment, tkIdentifier, tkInvalid, tkKey, tkNull, tkNumber, tkOperator, tkPragma, tkSpace,
@@ -42,7 +42,7 @@ class TPerlHighlighter final : public TCodeScanHighlighter {
   TCodeHighlighterAttributes* VariableAttri() const { return VariableAttri_; }
 
  private:
-  using TProc = void (TPerlHighlighter::*)();
+  friend TCodeProcScanHighlighter<TPerlHighlighter>;
 
   void MakeProcTable();
   void Scan();
@@ -54,11 +54,9 @@ class TPerlHighlighter final : public TCodeScanHighlighter {
   void ArrayProc();
   void CloseProc();
   void CommentProc();
-  void CRProc();
   void HashProc();
   void IdentProc();
   void InvalidProc();
-  void LFProc();
   void LowerProc();
   void NullProc();
   void NumberProc();
@@ -67,10 +65,8 @@ class TPerlHighlighter final : public TCodeScanHighlighter {
   void PointProc();
   void ScalarProc();
   void SlashProc();
-  void SpaceProc();
   void StringProc();
 
-  std::array<TProc, 256> Procs_{};
   std::array<TCodeHighlighterAttributes*, tkVariable + 1> KindAttri_{};
   TTokenKind TokenKind_ = tkNull;
   // Whether the next token stands where a term is expected: there "/" opens

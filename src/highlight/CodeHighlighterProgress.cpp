@@ -80,23 +80,18 @@ int TProgressHighlighter::HashKey(std::string_view word) {
 }
 
 TProgressHighlighter::TProgressHighlighter() {
-  auto make = [this](const char* name, TColor foreground = clNone) {
-    auto attribute = std::make_unique<TCodeHighlighterAttributes>(name);
-    attribute->SetForeground(foreground);
-    return AddAttribute(std::move(attribute));
-  };
-  CommentAttri_ = make("Comment", clRed);
-  EventAttri_ = make("Event", clOlive);
-  IdentifierAttri_ = make("Identifier", clNavy);
-  IncludeAttri_ = make("Include", clPurple);
-  KeyAttri_ = make("Reserved word", clMaroon);
-  NonReservedKeyAttri_ = make("Non-reserved keyword", clTeal);
-  NumberAttri_ = make("Number", clMaroon);
-  PreprocessorAttri_ = make("Preprocessor", clPurple);
-  SpaceAttri_ = make("Space");
-  DataTypeAttri_ = make("Data type", clSilver);
-  StringAttri_ = make("String", clBlue);
-  SymbolAttri_ = make("Symbol");
+  CommentAttri_ = MakeAttribute("Comment", 0, clRed);
+  EventAttri_ = MakeAttribute("Event", 0, clOlive);
+  IdentifierAttri_ = MakeAttribute("Identifier", 0, clNavy);
+  IncludeAttri_ = MakeAttribute("Include", 0, clPurple);
+  KeyAttri_ = MakeAttribute("Reserved word", 0, clMaroon);
+  NonReservedKeyAttri_ = MakeAttribute("Non-reserved keyword", 0, clTeal);
+  NumberAttri_ = MakeAttribute("Number", 0, clMaroon);
+  PreprocessorAttri_ = MakeAttribute("Preprocessor", 0, clPurple);
+  SpaceAttri_ = MakeAttribute("Space");
+  DataTypeAttri_ = MakeAttribute("Data type", 0, clSilver);
+  StringAttri_ = MakeAttribute("String", 0, clBlue);
+  SymbolAttri_ = MakeAttribute("Symbol");
   ConnectAttributes([this](TCodeHighlighterAttributes&) { AttributesChanged(); });
 
   KindAttri_ = {CommentAttri_,      EventAttri_,  IdentifierAttri_, IncludeAttri_, KeyAttri_,
@@ -116,18 +111,12 @@ TProgressHighlighter::TProgressHighlighter() {
 }
 
 void TProgressHighlighter::MakeProcTable() {
-  for (int c = 0; c < 256; ++c) {
-    const auto uc = static_cast<unsigned char>(c);
-    TProc proc = &TProgressHighlighter::SymbolProc;
-    if (c == 0) proc = &TProgressHighlighter::NullProc;
-    else if (c == '\n') proc = &TProgressHighlighter::LFProc;
-    else if (c == '\r') proc = &TProgressHighlighter::CRProc;
-    else if (c <= 32) proc = &TProgressHighlighter::SpaceProc;
-    else if (IsDecimalDigit(uc)) proc = &TProgressHighlighter::NumberProc;
-    else if (IsIdentStart(uc)) proc = &TProgressHighlighter::IdentProc;
-    else if (c >= 127) proc = &TProgressHighlighter::UnknownProc;
-    Procs_[uc] = proc;
-  }
+  FillProcTable([](unsigned char c) -> TProc {
+    if (IsDecimalDigit(c)) return &TProgressHighlighter::NumberProc;
+    if (IsIdentStart(c)) return &TProgressHighlighter::IdentProc;
+    if (c >= 127) return &TProgressHighlighter::UnknownProc;
+    return &TProgressHighlighter::SymbolProc;
+  });
   Procs_['/'] = &TProgressHighlighter::SlashProc;
   Procs_['{'] = &TProgressHighlighter::BraceOpenProc;
   Procs_['&'] = &TProgressHighlighter::AmpersandProc;
@@ -226,7 +215,7 @@ void TProgressHighlighter::BraceBody() {
 }
 
 void TProgressHighlighter::PreprocessorLineBody() {
-  while (!IsLineBreakOrNul(Cur())) ++Run_;
+  RunToLineEnd();
 }
 
 bool TProgressHighlighter::LineEndsWithTilde() const {
@@ -244,22 +233,6 @@ void TProgressHighlighter::NullProc() {
   TokenKind_ = tkNull;
   // A preprocessor line goes on only after a final "~".
   if (Range_ == rsPreprocessorDef && !LineEndsWithTilde()) Range_ = rsNone;
-}
-
-void TProgressHighlighter::SpaceProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-  SpaceRun();
-}
-
-void TProgressHighlighter::LFProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-}
-
-void TProgressHighlighter::CRProc() {
-  TokenKind_ = tkSpace;
-  CRRun();
 }
 
 void TProgressHighlighter::SlashProc() {
@@ -317,7 +290,7 @@ void TProgressHighlighter::StringProc() {
 
 void TProgressHighlighter::NumberProc() {
   TokenKind_ = tkNumber;
-  while (IsDecimalDigit(Cur())) ++Run_;
+  DigitRun();
 }
 
 void TProgressHighlighter::LowerProc() {

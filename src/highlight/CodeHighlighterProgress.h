@@ -9,7 +9,7 @@
 
 namespace velmora {
 
-class TProgressHighlighter final : public TCodeScanHighlighter {
+class TProgressHighlighter final : public TCodeProcScanHighlighter<TProgressHighlighter> {
  public:
   enum TTokenKind : int {
     tkComment, tkEvent, tkIdentifier, tkInclude, tkKey, tkNonReserved, tkNull, tkNumber,
@@ -66,7 +66,7 @@ class TProgressHighlighter final : public TCodeScanHighlighter {
   TCodeHighlighterAttributes* SymbolAttri() const { return SymbolAttri_; }
 
  private:
-  using TProc = void (TProgressHighlighter::*)();
+  friend TCodeProcScanHighlighter<TProgressHighlighter>;
 
   void MakeProcTable();
   void Open(TRangeState state);
@@ -77,20 +77,16 @@ class TProgressHighlighter final : public TCodeScanHighlighter {
 
   void AmpersandProc();
   void BraceOpenProc();
-  void CRProc();
   void IdentProc();
-  void LFProc();
   void LowerProc();
   void GreaterProc();
   void NullProc();
   void NumberProc();
   void SlashProc();
-  void SpaceProc();
   void StringProc();
   void SymbolProc();
   void UnknownProc();
 
-  std::array<TProc, 256> Procs_{};
   std::array<TCodeHighlighterAttributes*, tkUnknown + 1> KindAttri_{};
   TCodeHashEntryList Keywords_;
   TTokenKind TokenKind_ = tkNull;

@@ -76,19 +76,13 @@ int OperatorLength(const char* p) {
 }  // namespace
 
 TPythonHighlighter::TPythonHighlighter() {
-  auto make = [this](const char* name, TFontStyles style = 0, TColor foreground = clNone) {
-    auto attribute = std::make_unique<TCodeHighlighterAttributes>(name);
-    attribute->SetStyle(style);
-    attribute->SetForeground(foreground);
-    return AddAttribute(std::move(attribute));
-  };
-  CommentAttri_ = make("Comment", fsItalic, clTeal);
-  IdentifierAttri_ = make("Identifier");
-  KeyAttri_ = make("Reserved word", fsBold);
-  NumberAttri_ = make("Number", 0, clBlue);
-  SpaceAttri_ = make("Space");
-  StringAttri_ = make("String", 0, clBlue);
-  SymbolAttri_ = make("Symbol");
+  CommentAttri_ = MakeAttribute("Comment", fsItalic, clTeal);
+  IdentifierAttri_ = MakeAttribute("Identifier");
+  KeyAttri_ = MakeAttribute("Reserved word", fsBold);
+  NumberAttri_ = MakeAttribute("Number", 0, clBlue);
+  SpaceAttri_ = MakeAttribute("Space");
+  StringAttri_ = MakeAttribute("String", 0, clBlue);
+  SymbolAttri_ = MakeAttribute("Symbol");
   ConnectAttributes([this](TCodeHighlighterAttributes&) { AttributesChanged(); });
 
   KindAttri_ = {CommentAttri_, IdentifierAttri_, KeyAttri_,    nullptr,     NumberAttri_,
@@ -99,17 +93,12 @@ TPythonHighlighter::TPythonHighlighter() {
 }
 
 void TPythonHighlighter::MakeProcTable() {
-  for (int c = 0; c < 256; ++c) {
-    TProc proc = &TPythonHighlighter::SymbolProc;
-    if (c == 0) proc = &TPythonHighlighter::NullProc;
-    else if (c == '\n') proc = &TPythonHighlighter::LFProc;
-    else if (c == '\r') proc = &TPythonHighlighter::CRProc;
-    else if (c <= 32) proc = &TPythonHighlighter::SpaceProc;
-    else if (IsDecimalDigit(static_cast<unsigned char>(c))) proc = &TPythonHighlighter::NumberProc;
-    else if (kIdent[static_cast<std::size_t>(c)]) proc = &TPythonHighlighter::IdentProc;
-    else if (c >= 127) proc = &TPythonHighlighter::UnknownProc;
-    Procs_[static_cast<std::size_t>(c)] = proc;
-  }
+  FillProcTable([](unsigned char c) -> TProc {
+    if (IsDecimalDigit(c)) return &TPythonHighlighter::NumberProc;
+    if (kIdent[c]) return &TPythonHighlighter::IdentProc;
+    if (c >= 127) return &TPythonHighlighter::UnknownProc;
+    return &TPythonHighlighter::SymbolProc;
+  });
   Procs_['#'] = &TPythonHighlighter::CommentProc;
   Procs_['"'] = &TPythonHighlighter::StringProc;
   Procs_['\''] = &TPythonHighlighter::StringProc;
@@ -179,33 +168,10 @@ void TPythonHighlighter::StringProc() { StringAt(); }
 
 void TPythonHighlighter::CommentProc() {
   TokenKind_ = tkComment;
-  while (!IsLineBreakOrNul(Cur())) ++Run_;
+  RunToLineEnd();
 }
 
-void TPythonHighlighter::NullProc() {
-  if (AtEmbeddedNul()) {
-    TokenKind_ = tkUnknown;
-    ++Run_;
-    return;
-  }
-  TokenKind_ = tkNull;
-}
-
-void TPythonHighlighter::SpaceProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-  SpaceRun();
-}
-
-void TPythonHighlighter::LFProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-}
-
-void TPythonHighlighter::CRProc() {
-  TokenKind_ = tkSpace;
-  CRRun();
-}
+void TPythonHighlighter::NullProc() { NulToken(tkUnknown); }
 
 // "$" followed by hexadecimal digits is a number.
 void TPythonHighlighter::DollarProc() {
@@ -215,7 +181,7 @@ void TPythonHighlighter::DollarProc() {
     return;
   }
   TokenKind_ = tkNumber;
-  while (IsHexDigit(Cur())) ++Run_;
+  HexDigitRun();
 }
 
 void TPythonHighlighter::Digits() {

@@ -8,7 +8,7 @@
 
 namespace velmora {
 
-class TPythonHighlighter final : public TCodeScanHighlighter {
+class TPythonHighlighter final : public TCodeProcScanHighlighter<TPythonHighlighter> {
  public:
   enum TTokenKind : int {
     tkComment, tkIdentifier, tkKey, tkNull, tkNumber, tkSpace, tkString, tkSymbol, tkUnknown,
@@ -45,7 +45,7 @@ class TPythonHighlighter final : public TCodeScanHighlighter {
   TCodeHighlighterAttributes* SymbolAttri() const { return SymbolAttri_; }
 
  private:
-  using TProc = void (TPythonHighlighter::*)();
+  friend TCodeProcScanHighlighter<TPythonHighlighter>;
 
   void MakeProcTable();
   void StringAt();
@@ -54,19 +54,15 @@ class TPythonHighlighter final : public TCodeScanHighlighter {
   void FractionTail();
 
   void CommentProc();
-  void CRProc();
   void DollarProc();
   void IdentProc();
-  void LFProc();
   void NullProc();
   void NumberProc();
   void PointProc();
-  void SpaceProc();
   void StringProc();
   void SymbolProc();
   void UnknownProc();
 
-  std::array<TProc, 256> Procs_{};
   std::array<TCodeHighlighterAttributes*, tkUnknown + 1> KindAttri_{};
   TTokenKind TokenKind_ = tkNull;
   TRangeState Range_ = rsNormal;

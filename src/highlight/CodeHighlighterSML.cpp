@@ -59,22 +59,16 @@ const TCodeKeywordTable& Keywords() {
 }  // namespace
 
 TSMLHighlighter::TSMLHighlighter() {
-  auto make = [this](const char* name, TFontStyles style = 0, TColor foreground = clNone) {
-    auto attribute = std::make_unique<TCodeHighlighterAttributes>(name);
-    attribute->SetStyle(style);
-    attribute->SetForeground(foreground);
-    return AddAttribute(std::move(attribute));
-  };
-  CharacterAttri_ = make("Character", 0, clBlue);
-  CommentAttri_ = make("Comment", fsItalic, clNavy);
-  IdentifierAttri_ = make("Identifier");
-  KeyAttri_ = make("Reserved word", fsBold, clGreen);
-  NumberAttri_ = make("Number", 0, clRed);
-  OperatorAttri_ = make("Operator", 0, clMaroon);
-  SpaceAttri_ = make("Space");
-  StringAttri_ = make("String", 0, clBlue);
-  SymbolAttri_ = make("Symbol");
-  SyntaxErrorAttri_ = make("SyntaxError", fsBold, clRed);
+  CharacterAttri_ = MakeAttribute("Character", 0, clBlue);
+  CommentAttri_ = MakeAttribute("Comment", fsItalic, clNavy);
+  IdentifierAttri_ = MakeAttribute("Identifier");
+  KeyAttri_ = MakeAttribute("Reserved word", fsBold, clGreen);
+  NumberAttri_ = MakeAttribute("Number", 0, clRed);
+  OperatorAttri_ = MakeAttribute("Operator", 0, clMaroon);
+  SpaceAttri_ = MakeAttribute("Space");
+  StringAttri_ = MakeAttribute("String", 0, clBlue);
+  SymbolAttri_ = MakeAttribute("Symbol");
+  SyntaxErrorAttri_ = MakeAttribute("SyntaxError", fsBold, clRed);
   ConnectAttributes([this](TCodeHighlighterAttributes&) { AttributesChanged(); });
 
   KindAttri_ = {CharacterAttri_, CommentAttri_, IdentifierAttri_, KeyAttri_,
@@ -85,18 +79,12 @@ TSMLHighlighter::TSMLHighlighter() {
 }
 
 void TSMLHighlighter::MakeProcTable() {
-  for (int c = 0; c < 256; ++c) {
-    const auto uc = static_cast<unsigned char>(c);
-    TProc proc = &TSMLHighlighter::UnknownProc;
-    if (c == 0) proc = &TSMLHighlighter::NullProc;
-    else if (c == '\n') proc = &TSMLHighlighter::LFProc;
-    else if (c == '\r') proc = &TSMLHighlighter::CRProc;
-    else if (c <= 32) proc = &TSMLHighlighter::SpaceProc;
-    else if (IsDecimalDigit(uc)) proc = &TSMLHighlighter::NumberProc;
-    else if (IsLetter(uc)) proc = &TSMLHighlighter::IdentProc;
-    else if (kOperator[uc]) proc = &TSMLHighlighter::OperatorProc;
-    Procs_[uc] = proc;
-  }
+  FillProcTable([](unsigned char c) -> TProc {
+    if (IsDecimalDigit(c)) return &TSMLHighlighter::NumberProc;
+    if (IsLetter(c)) return &TSMLHighlighter::IdentProc;
+    if (kOperator[c]) return &TSMLHighlighter::OperatorProc;
+    return &TSMLHighlighter::UnknownProc;
+  });
   for (unsigned char c : std::string_view(")[]{},;._")) Procs_[c] = &TSMLHighlighter::SymbolProc;
   Procs_['('] = &TSMLHighlighter::RoundOpenProc;
   Procs_['"'] = &TSMLHighlighter::StringProc;
@@ -125,30 +113,7 @@ void TSMLHighlighter::NextToken() {
   (this->*Procs_[Cur()])();
 }
 
-void TSMLHighlighter::NullProc() {
-  if (AtEmbeddedNul()) {
-    TokenKind_ = tkSyntaxError;
-    ++Run_;
-    return;
-  }
-  TokenKind_ = tkNull;
-}
-
-void TSMLHighlighter::SpaceProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-  SpaceRun();
-}
-
-void TSMLHighlighter::LFProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-}
-
-void TSMLHighlighter::CRProc() {
-  TokenKind_ = tkSpace;
-  CRRun();
-}
+void TSMLHighlighter::NullProc() { NulToken(tkSyntaxError); }
 
 // Comments nest; without a line state an open one simply ends with the line.
 void TSMLHighlighter::RoundOpenProc() {
@@ -201,8 +166,7 @@ void TSMLHighlighter::QuoteProc() {
   }
   TokenKind_ = tkString;
   ++Run_;
-  while (!IsLineBreakOrNul(Cur()) && Cur() != '\'') ++Run_;
-  if (Cur() == '\'') ++Run_;
+  RunPast('\'');
 }
 
 // The end of a one-character literal #"c" starting at the current "#", or -1.
@@ -252,32 +216,29 @@ void TSMLHighlighter::NumberProc() {
     const unsigned char n = At(Run_ + 1);
     if (n == 'x' && IsHexDigit(At(Run_ + 2))) {
       Run_ += 2;
-      while (IsHexDigit(Cur())) ++Run_;
+      HexDigitRun();
       return;
     }
     if (n == 'w') {
       if (At(Run_ + 2) == 'x' && IsHexDigit(At(Run_ + 3))) {
         Run_ += 3;
-        while (IsHexDigit(Cur())) ++Run_;
+        HexDigitRun();
         return;
       }
       if (IsDecimalDigit(At(Run_ + 2))) {
         Run_ += 2;
-        while (IsDecimalDigit(Cur())) ++Run_;
+        DigitRun();
         return;
       }
     }
   }
-  while (IsDecimalDigit(Cur())) ++Run_;
-  if (Cur() == '.' && IsDecimalDigit(At(Run_ + 1))) {
-    ++Run_;
-    while (IsDecimalDigit(Cur())) ++Run_;
-  }
+  DigitRun();
+  FractionRun();
   if (Cur() == 'e' || Cur() == 'E') {
     const int digits = At(Run_ + 1) == '~' ? Run_ + 2 : Run_ + 1;
     if (IsDecimalDigit(At(digits))) {
       Run_ = digits;
-      while (IsDecimalDigit(Cur())) ++Run_;
+      DigitRun();
     }
   }
 }

@@ -8,7 +8,7 @@
 
 namespace velmora {
 
-class TSMLHighlighter final : public TCodeScanHighlighter {
+class TSMLHighlighter final : public TCodeProcScanHighlighter<TSMLHighlighter> {
  public:
   enum TTokenKind : int {
     tkCharacter, tkComment, tkIdentifier, tkKey, tkNull, tkNumber, tkOperator, tkSpace, tkString,
@@ -39,27 +39,23 @@ class TSMLHighlighter final : public TCodeScanHighlighter {
   TCodeHighlighterAttributes* SyntaxErrorAttri() const { return SyntaxErrorAttri_; }
 
  private:
-  using TProc = void (TSMLHighlighter::*)();
+  friend TCodeProcScanHighlighter<TSMLHighlighter>;
 
   void MakeProcTable();
   int CharLiteralEnd() const;
 
-  void CRProc();
   void HashProc();
   void IdentProc();
-  void LFProc();
   void NullProc();
   void NumberProc();
   void OperatorProc();
   void QuoteProc();
   void RoundOpenProc();
-  void SpaceProc();
   void StringProc();
   void SymbolProc();
   void TildeProc();
   void UnknownProc();
 
-  std::array<TProc, 256> Procs_{};
   std::array<TCodeHighlighterAttributes*, tkSyntaxError + 1> KindAttri_{};
   TTokenKind TokenKind_ = tkNull;
 

@@ -364,25 +364,20 @@ int OperatorLength(const char* p) {
 }  // namespace
 
 TSQLHighlighter::TSQLHighlighter() {
-  auto make = [this](const char* name, TFontStyles style = 0) {
-    auto attribute = std::make_unique<TCodeHighlighterAttributes>(name);
-    attribute->SetStyle(style);
-    return AddAttribute(std::move(attribute));
-  };
-  CommentAttri_ = make("Comment", fsItalic);
-  DataTypeAttri_ = make("Data type", fsBold);
-  DefaultPackageAttri_ = make("Default packages", fsBold);
-  ExceptionAttri_ = make("Exception", fsItalic);
-  FunctionAttri_ = make("Function", fsBold);
-  IdentifierAttri_ = make("Identifier");
-  KeyAttri_ = make("Reserved word", fsBold);
-  NumberAttri_ = make("Number");
-  PLSQLAttri_ = make("Reserved word (PL/SQL)", fsBold);
-  SpaceAttri_ = make("Space");
-  SQLPlusAttri_ = make("SQL*Plus command", fsBold);
-  StringAttri_ = make("String");
-  SymbolAttri_ = make("Symbol");
-  VariableAttri_ = make("Variable");
+  CommentAttri_ = MakeAttribute("Comment", fsItalic);
+  DataTypeAttri_ = MakeAttribute("Data type", fsBold);
+  DefaultPackageAttri_ = MakeAttribute("Default packages", fsBold);
+  ExceptionAttri_ = MakeAttribute("Exception", fsItalic);
+  FunctionAttri_ = MakeAttribute("Function", fsBold);
+  IdentifierAttri_ = MakeAttribute("Identifier");
+  KeyAttri_ = MakeAttribute("Reserved word", fsBold);
+  NumberAttri_ = MakeAttribute("Number");
+  PLSQLAttri_ = MakeAttribute("Reserved word (PL/SQL)", fsBold);
+  SpaceAttri_ = MakeAttribute("Space");
+  SQLPlusAttri_ = MakeAttribute("SQL*Plus command", fsBold);
+  StringAttri_ = MakeAttribute("String");
+  SymbolAttri_ = MakeAttribute("Symbol");
+  VariableAttri_ = MakeAttribute("Variable");
   ConnectAttributes([this](TCodeHighlighterAttributes&) { AttributesChanged(); });
 
   KindAttri_ = {CommentAttri_,    DataTypeAttri_, DefaultPackageAttri_, ExceptionAttri_,
@@ -417,17 +412,12 @@ void TSQLHighlighter::ApplyDialect(TSQLDialect value) {
 }
 
 void TSQLHighlighter::MakeProcTable() {
-  for (int c = 0; c < 256; ++c) {
-    TProc proc = &TSQLHighlighter::SymbolProc;
-    if (c == 0) proc = &TSQLHighlighter::NullProc;
-    else if (c == '\n') proc = &TSQLHighlighter::LFProc;
-    else if (c == '\r') proc = &TSQLHighlighter::CRProc;
-    else if (c <= 32) proc = &TSQLHighlighter::SpaceProc;
-    else if (IsDecimalDigit(static_cast<unsigned char>(c))) proc = &TSQLHighlighter::NumberProc;
-    else if (Tables_->Ident[static_cast<std::size_t>(c)]) proc = &TSQLHighlighter::IdentProc;
-    else if (c >= 127) proc = &TSQLHighlighter::UnknownProc;
-    Procs_[static_cast<std::size_t>(c)] = proc;
-  }
+  FillProcTable([this](unsigned char c) -> TProc {
+    if (IsDecimalDigit(c)) return &TSQLHighlighter::NumberProc;
+    if (Tables_->Ident[c]) return &TSQLHighlighter::IdentProc;
+    if (c >= 127) return &TSQLHighlighter::UnknownProc;
+    return &TSQLHighlighter::SymbolProc;
+  });
   Procs_['\''] = &TSQLHighlighter::StringProc;
   Procs_['"'] = &TSQLHighlighter::DoubleQuoteProc;
   Procs_['-'] = &TSQLHighlighter::MinusProc;
@@ -489,21 +479,12 @@ void TSQLHighlighter::NextToken() {
 }
 
 void TSQLHighlighter::ToLineEnd() {
-  while (!IsLineBreakOrNul(Cur())) ++Run_;
+  RunToLineEnd();
 }
 
 void TSQLHighlighter::CommentBody() {
   TokenKind_ = tkComment;
-  for (;;) {
-    const unsigned char c = Cur();
-    if (IsLineBreakOrNul(c)) return;
-    if (c == '*' && At(Run_ + 1) == '/') {
-      Run_ += 2;
-      Range_ = rsNormal;
-      return;
-    }
-    ++Run_;
-  }
+  if (RunPastPair('*', '/')) Range_ = rsNormal;
 }
 
 // A doubled quote stands for one quote; MySQL also escapes with a backslash.
@@ -640,17 +621,17 @@ void TSQLHighlighter::NumberProc() {
   TokenKind_ = tkNumber;
   if (Cur() == '0' && (At(Run_ + 1) | 0x20) == 'x' && IsHexDigit(At(Run_ + 2))) {
     Run_ += 2;
-    while (IsHexDigit(Cur())) ++Run_;
+    HexDigitRun();
     return;
   }
-  while (IsDecimalDigit(Cur())) ++Run_;
+  DigitRun();
   if (Cur() == '.' && IsDecimalDigit(At(Run_ + 1))) ++Run_;
-  while (IsDecimalDigit(Cur())) ++Run_;
+  DigitRun();
   if ((Cur() | 0x20) == 'e') {
     const int sign = At(Run_ + 1) == '+' || At(Run_ + 1) == '-' ? 1 : 0;
     if (IsDecimalDigit(At(Run_ + 1 + sign))) {
       Run_ += 1 + sign;
-      while (IsDecimalDigit(Cur())) ++Run_;
+      DigitRun();
     }
   }
 }
@@ -690,30 +671,7 @@ void TSQLHighlighter::IdentProc() {
   }
 }
 
-void TSQLHighlighter::NullProc() {
-  if (AtEmbeddedNul()) {
-    TokenKind_ = tkUnknown;
-    ++Run_;
-    return;
-  }
-  TokenKind_ = tkNull;
-}
-
-void TSQLHighlighter::SpaceProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-  SpaceRun();
-}
-
-void TSQLHighlighter::LFProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-}
-
-void TSQLHighlighter::CRProc() {
-  TokenKind_ = tkSpace;
-  CRRun();
-}
+void TSQLHighlighter::NullProc() { NulToken(tkUnknown); }
 
 void TSQLHighlighter::SymbolProc() {
   TokenKind_ = tkSymbol;

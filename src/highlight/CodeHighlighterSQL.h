@@ -13,7 +13,7 @@ enum TSQLDialect : int {
   sqlStandard, sqlInterbase6, sqlMSSQL7, sqlMySQL, sqlOracle, sqlSybase, sqlIngres,
 };
 
-class TSQLHighlighter final : public TCodeScanHighlighter {
+class TSQLHighlighter final : public TCodeProcScanHighlighter<TSQLHighlighter> {
  public:
   enum TTokenKind : int {
     tkComment, tkDatatype, tkDefaultPackage, tkException, tkFunction, tkIdentifier, tkKey, tkNull,
@@ -71,7 +71,7 @@ class TSQLHighlighter final : public TCodeScanHighlighter {
   };
 
  private:
-  using TProc = void (TSQLHighlighter::*)();
+  friend TCodeProcScanHighlighter<TSQLHighlighter>;
 
   void ApplyDialect(TSQLDialect value);
   void MakeProcTable();
@@ -85,23 +85,19 @@ class TSQLHighlighter final : public TCodeScanHighlighter {
   void BacktickProc();
   void BracketProc();
   void ColonProc();
-  void CRProc();
   void DoubleQuoteProc();
   void HashCommentProc();
   void IdentProc();
-  void LFProc();
   void MinusProc();
   void NullProc();
   void NumberProc();
   void PointProc();
   void SlashProc();
-  void SpaceProc();
   void StringProc();
   void SymbolProc();
   void TempTableProc();
   void UnknownProc();
 
-  std::array<TProc, 256> Procs_{};
   std::array<TCodeHighlighterAttributes*, tkVariable + 1> KindAttri_{};
   TCodeHashEntryList Keywords_;
   const TTables* Tables_ = nullptr;

@@ -44,19 +44,14 @@ constexpr std::string_view kBuiltInKeyWords =
 }  // namespace
 
 TTclTkHighlighter::TTclTkHighlighter() {
-  auto make = [this](const char* name, TFontStyles style = 0) {
-    auto attribute = std::make_unique<TCodeHighlighterAttributes>(name);
-    attribute->SetStyle(style);
-    return AddAttribute(std::move(attribute));
-  };
-  CommentAttri_ = make("Comment", fsItalic);
-  IdentifierAttri_ = make("Identifier");
-  KeyAttri_ = make("Reserved word", fsBold);
-  SecondKeyAttri_ = make("Second reserved word", fsBold);
-  NumberAttri_ = make("Number");
-  SpaceAttri_ = make("Space");
-  StringAttri_ = make("String");
-  SymbolAttri_ = make("Symbol");
+  CommentAttri_ = MakeAttribute("Comment", fsItalic);
+  IdentifierAttri_ = MakeAttribute("Identifier");
+  KeyAttri_ = MakeAttribute("Reserved word", fsBold);
+  SecondKeyAttri_ = MakeAttribute("Second reserved word", fsBold);
+  NumberAttri_ = MakeAttribute("Number");
+  SpaceAttri_ = MakeAttribute("Space");
+  StringAttri_ = MakeAttribute("String");
+  SymbolAttri_ = MakeAttribute("Symbol");
   ConnectAttributes([this](TCodeHighlighterAttributes&) { AttributesChanged(); });
 
   KindAttri_ = {CommentAttri_, IdentifierAttri_, KeyAttri_,    SecondKeyAttri_, nullptr,
@@ -70,18 +65,12 @@ TTclTkHighlighter::TTclTkHighlighter() {
 }
 
 void TTclTkHighlighter::MakeProcTable() {
-  for (int c = 0; c < 256; ++c) {
-    const auto uc = static_cast<unsigned char>(c);
-    TProc proc = &TTclTkHighlighter::SymbolProc;
-    if (c == 0) proc = &TTclTkHighlighter::NullProc;
-    else if (c == '\n') proc = &TTclTkHighlighter::LFProc;
-    else if (c == '\r') proc = &TTclTkHighlighter::CRProc;
-    else if (c <= 32) proc = &TTclTkHighlighter::SpaceProc;
-    else if (IsDecimalDigit(uc)) proc = &TTclTkHighlighter::NumberProc;
-    else if (kIdent[uc]) proc = &TTclTkHighlighter::IdentProc;
-    else if (c >= 127) proc = &TTclTkHighlighter::UnknownProc;
-    Procs_[uc] = proc;
-  }
+  FillProcTable([](unsigned char c) -> TProc {
+    if (IsDecimalDigit(c)) return &TTclTkHighlighter::NumberProc;
+    if (kIdent[c]) return &TTclTkHighlighter::IdentProc;
+    if (c >= 127) return &TTclTkHighlighter::UnknownProc;
+    return &TTclTkHighlighter::SymbolProc;
+  });
   Procs_['#'] = &TTclTkHighlighter::HashProc;
   Procs_['"'] = &TTclTkHighlighter::StringProc;
 }
@@ -151,30 +140,7 @@ void TTclTkHighlighter::NextToken() {
   (this->*Procs_[Cur()])();
 }
 
-void TTclTkHighlighter::NullProc() {
-  if (AtEmbeddedNul()) {
-    TokenKind_ = tkUnknown;
-    ++Run_;
-    return;
-  }
-  TokenKind_ = tkNull;
-}
-
-void TTclTkHighlighter::SpaceProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-  SpaceRun();
-}
-
-void TTclTkHighlighter::LFProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-}
-
-void TTclTkHighlighter::CRProc() {
-  TokenKind_ = tkSpace;
-  CRRun();
-}
+void TTclTkHighlighter::NullProc() { NulToken(tkUnknown); }
 
 // "#" comments to the line end, except "#*", whose "#" is a symbol.
 void TTclTkHighlighter::HashProc() {
@@ -183,7 +149,7 @@ void TTclTkHighlighter::HashProc() {
     return;
   }
   TokenKind_ = tkComment;
-  while (!IsLineBreakOrNul(Cur())) ++Run_;
+  RunToLineEnd();
 }
 
 // Up to the next quote or the line end; a backslash escapes the character after it.

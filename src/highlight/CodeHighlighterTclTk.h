@@ -9,7 +9,7 @@
 
 namespace velmora {
 
-class TTclTkHighlighter final : public TCodeScanHighlighter {
+class TTclTkHighlighter final : public TCodeProcScanHighlighter<TTclTkHighlighter> {
  public:
   enum TTokenKind : int {
     tkComment, tkIdentifier, tkKey, tkSecondKey, tkNull, tkNumber, tkSpace, tkString, tkSymbol,
@@ -47,25 +47,21 @@ class TTclTkHighlighter final : public TCodeScanHighlighter {
   TCodeHighlighterAttributes* SymbolAttri() const { return SymbolAttri_; }
 
  private:
-  using TProc = void (TTclTkHighlighter::*)();
+  friend TCodeProcScanHighlighter<TTclTkHighlighter>;
 
   static void StoreSorted(const TStrings& words, TStringList& list);
   static bool Contains(const TStringList& list, std::string_view word);
 
   void MakeProcTable();
 
-  void CRProc();
   void HashProc();
   void IdentProc();
-  void LFProc();
   void NullProc();
   void NumberProc();
-  void SpaceProc();
   void StringProc();
   void SymbolProc();
   void UnknownProc();
 
-  std::array<TProc, 256> Procs_{};
   std::array<TCodeHighlighterAttributes*, tkUnknown + 1> KindAttri_{};
   TTokenKind TokenKind_ = tkNull;
   TStringList KeyWords_;

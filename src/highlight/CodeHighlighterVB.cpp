@@ -85,18 +85,13 @@ bool IsDateChar(unsigned char c) {
 }  // namespace
 
 TVBHighlighter::TVBHighlighter() {
-  auto make = [this](const char* name, TFontStyles style = 0) {
-    auto attribute = std::make_unique<TCodeHighlighterAttributes>(name);
-    attribute->SetStyle(style);
-    return AddAttribute(std::move(attribute));
-  };
-  CommentAttri_ = make("Comment", fsItalic);
-  IdentifierAttri_ = make("Identifier");
-  KeyAttri_ = make("Reserved word", fsBold);
-  NumberAttri_ = make("Number");
-  SpaceAttri_ = make("Space");
-  StringAttri_ = make("String");
-  SymbolAttri_ = make("Symbol");
+  CommentAttri_ = MakeAttribute("Comment", fsItalic);
+  IdentifierAttri_ = MakeAttribute("Identifier");
+  KeyAttri_ = MakeAttribute("Reserved word", fsBold);
+  NumberAttri_ = MakeAttribute("Number");
+  SpaceAttri_ = MakeAttribute("Space");
+  StringAttri_ = MakeAttribute("String");
+  SymbolAttri_ = MakeAttribute("Symbol");
   ConnectAttributes([this](TCodeHighlighterAttributes&) { AttributesChanged(); });
 
   KindAttri_ = {CommentAttri_, IdentifierAttri_, KeyAttri_,    nullptr,     NumberAttri_,
@@ -106,17 +101,12 @@ TVBHighlighter::TVBHighlighter() {
 }
 
 void TVBHighlighter::MakeProcTable() {
-  for (int c = 0; c < 256; ++c) {
-    TProc proc = &TVBHighlighter::SymbolProc;
-    if (c == 0) proc = &TVBHighlighter::NullProc;
-    else if (c == '\n') proc = &TVBHighlighter::LFProc;
-    else if (c == '\r') proc = &TVBHighlighter::CRProc;
-    else if (c <= 32) proc = &TVBHighlighter::SpaceProc;
-    else if (IsDecimalDigit(static_cast<unsigned char>(c))) proc = &TVBHighlighter::NumberProc;
-    else if (kIdent[static_cast<std::size_t>(c)]) proc = &TVBHighlighter::IdentProc;
-    else if (c >= 127) proc = &TVBHighlighter::UnknownProc;
-    Procs_[static_cast<std::size_t>(c)] = proc;
-  }
+  FillProcTable([](unsigned char c) -> TProc {
+    if (IsDecimalDigit(c)) return &TVBHighlighter::NumberProc;
+    if (kIdent[c]) return &TVBHighlighter::IdentProc;
+    if (c >= 127) return &TVBHighlighter::UnknownProc;
+    return &TVBHighlighter::SymbolProc;
+  });
   Procs_['\''] = &TVBHighlighter::ApostropheProc;
   Procs_['"'] = &TVBHighlighter::StringProc;
   Procs_['#'] = &TVBHighlighter::DateProc;
@@ -144,7 +134,7 @@ void TVBHighlighter::NextToken() {
 }
 
 void TVBHighlighter::ToLineEnd() {
-  while (!IsLineBreakOrNul(Cur())) ++Run_;
+  RunToLineEnd();
 }
 
 void TVBHighlighter::ApostropheProc() {
@@ -189,7 +179,7 @@ void TVBHighlighter::AmpersandProc() {
   if (radix == 'h' && IsHexDigit(first)) {
     TokenKind_ = tkNumber;
     Run_ += 2;
-    while (IsHexDigit(Cur())) ++Run_;
+    HexDigitRun();
     TypeSuffix();
     return;
   }
@@ -206,17 +196,14 @@ void TVBHighlighter::AmpersandProc() {
 
 void TVBHighlighter::NumberProc() {
   TokenKind_ = tkNumber;
-  while (IsDecimalDigit(Cur())) ++Run_;
-  if (Cur() == '.' && IsDecimalDigit(At(Run_ + 1))) {
-    ++Run_;
-    while (IsDecimalDigit(Cur())) ++Run_;
-  }
+  DigitRun();
+  FractionRun();
   const unsigned char e = static_cast<unsigned char>(Cur() | 0x20);
   if (e == 'e' || e == 'd') {
     const int sign = At(Run_ + 1) == '+' || At(Run_ + 1) == '-' ? 1 : 0;
     if (IsDecimalDigit(At(Run_ + 1 + sign))) {
       Run_ += 1 + sign;
-      while (IsDecimalDigit(Cur())) ++Run_;
+      DigitRun();
     }
   }
   TypeSuffix();
@@ -284,30 +271,7 @@ void TVBHighlighter::ColonProc() {
   if (Cur() == '=') ++Run_;
 }
 
-void TVBHighlighter::NullProc() {
-  if (AtEmbeddedNul()) {
-    TokenKind_ = tkUnknown;
-    ++Run_;
-    return;
-  }
-  TokenKind_ = tkNull;
-}
-
-void TVBHighlighter::SpaceProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-  SpaceRun();
-}
-
-void TVBHighlighter::LFProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-}
-
-void TVBHighlighter::CRProc() {
-  TokenKind_ = tkSpace;
-  CRRun();
-}
+void TVBHighlighter::NullProc() { NulToken(tkUnknown); }
 
 void TVBHighlighter::SymbolProc() {
   TokenKind_ = tkSymbol;

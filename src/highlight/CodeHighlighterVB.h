@@ -9,7 +9,7 @@
 namespace velmora {
 
 // Every construct ends with its line, so no range state is kept.
-class TVBHighlighter final : public TCodeScanHighlighter {
+class TVBHighlighter final : public TCodeProcScanHighlighter<TVBHighlighter> {
  public:
   enum TTokenKind : int {
     tkComment, tkIdentifier, tkKey, tkNull, tkNumber, tkSpace, tkString, tkSymbol, tkUnknown,
@@ -36,7 +36,7 @@ class TVBHighlighter final : public TCodeScanHighlighter {
   TCodeHighlighterAttributes* SymbolAttri() const { return SymbolAttri_; }
 
  private:
-  using TProc = void (TVBHighlighter::*)();
+  friend TCodeProcScanHighlighter<TVBHighlighter>;
 
   void MakeProcTable();
   void ToLineEnd();
@@ -44,22 +44,18 @@ class TVBHighlighter final : public TCodeScanHighlighter {
 
   void AmpersandProc();
   void ApostropheProc();
-  void CRProc();
   void DateProc();
   void GreaterProc();
   void IdentProc();
-  void LFProc();
   void LowerProc();
   void ColonProc();
   void NullProc();
   void NumberProc();
   void PointProc();
-  void SpaceProc();
   void StringProc();
   void SymbolProc();
   void UnknownProc();
 
-  std::array<TProc, 256> Procs_{};
   std::array<TCodeHighlighterAttributes*, tkUnknown + 1> KindAttri_{};
   TTokenKind TokenKind_ = tkNull;
 

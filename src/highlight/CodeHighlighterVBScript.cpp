@@ -44,18 +44,13 @@ const TCodeKeywordTable& Keywords() {
 }  // namespace
 
 TVBScriptHighlighter::TVBScriptHighlighter() {
-  auto make = [this](const char* name, TFontStyles style = 0) {
-    auto attribute = std::make_unique<TCodeHighlighterAttributes>(name);
-    attribute->SetStyle(style);
-    return AddAttribute(std::move(attribute));
-  };
-  CommentAttri_ = make("Comment", fsItalic);
-  IdentifierAttri_ = make("Identifier");
-  KeyAttri_ = make("Reserved word", fsBold);
-  NumberAttri_ = make("Number");
-  SpaceAttri_ = make("Space");
-  StringAttri_ = make("String");
-  SymbolAttri_ = make("Symbol");
+  CommentAttri_ = MakeAttribute("Comment", fsItalic);
+  IdentifierAttri_ = MakeAttribute("Identifier");
+  KeyAttri_ = MakeAttribute("Reserved word", fsBold);
+  NumberAttri_ = MakeAttribute("Number");
+  SpaceAttri_ = MakeAttribute("Space");
+  StringAttri_ = MakeAttribute("String");
+  SymbolAttri_ = MakeAttribute("Symbol");
   ConnectAttributes([this](TCodeHighlighterAttributes&) { AttributesChanged(); });
 
   KindAttri_ = {CommentAttri_, IdentifierAttri_, KeyAttri_,    nullptr,     NumberAttri_,
@@ -65,16 +60,11 @@ TVBScriptHighlighter::TVBScriptHighlighter() {
 }
 
 void TVBScriptHighlighter::MakeProcTable() {
-  for (int c = 0; c < 256; ++c) {
-    TProc proc = &TVBScriptHighlighter::UnknownProc;
-    if (c == 0) proc = &TVBScriptHighlighter::NullProc;
-    else if (c == '\n') proc = &TVBScriptHighlighter::LFProc;
-    else if (c == '\r') proc = &TVBScriptHighlighter::CRProc;
-    else if (c <= 32) proc = &TVBScriptHighlighter::SpaceProc;
-    else if (IsDecimalDigit(static_cast<unsigned char>(c))) proc = &TVBScriptHighlighter::NumberProc;
-    else if (kIdent[static_cast<std::size_t>(c)]) proc = &TVBScriptHighlighter::IdentProc;
-    Procs_[static_cast<std::size_t>(c)] = proc;
-  }
+  FillProcTable([](unsigned char c) -> TProc {
+    if (IsDecimalDigit(c)) return &TVBScriptHighlighter::NumberProc;
+    if (kIdent[c]) return &TVBScriptHighlighter::IdentProc;
+    return &TVBScriptHighlighter::UnknownProc;
+  });
   // "_" cannot start a name; alone it continues the statement on the next line.
   for (unsigned char c : std::string_view("=+-*/\\^(),:;[]_")) Procs_[c] = &TVBScriptHighlighter::SymbolProc;
   Procs_['&'] = &TVBScriptHighlighter::AmpersandProc;
@@ -104,33 +94,10 @@ void TVBScriptHighlighter::NextToken() {
 
 void TVBScriptHighlighter::CommentToLineEnd() {
   TokenKind_ = tkComment;
-  while (!IsLineBreakOrNul(Cur())) ++Run_;
+  RunToLineEnd();
 }
 
-void TVBScriptHighlighter::NullProc() {
-  if (AtEmbeddedNul()) {
-    TokenKind_ = tkUnknown;
-    ++Run_;
-    return;
-  }
-  TokenKind_ = tkNull;
-}
-
-void TVBScriptHighlighter::SpaceProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-  SpaceRun();
-}
-
-void TVBScriptHighlighter::LFProc() {
-  TokenKind_ = tkSpace;
-  ++Run_;
-}
-
-void TVBScriptHighlighter::CRProc() {
-  TokenKind_ = tkSpace;
-  CRRun();
-}
+void TVBScriptHighlighter::NullProc() { NulToken(tkUnknown); }
 
 void TVBScriptHighlighter::UnknownProc() {
   TokenKind_ = tkUnknown;
@@ -187,18 +154,7 @@ void TVBScriptHighlighter::DateProc() {
 
 void TVBScriptHighlighter::NumberProc() {
   TokenKind_ = tkNumber;
-  while (IsDecimalDigit(Cur())) ++Run_;
-  if (Cur() == '.' && IsDecimalDigit(At(Run_ + 1))) {
-    ++Run_;
-    while (IsDecimalDigit(Cur())) ++Run_;
-  }
-  if (Cur() == 'e' || Cur() == 'E') {
-    const int sign = At(Run_ + 1) == '+' || At(Run_ + 1) == '-' ? 1 : 0;
-    if (IsDecimalDigit(At(Run_ + 1 + sign))) {
-      Run_ += 1 + sign;
-      while (IsDecimalDigit(Cur())) ++Run_;
-    }
-  }
+  DecimalNumberRun();
 }
 
 void TVBScriptHighlighter::PointProc() {
@@ -214,7 +170,7 @@ void TVBScriptHighlighter::AmpersandProc() {
   if (radix == 'h' && IsHexDigit(At(Run_ + 2))) {
     TokenKind_ = tkNumber;
     Run_ += 2;
-    while (IsHexDigit(Cur())) ++Run_;
+    HexDigitRun();
   } else if (radix == 'o' && IsOctalDigit(At(Run_ + 2))) {
     TokenKind_ = tkNumber;
     Run_ += 2;

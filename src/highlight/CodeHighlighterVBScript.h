@@ -8,7 +8,7 @@
 
 namespace velmora {
 
-class TVBScriptHighlighter final : public TCodeScanHighlighter {
+class TVBScriptHighlighter final : public TCodeProcScanHighlighter<TVBScriptHighlighter> {
  public:
   enum TTokenKind : int {
     tkComment, tkIdentifier, tkKey, tkNull, tkNumber, tkSpace, tkString, tkSymbol, tkUnknown,
@@ -35,28 +35,24 @@ class TVBScriptHighlighter final : public TCodeScanHighlighter {
   TCodeHighlighterAttributes* SymbolAttri() const { return SymbolAttri_; }
 
  private:
-  using TProc = void (TVBScriptHighlighter::*)();
+  friend TCodeProcScanHighlighter<TVBScriptHighlighter>;
 
   void MakeProcTable();
   void CommentToLineEnd();
 
   void AmpersandProc();
   void ApostropheProc();
-  void CRProc();
   void DateProc();
   void GreaterProc();
   void IdentProc();
-  void LFProc();
   void LowerProc();
   void NullProc();
   void NumberProc();
   void PointProc();
-  void SpaceProc();
   void StringProc();
   void SymbolProc();
   void UnknownProc();
 
-  std::array<TProc, 256> Procs_{};
   std::array<TCodeHighlighterAttributes*, tkUnknown + 1> KindAttri_{};
   TTokenKind TokenKind_ = tkNull;
 

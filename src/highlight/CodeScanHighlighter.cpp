@@ -20,4 +20,13 @@ bool TCodeScanHighlighter::LineEndsWithBackslash() const {
   return i > 0 && Line_[i - 1] == '\\';
 }
 
+TCodeHighlighterAttributes* TCodeScanHighlighter::MakeAttribute(std::string name, TFontStyles style,
+                                                                TColor foreground, TColor background) {
+  auto attribute = std::make_unique<TCodeHighlighterAttributes>(std::move(name));
+  attribute->SetStyle(style);
+  attribute->SetForeground(foreground);
+  attribute->SetBackground(background);
+  return AddAttribute(std::move(attribute));
+}
+
 }  // namespace velmora

@@ -2,6 +2,7 @@
 // the current line, the position and the bounds of the current token.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,70 @@ class TCodeScanHighlighter : public TCodeCustomHighlighter {
     if (Cur() == '\n') ++Run_;
   }
 
+  // The runs below stop at the end of the line and are inlined: the scanners
+  // call them for nearly every token.
+  void RunToLineEnd() {
+    while (!IsLineBreakOrNul(Cur())) ++Run_;
+  }
+  // Up to and including close, or to the end of the line when it is missing.
+  void RunPast(unsigned char close) {
+    while (!IsLineBreakOrNul(Cur()) && Cur() != close) ++Run_;
+    if (Cur() == close) ++Run_;
+  }
+  // Up to and including the pair first second ("*/"); false when the line
+  // ends first and the construct goes on.
+  bool RunPastPair(unsigned char first, unsigned char second) {
+    for (;;) {
+      const unsigned char c = Cur();
+      if (IsLineBreakOrNul(c)) return false;
+      if (c == first && At(Run_ + 1) == second) {
+        Run_ += 2;
+        return true;
+      }
+      ++Run_;
+    }
+  }
+  void DigitRun() {
+    while (IsDecimalDigit(Cur())) ++Run_;
+  }
+  void HexDigitRun() {
+    while (IsHexDigit(Cur())) ++Run_;
+  }
+  // "0x" or "0X" and at least one hex digit; nothing is taken otherwise.
+  bool HexPrefixRun() {
+    if (Cur() != '0' || (At(Run_ + 1) | 0x20) != 'x' || !IsHexDigit(At(Run_ + 2))) return false;
+    Run_ += 2;
+    HexDigitRun();
+    return true;
+  }
+  // A "." only when a digit follows, so that "1..2" and "x.y" keep their dots.
+  void FractionRun() {
+    if (Cur() == '.' && IsDecimalDigit(At(Run_ + 1))) {
+      ++Run_;
+      DigitRun();
+    }
+  }
+  // The letter (either case), an optional sign and at least one digit;
+  // nothing is taken without the digit.
+  void ExponentRun(unsigned char lower = 'e') {
+    if ((Cur() | 0x20) != lower) return;
+    int pos = Run_ + 1;
+    if (At(pos) == '+' || At(pos) == '-') ++pos;
+    if (!IsDecimalDigit(At(pos))) return;
+    Run_ = pos;
+    DigitRun();
+  }
+  // Digits, then a fraction and an exponent when they are there.
+  void DecimalNumberRun() {
+    DigitRun();
+    FractionRun();
+    ExponentRun();
+  }
+
+  // An attribute with the given defaults, owned by this highlighter.
+  TCodeHighlighterAttributes* MakeAttribute(std::string name, TFontStyles style = 0,
+                                            TColor foreground = clNone, TColor background = clNone);
+
   const char* Line_ = "";
   int LineLen_ = 0;
   int Run_ = 0;
@@ -47,6 +112,57 @@ class TCodeScanHighlighter : public TCodeCustomHighlighter {
 
  private:
   std::string LineBuf_;
+};
+
+// A scanner that picks the procedure for each token by its first character
+// from a table of members of THighlighter. That class names its kinds tkNull
+// and tkSpace, keeps the current one in TokenKind_, defines NullProc and
+// befriends this base.
+template <class THighlighter>
+class TCodeProcScanHighlighter : public TCodeScanHighlighter {
+ protected:
+  using TProc = void (THighlighter::*)();
+
+  // NUL, LF, CR and the other characters up to the space get the common
+  // procedures; every character above comes from procFor(c).
+  template <class TProcFor>
+  void FillProcTable(TProcFor procFor) {
+    Procs_[0] = &THighlighter::NullProc;
+    for (int c = 1; c <= 32; ++c) Procs_[static_cast<std::size_t>(c)] = &THighlighter::SpaceProc;
+    Procs_['\n'] = &THighlighter::LFProc;
+    Procs_['\r'] = &THighlighter::CRProc;
+    for (int c = 33; c < 256; ++c) Procs_[static_cast<std::size_t>(c)] = procFor(static_cast<unsigned char>(c));
+  }
+
+  void SpaceProc() {
+    Self().TokenKind_ = THighlighter::tkSpace;
+    ++Run_;
+    SpaceRun();
+  }
+  void LFProc() {
+    Self().TokenKind_ = THighlighter::tkSpace;
+    ++Run_;
+  }
+  void CRProc() {
+    Self().TokenKind_ = THighlighter::tkSpace;
+    CRRun();
+  }
+  // The end of the line, or a NUL kept in the text, which is a one-character
+  // token of kind stray.
+  template <class TKind>
+  void NulToken(TKind stray) {
+    if (AtEmbeddedNul()) {
+      Self().TokenKind_ = stray;
+      ++Run_;
+      return;
+    }
+    Self().TokenKind_ = THighlighter::tkNull;
+  }
+
+  std::array<TProc, 256> Procs_{};
+
+ private:
+  THighlighter& Self() { return static_cast<THighlighter&>(*this); }
 };
 
 }  // namespace velmora
