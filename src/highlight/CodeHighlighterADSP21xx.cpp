@@ -17,9 +17,7 @@ bool IsLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c
 
 // Letter case is ignored; "." leads the directives.
 constexpr TCodeCharValues MakeValues() {
-  TCodeCharValues v{};
-  for (int c = 0; c < 256; ++c)
-    if (kIdent[c]) v[c] = static_cast<std::uint8_t>(c >= 'a' && c <= 'z' ? c - 32 : c);
+  TCodeCharValues v = UpperCaseValues(kIdent);
   v['.'] = '.';
   return v;
 }

@@ -7,9 +7,7 @@ namespace {
 
 // Every identifier character has its own value; the two letter cases share one.
 constexpr TCodeCharValues MakeValues() {
-  TCodeCharValues v{};
-  for (int c = 'A'; c <= 'Z'; ++c) v[c] = static_cast<std::uint8_t>(c - 'A' + 1);
-  for (int c = 'a'; c <= 'z'; ++c) v[c] = static_cast<std::uint8_t>(c - 'a' + 1);
+  TCodeCharValues v = CaseFoldedLetterValues();
   for (int c = '0'; c <= '9'; ++c) v[c] = static_cast<std::uint8_t>(c - '0' + 27);
   v['_'] = 37;
   v['@'] = 38;

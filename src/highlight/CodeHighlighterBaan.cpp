@@ -23,13 +23,7 @@ constexpr std::array<bool, 256> kIdent = MakeIdentTable();
 
 bool IsLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-constexpr TCodeCharValues MakeValues() {
-  TCodeCharValues v{};
-  for (int c = 0; c < 256; ++c)
-    if (kIdent[c]) v[c] = static_cast<std::uint8_t>(c >= 'a' && c <= 'z' ? c - 32 : c);
-  return v;
-}
-constexpr TCodeCharValues kValues = MakeValues();
+constexpr TCodeCharValues kValues = UpperCaseValues(kIdent);
 
 // A table field: the table code (package, module and number, as in
 // "tdsls041") and a field name after the dot.

@@ -10,13 +10,7 @@ namespace {
 constexpr int kSlots = 131;
 
 // Letters 1-26 in either case: "errorlevel" sums to 130.
-constexpr TCodeCharValues MakeValues() {
-  TCodeCharValues v{};
-  for (int c = 'A'; c <= 'Z'; ++c) v[c] = static_cast<std::uint8_t>(c - 'A' + 1);
-  for (int c = 'a'; c <= 'z'; ++c) v[c] = static_cast<std::uint8_t>(c - 'a' + 1);
-  return v;
-}
-constexpr TCodeCharValues kValues = MakeValues();
+constexpr TCodeCharValues kValues = CaseFoldedLetterValues();
 
 bool IsAsciiLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool IsWordTail(unsigned char c) { return IsAsciiLetter(c) || IsDecimalDigit(c) || c == '_'; }

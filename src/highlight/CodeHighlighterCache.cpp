@@ -28,9 +28,7 @@ constexpr std::array<bool, 256> MakeIdentTable() {
 constexpr std::array<bool, 256> kIdent = MakeIdentTable();
 
 constexpr TCodeCharValues MakeValues() {
-  TCodeCharValues v{};
-  for (int c = 0; c < 256; ++c)
-    if (kIdent[c]) v[c] = static_cast<std::uint8_t>(c >= 'a' && c <= 'z' ? c - 32 : c);
+  TCodeCharValues v = UpperCaseValues(kIdent);
   v['$'] = '$';
   return v;
 }

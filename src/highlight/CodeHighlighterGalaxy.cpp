@@ -2,9 +2,10 @@
 // message blocks between lines that begin with "@".
 #include "highlight/CodeHighlighterGalaxy.h"
 
-#include <algorithm>
+#include <utility>
 #include <vector>
 
+#include "highlight/CodeSortedKeywords.h"
 #include "platform/AnsiText.h"
 
 namespace velmora {
@@ -59,36 +60,12 @@ const TStringList& TGalaxyHighlighter::StandardKeyWords() {
 void TGalaxyHighlighter::SetKeyWords(const TStrings& words) {
   std::vector<std::string> upper;
   for (int i = 0; i < words.Count(); ++i) upper.push_back(AnsiUpperCase(words[i]));
-  // Byte order, so that the binary search of MatchesKeyword finds every entry.
-  std::sort(upper.begin(), upper.end());
-  upper.erase(std::unique(upper.begin(), upper.end()), upper.end());
-  KeyWords_.Clear();
-  for (const std::string& word : upper) KeyWords_.Add(word);
+  SetSortedKeywords(KeyWords_, std::move(upper));
   AttributesChanged();
 }
 
 bool TGalaxyHighlighter::MatchesKeyword(std::string_view word) const {
-  // Compares the upper-case form of word with an entry, without copying word.
-  auto compare = [word](const std::string& entry) {
-    const std::size_t n = std::min(entry.size(), word.size());
-    for (std::size_t i = 0; i < n; ++i) {
-      const unsigned char a = static_cast<unsigned char>(entry[i]);
-      const unsigned char b = AnsiUpperChar(static_cast<unsigned char>(word[i]));
-      if (a != b) return a < b ? -1 : 1;
-    }
-    return entry.size() == word.size() ? 0 : (entry.size() < word.size() ? -1 : 1);
-  };
-  const std::vector<std::string>& entries = KeyWords_.Strings();
-  std::size_t lo = 0;
-  std::size_t hi = entries.size();
-  while (lo < hi) {
-    const std::size_t mid = lo + (hi - lo) / 2;
-    const int order = compare(entries[mid]);
-    if (order == 0) return true;
-    if (order < 0) lo = mid + 1;
-    else hi = mid;
-  }
-  return false;
+  return SortedKeywordsHave(KeyWords_, word);
 }
 
 void TGalaxyHighlighter::MakeProcTable() {

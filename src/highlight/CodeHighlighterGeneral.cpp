@@ -2,9 +2,10 @@
 // a chosen string delimiter and optional preprocessor lines.
 #include "highlight/CodeHighlighterGeneral.h"
 
-#include <algorithm>
+#include <utility>
 #include <vector>
 
+#include "highlight/CodeSortedKeywords.h"
 #include "platform/AnsiText.h"
 
 namespace velmora {
@@ -95,36 +96,12 @@ void TGeneralHighlighter::SetKeyWords(TStrings& list) {
     list.Put(i, AnsiUpperCase(list[i]));
     words.push_back(list[i]);
   }
-  // Byte order, so that the binary search of MatchesKeyword finds every entry.
-  std::sort(words.begin(), words.end());
-  words.erase(std::unique(words.begin(), words.end()), words.end());
-  KeyWords_.Clear();
-  for (const std::string& word : words) KeyWords_.Add(word);
+  SetSortedKeywords(KeyWords_, std::move(words));
   AttributesChanged();
 }
 
 bool TGeneralHighlighter::MatchesKeyword(std::string_view word) const {
-  // Compares the upper-case form of word with an entry, without copying word.
-  auto compare = [word](const std::string& entry) {
-    const std::size_t n = std::min(entry.size(), word.size());
-    for (std::size_t i = 0; i < n; ++i) {
-      const unsigned char a = static_cast<unsigned char>(entry[i]);
-      const unsigned char b = AnsiUpperChar(static_cast<unsigned char>(word[i]));
-      if (a != b) return a < b ? -1 : 1;
-    }
-    return entry.size() == word.size() ? 0 : (entry.size() < word.size() ? -1 : 1);
-  };
-  const std::vector<std::string>& entries = KeyWords_.Strings();
-  std::size_t lo = 0;
-  std::size_t hi = entries.size();
-  while (lo < hi) {
-    const std::size_t mid = lo + (hi - lo) / 2;
-    const int order = compare(entries[mid]);
-    if (order == 0) return true;
-    if (order < 0) lo = mid + 1;
-    else hi = mid;
-  }
-  return false;
+  return SortedKeywordsHave(KeyWords_, word);
 }
 
 void TGeneralHighlighter::NextToken() {

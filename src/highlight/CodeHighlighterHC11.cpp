@@ -26,13 +26,7 @@ constexpr std::array<bool, 256> MakeIdentTable() {
 constexpr std::array<bool, 256> kIdent = MakeIdentTable();
 
 // Mnemonics and directives compare without regard to letter case.
-constexpr TCodeCharValues MakeValues() {
-  TCodeCharValues v{};
-  for (int c = 0; c < 256; ++c)
-    if (kIdent[c]) v[c] = static_cast<std::uint8_t>(c >= 'a' && c <= 'z' ? c - 32 : c);
-  return v;
-}
-constexpr TCodeCharValues kValues = MakeValues();
+constexpr TCodeCharValues kValues = UpperCaseValues(kIdent);
 
 int Hash(int h, unsigned char c) { return (h * 5 + kValues[c]) & (kBuckets - 1); }
 

@@ -38,6 +38,27 @@ struct TCodeHashEntry {
 // values are equal, so a table that gives both cases one value ignores case.
 using TCodeCharValues = std::array<std::uint8_t, 256>;
 
+// The characters of chars as their upper-case selves, all else 0: word lists
+// compared under it ignore case.
+constexpr TCodeCharValues UpperCaseValues(const std::array<bool, 256>& chars) {
+  TCodeCharValues v{};
+  for (int c = 0; c < 256; ++c)
+    if (chars[static_cast<std::size_t>(c)])
+      v[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c >= 'a' && c <= 'z' ? c - 32 : c);
+  return v;
+}
+
+// Both cases of each letter numbered from first in alphabetical order, all
+// else 0: small sums for case-insensitive keyword slots.
+constexpr TCodeCharValues CaseFoldedLetterValues(int first = 1) {
+  TCodeCharValues v{};
+  for (int i = 0; i < 26; ++i) {
+    v[static_cast<std::size_t>('A' + i)] = static_cast<std::uint8_t>(first + i);
+    v[static_cast<std::size_t>('a' + i)] = static_cast<std::uint8_t>(first + i);
+  }
+  return v;
+}
+
 class TCodeHashEntryList {
  public:
   // Chains stay ordered by ascending keyword length, equal lengths in the

@@ -15,9 +15,7 @@ constexpr int kEntitySlots = 256;
 // differ), "!" 37 for "!DOCTYPE". Other name characters are 0 and match no
 // letter, so a name containing one is never in the list.
 constexpr TCodeCharValues MakeTagValues() {
-  TCodeCharValues v{};
-  for (int c = 'A'; c <= 'Z'; ++c) v[c] = static_cast<std::uint8_t>(c - 'A' + 1);
-  for (int c = 'a'; c <= 'z'; ++c) v[c] = static_cast<std::uint8_t>(c - 'a' + 1);
+  TCodeCharValues v = CaseFoldedLetterValues();
   for (int c = '0'; c <= '9'; ++c) v[c] = static_cast<std::uint8_t>(c - '0' + 27);
   v['!'] = 37;
   return v;

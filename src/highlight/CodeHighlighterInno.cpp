@@ -9,10 +9,8 @@ constexpr int kBuckets = 512;
 
 // Hash values: "_" 1, letters 2-27 with case ignored, everything else 0.
 constexpr TCodeCharValues MakeHashValues() {
-  TCodeCharValues v{};
+  TCodeCharValues v = CaseFoldedLetterValues(2);
   v['_'] = 1;
-  for (int c = 'A'; c <= 'Z'; ++c) v[c] = static_cast<std::uint8_t>(c - 'A' + 2);
-  for (int c = 'a'; c <= 'z'; ++c) v[c] = static_cast<std::uint8_t>(c - 'a' + 2);
   return v;
 }
 constexpr TCodeCharValues kHashValues = MakeHashValues();

@@ -15,9 +15,7 @@ enum : int { kfBeforeExpression = 1 };  // a "/" after the word begins a regular
 // Letters 1-26 in either case, digits 27-36 (so "atan2" is told from
 // "atan3"); "$" and "_" are 0 and match no keyword character.
 constexpr TCodeCharValues MakeValues() {
-  TCodeCharValues v{};
-  for (int c = 'A'; c <= 'Z'; ++c) v[c] = static_cast<std::uint8_t>(c - 'A' + 1);
-  for (int c = 'a'; c <= 'z'; ++c) v[c] = static_cast<std::uint8_t>(c - 'a' + 1);
+  TCodeCharValues v = CaseFoldedLetterValues();
   for (int c = '0'; c <= '9'; ++c) v[c] = static_cast<std::uint8_t>(c - '0' + 27);
   return v;
 }

@@ -12,9 +12,7 @@ constexpr int kSlots = 274;
 // Letters ignore case; "_" and the digits get values of their own so that no
 // two characters of an identifier compare equal by accident.
 constexpr TCodeCharValues MakeValues() {
-  TCodeCharValues v{};
-  for (int c = 'A'; c <= 'Z'; ++c) v[c] = static_cast<std::uint8_t>(c - 'A' + 1);
-  for (int c = 'a'; c <= 'z'; ++c) v[c] = static_cast<std::uint8_t>(c - 'a' + 1);
+  TCodeCharValues v = CaseFoldedLetterValues();
   v['_'] = 27;
   for (int c = '0'; c <= '9'; ++c) v[c] = static_cast<std::uint8_t>(c - '0' + 28);
   return v;

@@ -20,9 +20,7 @@ enum : int {
 constexpr int kSlots = 192;
 
 constexpr TCodeCharValues MakeValues() {
-  TCodeCharValues v{};
-  for (int c = 'A'; c <= 'Z'; ++c) v[c] = static_cast<std::uint8_t>(c - 'A' + 1);
-  for (int c = 'a'; c <= 'z'; ++c) v[c] = static_cast<std::uint8_t>(c - 'a' + 1);
+  TCodeCharValues v = CaseFoldedLetterValues();
   v['_'] = 31;
   return v;
 }

@@ -1,11 +1,11 @@
 // Python highlighter: comments, quoted and triple-quoted strings, numbers, keywords.
 #include "highlight/CodeHighlighterPython.h"
 
-#include <cstring>
 #include <string_view>
 
 #include "highlight/CodeCharSet.h"
 #include "highlight/CodeKeywordTable.h"
+#include "highlight/CodeOperatorTable.h"
 
 namespace velmora {
 
@@ -13,13 +13,7 @@ namespace {
 
 constexpr int kSlots = 102;
 
-constexpr TCodeCharValues MakeValues() {
-  TCodeCharValues v{};
-  for (int c = 'A'; c <= 'Z'; ++c) v[c] = static_cast<std::uint8_t>(c - 'A' + 1);
-  for (int c = 'a'; c <= 'z'; ++c) v[c] = static_cast<std::uint8_t>(c - 'a' + 1);
-  return v;
-}
-constexpr TCodeCharValues kValues = MakeValues();
+constexpr TCodeCharValues kValues = CaseFoldedLetterValues();
 
 constexpr std::array<bool, 256> kIdent = StandardIdentTable();
 
@@ -55,23 +49,10 @@ constexpr std::string_view kOperators[] = {
     "->", ":=", "+=", "-=", "*=", "/=", "%=", "&=", "|=", "^=", "@=",
 };
 
-// Characters that stand first or second in a multi-character operator.
-constexpr std::array<bool, 256> OperatorChars(std::size_t index) {
-  std::array<bool, 256> t{};
-  for (std::string_view op : kOperators) t[static_cast<unsigned char>(op[index])] = true;
-  return t;
-}
-constexpr std::array<bool, 256> kOperatorFirst = OperatorChars(0);
-constexpr std::array<bool, 256> kOperatorSecond = OperatorChars(1);
+constexpr TCodeOperatorTable kOperatorTable = MakeOperatorTable(kOperators);
 
 // Length of the operator at p: a multi-character operator, else one.
-int OperatorLength(const char* p) {
-  if (!kOperatorFirst[static_cast<unsigned char>(p[0])] || !kOperatorSecond[static_cast<unsigned char>(p[1])])
-    return 1;
-  for (std::string_view op : kOperators)
-    if (std::strncmp(p, op.data(), op.size()) == 0) return static_cast<int>(op.size());
-  return 1;
-}
+int OperatorLength(const char* p) { return OperatorLength(kOperatorTable, p); }
 
 }  // namespace
 

@@ -9,13 +9,7 @@ namespace {
 
 constexpr int kSlots = 146;
 
-constexpr TCodeCharValues MakeValues() {
-  TCodeCharValues v{};
-  for (int c = 'A'; c <= 'Z'; ++c) v[c] = static_cast<std::uint8_t>(c - 'A' + 1);
-  for (int c = 'a'; c <= 'z'; ++c) v[c] = static_cast<std::uint8_t>(c - 'a' + 1);
-  return v;
-}
-constexpr TCodeCharValues kValues = MakeValues();
+constexpr TCodeCharValues kValues = CaseFoldedLetterValues();
 
 // Alphanumeric identifiers go on with letters, digits, "_" and primes.
 constexpr std::array<bool, 256> MakeIdentTable() {

@@ -11,13 +11,7 @@ namespace {
 constexpr int kSlots = 134;
 
 // Letters 1-26 in either case; digits and "_" are 0 and match no keyword character.
-constexpr TCodeCharValues MakeValues() {
-  TCodeCharValues v{};
-  for (int c = 'A'; c <= 'Z'; ++c) v[c] = static_cast<std::uint8_t>(c - 'A' + 1);
-  for (int c = 'a'; c <= 'z'; ++c) v[c] = static_cast<std::uint8_t>(c - 'a' + 1);
-  return v;
-}
-constexpr TCodeCharValues kValues = MakeValues();
+constexpr TCodeCharValues kValues = CaseFoldedLetterValues();
 
 constexpr std::array<bool, 256> kIdent = StandardIdentTable();
 
