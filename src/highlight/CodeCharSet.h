@@ -10,6 +10,7 @@ namespace velmora {
 using TCharSet = std::bitset<256>;
 
 constexpr bool IsDecimalDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+constexpr bool IsAsciiLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 constexpr bool IsHexDigit(unsigned char c) {
   return IsDecimalDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
 }

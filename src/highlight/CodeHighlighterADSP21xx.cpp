@@ -13,8 +13,6 @@ constexpr int kSlots = 192;
 
 constexpr std::array<bool, 256> kIdent = StandardIdentTable();
 
-bool IsLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
 // Letter case is ignored; "." leads the directives.
 constexpr TCodeCharValues MakeValues() {
   TCodeCharValues v = UpperCaseValues(kIdent);
@@ -182,7 +180,7 @@ void TADSP21xxHighlighter::NumberProc() {
 // ".MODULE" and the other directives, ".5r", or a lone dot; a dot right
 // after a name ("coeffs.dat") does not start a directive.
 void TADSP21xxHighlighter::PointProc() {
-  if (IsLetter(At(Run_ + 1)) && (Run_ == 0 || !kIdent[At(Run_ - 1)]))
+  if (IsAsciiLetter(At(Run_ + 1)) && (Run_ == 0 || !kIdent[At(Run_ - 1)]))
     IdentProc();
   else if (IsDecimalDigit(At(Run_ + 1)))
     NumberProc();
@@ -214,17 +212,10 @@ void TADSP21xxHighlighter::IdentProc() {
     }
   }
   TokenKind_ = static_cast<TTokenKind>(Keywords().Find(
-      sum % kSlots, {Line_ + start, static_cast<std::size_t>(Run_ - start)}, kValues, tkIdentifier));
+      sum % kSlots, TextFrom(start), kValues, tkIdentifier));
 }
 
-void TADSP21xxHighlighter::SymbolProc() {
-  TokenKind_ = tkSymbol;
-  ++Run_;
-}
-
-void TADSP21xxHighlighter::UnknownProc() {
-  TokenKind_ = tkUnknown;
-  ++Run_;
-}
+void TADSP21xxHighlighter::SymbolProc() { CharToken(tkSymbol); }
+void TADSP21xxHighlighter::UnknownProc() { CharToken(tkUnknown); }
 
 }  // namespace velmora

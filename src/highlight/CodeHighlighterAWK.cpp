@@ -210,17 +210,10 @@ void TAWKHighlighter::IdentProc() {
   int h = 0;
   while (kIdent[Cur()]) h = Hash(h, At(Run_++));
   TokenKind_ = static_cast<TTokenKind>(Keywords().Find(
-      h, {Line_ + start, static_cast<std::size_t>(Run_ - start)}, kValues, tkIdentifier));
+      h, TextFrom(start), kValues, tkIdentifier));
 }
 
-void TAWKHighlighter::SymbolProc() {
-  TokenKind_ = tkSymbol;
-  ++Run_;
-}
-
-void TAWKHighlighter::UnknownProc() {
-  TokenKind_ = tkUnknown;
-  ++Run_;
-}
+void TAWKHighlighter::SymbolProc() { CharToken(tkSymbol); }
+void TAWKHighlighter::UnknownProc() { CharToken(tkUnknown); }
 
 }  // namespace velmora

@@ -6,17 +6,7 @@ namespace velmora {
 namespace {
 
 // Every identifier character has its own value; the two letter cases share one.
-constexpr TCodeCharValues MakeValues() {
-  TCodeCharValues v = CaseFoldedLetterValues();
-  for (int c = '0'; c <= '9'; ++c) v[c] = static_cast<std::uint8_t>(c - '0' + 27);
-  v['_'] = 37;
-  v['@'] = 38;
-  v['$'] = 39;
-  v['?'] = 40;
-  v['.'] = 41;
-  return v;
-}
-constexpr TCodeCharValues kValues = MakeValues();
+constexpr TCodeCharValues kValues = CaseFoldedIdentValues("_@$?.");
 
 bool IsIdentChar(unsigned char c) { return kValues[c] != 0; }
 
@@ -156,10 +146,7 @@ void TAsmHighlighter::NumberProc() {
   }
 }
 
-void TAsmHighlighter::SymbolProc() {
-  TokenKind_ = tkSymbol;
-  ++Run_;
-}
+void TAsmHighlighter::SymbolProc() { CharToken(tkSymbol); }
 
 void TAsmHighlighter::IdentProc() {
   unsigned h = 0;

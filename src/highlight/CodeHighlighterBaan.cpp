@@ -21,8 +21,6 @@ constexpr std::array<bool, 256> MakeIdentTable() {
 }
 constexpr std::array<bool, 256> kIdent = MakeIdentTable();
 
-bool IsLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
 constexpr TCodeCharValues kValues = UpperCaseValues(kIdent);
 
 // A table field: the table code (package, module and number, as in
@@ -30,7 +28,7 @@ constexpr TCodeCharValues kValues = UpperCaseValues(kIdent);
 bool IsTableField(const char* word, int length) {
   if (length < 10 || word[8] != '.') return false;
   for (int i = 0; i < 5; ++i)
-    if (!IsLetter(static_cast<unsigned char>(word[i]))) return false;
+    if (!IsAsciiLetter(static_cast<unsigned char>(word[i]))) return false;
   for (int i = 5; i < 8; ++i)
     if (!IsDecimalDigit(static_cast<unsigned char>(word[i]))) return false;
   return true;
@@ -151,22 +149,14 @@ void TBaanHighlighter::NumberProc() {
 
 void TBaanHighlighter::IdentProc() {
   const int start = Run_;
-  int sum = 0;
-  while (kIdent[Cur()]) sum += kValues[At(Run_++)];
+  const int sum = ValueSumRun(kIdent, kValues);
   const int length = Run_ - start;
   TokenKind_ = static_cast<TTokenKind>(
       Keywords().Find(sum % kSlots, {Line_ + start, static_cast<std::size_t>(length)}, kValues,
                       IsTableField(Line_ + start, length) ? tkVariable : tkIdentifier));
 }
 
-void TBaanHighlighter::SymbolProc() {
-  TokenKind_ = tkSymbol;
-  ++Run_;
-}
-
-void TBaanHighlighter::UnknownProc() {
-  TokenKind_ = tkUnknown;
-  ++Run_;
-}
+void TBaanHighlighter::SymbolProc() { CharToken(tkSymbol); }
+void TBaanHighlighter::UnknownProc() { CharToken(tkUnknown); }
 
 }  // namespace velmora

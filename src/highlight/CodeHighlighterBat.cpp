@@ -12,7 +12,6 @@ constexpr int kSlots = 131;
 // Letters 1-26 in either case: "errorlevel" sums to 130.
 constexpr TCodeCharValues kValues = CaseFoldedLetterValues();
 
-bool IsAsciiLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool IsWordTail(unsigned char c) { return IsAsciiLetter(c) || IsDecimalDigit(c) || c == '_'; }
 
 // Characters that stand alone as tokens; everything else above the blank
@@ -77,11 +76,7 @@ void TBatHighlighter::CommentToLineEnd() {
 }
 
 void TBatHighlighter::NullProc() { NulToken(tkIdentifier); }
-
-void TBatHighlighter::SeparatorProc() {
-  TokenKind_ = tkIdentifier;
-  ++Run_;
-}
+void TBatHighlighter::SeparatorProc() { CharToken(tkIdentifier); }
 
 // "rem" as a word of its own ("rem", "REM.", "Rem:"), not "remove".
 bool TBatHighlighter::AtRemComment() const {
@@ -100,7 +95,7 @@ void TBatHighlighter::WordProc() {
   int sum = 0;
   while (IsAsciiLetter(Cur())) sum += kValues[At(Run_++)];
   if (Run_ > start && !IsWordTail(Cur()) &&
-      Keywords().Find(sum, {Line_ + start, static_cast<std::size_t>(Run_ - start)}) >= 0) {
+      Keywords().Find(sum, TextFrom(start)) >= 0) {
     TokenKind_ = tkKey;
     return;
   }

@@ -13,8 +13,6 @@ constexpr int kSlots = 125;
 
 constexpr std::array<bool, 256> kIdent = StandardIdentTable();
 
-bool IsLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
 constexpr TCodeCharValues kValues = UpperCaseValues(kIdent);
 
 const TCodeHashEntryList& Keywords() {
@@ -42,11 +40,6 @@ const TCodeHashEntryList& Keywords() {
     return l;
   }();
   return list;
-}
-
-// The word between the dots of ".T.", ".AND." and their kin, case ignored.
-bool SameWord(const char* text, int length, std::string_view upper) {
-  return MapsTo({text, static_cast<std::size_t>(length)}, upper, kValues);
 }
 
 }  // namespace
@@ -192,37 +185,27 @@ void TCACHighlighter::PointProc() {
     NumberProc();
     return;
   }
-  int end = Run_ + 1;
-  while (IsLetter(At(end))) ++end;
-  if (At(end) == '.' && end > Run_ + 1) {
-    const char* word = Line_ + Run_ + 1;
-    const int length = end - Run_ - 1;
-    TTokenKind kind = tkNull;
-    if (SameWord(word, length, "T") || SameWord(word, length, "F") || SameWord(word, length, "Y") ||
-        SameWord(word, length, "N"))
-      kind = tkKey;
-    else if (SameWord(word, length, "AND") || SameWord(word, length, "OR") || SameWord(word, length, "NOT"))
-      kind = tkOperator;
-    if (kind != tkNull) {
-      TokenKind_ = kind;
-      Run_ = end + 1;
-      return;
-    }
+  const std::string_view word = DottedWordAt(Run_);
+  TTokenKind kind = tkNull;
+  if (MapsToAny(word, {"T", "F", "Y", "N"}, kValues))
+    kind = tkKey;
+  else if (MapsToAny(word, {"AND", "OR", "NOT"}, kValues))
+    kind = tkOperator;
+  if (kind == tkNull) {
+    OperatorProc();
+    return;
   }
-  OperatorProc();
+  TokenKind_ = kind;
+  Run_ += static_cast<int>(word.size()) + 2;
 }
 
 void TCACHighlighter::IdentProc() {
   const int start = Run_;
-  int sum = 0;
-  while (kIdent[Cur()]) sum += kValues[At(Run_++)];
+  const int sum = ValueSumRun(kIdent, kValues);
   TokenKind_ = static_cast<TTokenKind>(Keywords().Find(
-      sum % kSlots, {Line_ + start, static_cast<std::size_t>(Run_ - start)}, kValues, tkIdentifier));
+      sum % kSlots, TextFrom(start), kValues, tkIdentifier));
 }
 
-void TCACHighlighter::OperatorProc() {
-  TokenKind_ = tkOperator;
-  ++Run_;
-}
+void TCACHighlighter::OperatorProc() { CharToken(tkOperator); }
 
 }  // namespace velmora

@@ -11,8 +11,7 @@ namespace {
 constexpr int kSlots = 152;
 constexpr int kMaxDepth = 0xFFFF;
 
-bool IsLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool IsAlnum(unsigned char c) { return IsLetter(c) || IsDecimalDigit(c); }
+bool IsAlnum(unsigned char c) { return IsAsciiLetter(c) || IsDecimalDigit(c); }
 
 // "%" leads system names and "^" marks globals and routines; "_" is the
 // concatenation operator, not part of a name.
@@ -217,7 +216,7 @@ void TCacheHighlighter::ScanToken() {
   } else if (classStep == 2 && c == '(') {
     SymbolProc();
     ClassStep_ = 1;
-  } else if (classStep == 1 && (IsLetter(c) || c == '%')) {
+  } else if (classStep == 1 && (IsAsciiLetter(c) || c == '%')) {
     ClassNameProc();
   } else {
     (this->*Procs_[c])();
@@ -312,7 +311,7 @@ void TCacheHighlighter::HashProc() {
     CommentProc();
     return;
   }
-  if (!IsLetter(next)) {
+  if (!IsAsciiLetter(next)) {
     SymbolProc();
     return;
   }
@@ -341,7 +340,7 @@ void TCacheHighlighter::DollarProc() {
     while (kIdent[Cur()]) ++Run_;
     return;
   }
-  if (!IsLetter(At(Run_ + 1))) {
+  if (!IsAsciiLetter(At(Run_ + 1))) {
     SymbolProc();
     return;
   }
@@ -349,7 +348,7 @@ void TCacheHighlighter::DollarProc() {
   int sum = kValues['$'];
   ++Run_;
   while (IsAlnum(Cur())) sum += kValues[At(Run_++)];
-  const int kind = Keywords().Find(sum % kSlots, {Line_ + start, static_cast<std::size_t>(Run_ - start)},
+  const int kind = Keywords().Find(sum % kSlots, TextFrom(start),
                                    kValues, tkIdentifier);
   TokenKind_ = kind == tkFunction ? tkFunction : tkIdentifier;
 }
@@ -423,23 +422,15 @@ void TCacheHighlighter::PointProc() {
 
 void TCacheHighlighter::IdentProc() {
   const int start = Run_;
-  int sum = 0;
-  while (kIdent[Cur()]) sum += kValues[At(Run_++)];
+  const int sum = ValueSumRun(kIdent, kValues);
   TokenKind_ = tkIdentifier;
   if (CommandState_ != csCommand) return;
-  const int kind = Keywords().Find(sum % kSlots, {Line_ + start, static_cast<std::size_t>(Run_ - start)},
+  const int kind = Keywords().Find(sum % kSlots, TextFrom(start),
                                    kValues, tkIdentifier);
   if (kind == tkKey) TokenKind_ = tkKey;
 }
 
-void TCacheHighlighter::SymbolProc() {
-  TokenKind_ = tkSymbol;
-  ++Run_;
-}
-
-void TCacheHighlighter::UnknownProc() {
-  TokenKind_ = tkUnknown;
-  ++Run_;
-}
+void TCacheHighlighter::SymbolProc() { CharToken(tkSymbol); }
+void TCacheHighlighter::UnknownProc() { CharToken(tkUnknown); }
 
 }  // namespace velmora

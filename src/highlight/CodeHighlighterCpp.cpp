@@ -250,10 +250,7 @@ void TCppHighlighter::NullProc() {
     Construct_ = ccNone;
 }
 
-void TCppHighlighter::UnknownProc() {
-  TokenKind_ = tkUnknown;
-  ++Run_;
-}
+void TCppHighlighter::UnknownProc() { CharToken(tkUnknown); }
 
 void TCppHighlighter::DirectiveProc() {
   Construct_ = ccDirective;
@@ -294,9 +291,8 @@ void TCppHighlighter::SlashProc() {
 
 void TCppHighlighter::IdentProc() {
   const int start = Run_;
-  int sum = 0;
-  while (kIdent[Cur()]) sum += kValues[At(Run_++)];
-  const std::string_view word(Line_ + start, static_cast<std::size_t>(Run_ - start));
+  const int sum = ValueSumRun(kIdent, kValues);
+  const std::string_view word = TextFrom(start);
   const unsigned char next = Cur();
   if ((next == '"' || next == '\'') && IsLiteralPrefix(word)) {
     if (next == '"')

@@ -90,16 +90,8 @@ void TCssHighlighter::CommentBody() {
 }
 
 void TCssHighlighter::NullProc() { NulToken(tkSymbol); }
-
-void TCssHighlighter::UnknownProc() {
-  TokenKind_ = tkUnknown;
-  ++Run_;
-}
-
-void TCssHighlighter::BraceProc() {
-  TokenKind_ = tkBrace;
-  ++Run_;
-}
+void TCssHighlighter::UnknownProc() { CharToken(tkUnknown); }
+void TCssHighlighter::BraceProc() { CharToken(tkBrace); }
 
 void TCssHighlighter::SlashProc() {
   if (At(Run_ + 1) != '*') {
@@ -130,9 +122,8 @@ void TCssHighlighter::StringProc() {
 
 void TCssHighlighter::IdentProc() {
   const int start = Run_;
-  int sum = 0;
-  while (kIdent[Cur()]) sum += kValues[At(Run_++)];
-  const std::string_view word(Line_ + start, static_cast<std::size_t>(Run_ - start));
+  const int sum = ValueSumRun(kIdent, kValues);
+  const std::string_view word = TextFrom(start);
   TokenKind_ = Keywords().Find(sum, word) >= 0 ? tkKey : tkIdentifier;
 }
 

@@ -11,8 +11,6 @@ namespace {
 
 constexpr std::array<bool, 256> kIdent = StandardIdentTable();
 
-bool IsLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
 // word (lower case) equals token, letter case ignored.
 bool SameWord(std::string_view token, std::string_view word) {
   if (token.size() != word.size()) return false;
@@ -103,7 +101,7 @@ void TDfmHighlighter::NextToken() {
     SpaceRun();
   } else if (IsDecimalDigit(c)) {
     NumberProc();
-  } else if (IsLetter(c) || c == '_') {
+  } else if (IsAsciiLetter(c) || c == '_') {
     IdentProc();
   } else {
     TokenKind_ = c >= 127 ? tkUnknown : tkSymbol;

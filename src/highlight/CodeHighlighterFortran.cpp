@@ -12,8 +12,6 @@ constexpr int kSlots = 146;
 
 constexpr std::array<bool, 256> kIdent = StandardIdentTable();
 
-bool IsLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
 constexpr TCodeCharValues kValues = UpperCaseValues(kIdent);
 
 const TCodeHashEntryList& Keywords() {
@@ -31,10 +29,6 @@ const TCodeHashEntryList& Keywords() {
     return l;
   }();
   return list;
-}
-
-bool SameWord(const char* text, int length, std::string_view upper) {
-  return MapsTo({text, static_cast<std::size_t>(length)}, upper, kValues);
 }
 
 }  // namespace
@@ -97,19 +91,17 @@ bool TFortranHighlighter::IsCommentLine() const {
 
 // ".EQ.", ".AND.", ".NEQV." and the other operators, ".TRUE." and ".FALSE.".
 int TFortranHighlighter::DottedWord(int pos, TTokenKind& kind) const {
-  int end = pos + 1;
-  while (IsLetter(At(end))) ++end;
-  if (At(end) != '.' || end == pos + 1) return 0;
-  const char* word = Line_ + pos + 1;
-  const int length = end - pos - 1;
+  const std::string_view word = DottedWordAt(pos);
+  if (word.empty()) return 0;
+  const int length = static_cast<int>(word.size());
   static constexpr std::string_view kOperators[] = {"EQ",  "NE",  "LT", "LE",  "GT",  "GE",
                                                     "AND", "OR",  "NOT", "EQV", "NEQV"};
   for (std::string_view op : kOperators)
-    if (SameWord(word, length, op)) {
+    if (MapsTo(word, op, kValues)) {
       kind = tkSymbol;
       return length + 2;
     }
-  if (SameWord(word, length, "TRUE") || SameWord(word, length, "FALSE")) {
+  if (MapsToAny(word, {"TRUE", "FALSE"}, kValues)) {
     kind = tkKey;
     return length + 2;
   }
@@ -173,20 +165,12 @@ void TFortranHighlighter::PointProc() {
 
 void TFortranHighlighter::IdentProc() {
   const int start = Run_;
-  int sum = 0;
-  while (kIdent[Cur()]) sum += kValues[At(Run_++)];
+  const int sum = ValueSumRun(kIdent, kValues);
   TokenKind_ = static_cast<TTokenKind>(Keywords().Find(
-      sum % kSlots, {Line_ + start, static_cast<std::size_t>(Run_ - start)}, kValues, tkIdentifier));
+      sum % kSlots, TextFrom(start), kValues, tkIdentifier));
 }
 
-void TFortranHighlighter::SymbolProc() {
-  TokenKind_ = tkSymbol;
-  ++Run_;
-}
-
-void TFortranHighlighter::UnknownProc() {
-  TokenKind_ = tkUnknown;
-  ++Run_;
-}
+void TFortranHighlighter::SymbolProc() { CharToken(tkSymbol); }
+void TFortranHighlighter::UnknownProc() { CharToken(tkUnknown); }
 
 }  // namespace velmora

@@ -120,17 +120,10 @@ void TGalaxyHighlighter::CommentProc() {
 void TGalaxyHighlighter::IdentProc() {
   const int start = Run_;
   while (kIdent[Cur()]) ++Run_;
-  TokenKind_ = MatchesKeyword({Line_ + start, static_cast<std::size_t>(Run_ - start)}) ? tkKey : tkIdentifier;
+  TokenKind_ = MatchesKeyword(TextFrom(start)) ? tkKey : tkIdentifier;
 }
 
-void TGalaxyHighlighter::SymbolProc() {
-  TokenKind_ = tkSymbol;
-  ++Run_;
-}
-
-void TGalaxyHighlighter::UnknownProc() {
-  TokenKind_ = tkUnknown;
-  ++Run_;
-}
+void TGalaxyHighlighter::SymbolProc() { CharToken(tkSymbol); }
+void TGalaxyHighlighter::UnknownProc() { CharToken(tkUnknown); }
 
 }  // namespace velmora

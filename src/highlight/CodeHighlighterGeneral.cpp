@@ -251,12 +251,9 @@ void TGeneralHighlighter::IdentProc() {
   TokenKind_ = tkIdentifier;
   const int start = Run_;
   while (IsIdentChar(Cur())) ++Run_;
-  if (MatchesKeyword({Line_ + start, static_cast<std::size_t>(Run_ - start)})) TokenKind_ = tkKey;
+  if (MatchesKeyword(TextFrom(start))) TokenKind_ = tkKey;
 }
 
-void TGeneralHighlighter::UnknownProc() {
-  TokenKind_ = tkUnknown;
-  ++Run_;
-}
+void TGeneralHighlighter::UnknownProc() { CharToken(tkUnknown); }
 
 }  // namespace velmora

@@ -223,7 +223,7 @@ void THC11Highlighter::IdentProc() {
   while (kIdent[Cur()]) h = Hash(h, At(Run_++));
   TokenKind_ = tkIdentifier;
   if (Field_ != fdOpcode) return;
-  const int tag = Keywords().Find(h, {Line_ + start, static_cast<std::size_t>(Run_ - start)},
+  const int tag = Keywords().Find(h, TextFrom(start),
                                   kValues, -1);
   Field_ = fdOperand;
   if (tag < 0) return;
@@ -232,14 +232,7 @@ void THC11Highlighter::IdentProc() {
   SplitPending_ = (tag & kfSplit) != 0;
 }
 
-void THC11Highlighter::InvalidProc() {
-  TokenKind_ = tkInvalid;
-  ++Run_;
-}
-
-void THC11Highlighter::SymbolProc() {
-  TokenKind_ = tkSymbol;
-  ++Run_;
-}
+void THC11Highlighter::InvalidProc() { CharToken(tkInvalid); }
+void THC11Highlighter::SymbolProc() { CharToken(tkSymbol); }
 
 }  // namespace velmora

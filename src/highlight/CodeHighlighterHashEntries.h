@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -59,6 +60,16 @@ constexpr TCodeCharValues CaseFoldedLetterValues(int first = 1) {
   return v;
 }
 
+// Letters 1-26 in either case, digits 27-36 and then each of extras in
+// turn from 37: every identifier character with a value of its own.
+constexpr TCodeCharValues CaseFoldedIdentValues(std::string_view extras) {
+  TCodeCharValues v = CaseFoldedLetterValues();
+  for (int c = '0'; c <= '9'; ++c) v[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c - '0' + 27);
+  int next = 37;
+  for (unsigned char c : extras) v[c] = static_cast<std::uint8_t>(next++);
+  return v;
+}
+
 class TCodeHashEntryList {
  public:
   // Chains stay ordered by ascending keyword length, equal lengths in the
@@ -95,6 +106,13 @@ inline bool MapsTo(std::string_view text, std::string_view word, const TCodeChar
   for (std::size_t i = 0; i < text.size(); ++i)
     if (values[static_cast<unsigned char>(text[i])] != static_cast<unsigned char>(word[i])) return false;
   return true;
+}
+
+inline bool MapsToAny(std::string_view text, std::initializer_list<std::string_view> words,
+                      const TCodeCharValues& values) {
+  for (std::string_view word : words)
+    if (MapsTo(text, word, values)) return true;
+  return false;
 }
 
 using TCodeKeywordCallback = std::function<void(std::string_view word, int kind)>;

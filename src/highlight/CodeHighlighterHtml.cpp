@@ -14,13 +14,7 @@ constexpr int kEntitySlots = 256;
 // Tag names ignore case: letters 1-26, digits 27-36 (so "h1" and "h2"
 // differ), "!" 37 for "!DOCTYPE". Other name characters are 0 and match no
 // letter, so a name containing one is never in the list.
-constexpr TCodeCharValues MakeTagValues() {
-  TCodeCharValues v = CaseFoldedLetterValues();
-  for (int c = '0'; c <= '9'; ++c) v[c] = static_cast<std::uint8_t>(c - '0' + 27);
-  v['!'] = 37;
-  return v;
-}
-constexpr TCodeCharValues kTagValues = MakeTagValues();
+constexpr TCodeCharValues kTagValues = CaseFoldedIdentValues("!");
 
 // Entity names are compared byte for byte; the values only spread the slots.
 constexpr TCodeCharValues MakeEntityValues() {
@@ -43,7 +37,6 @@ constexpr std::array<bool, 256> MakeNameTable() {
 }
 constexpr std::array<bool, 256> kNameChar = MakeNameTable();
 
-bool IsAsciiLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool IsAlnum(unsigned char c) { return IsAsciiLetter(c) || IsDecimalDigit(c); }
 
 // The elements of current HTML, the older ones still met in pages, the SVG

@@ -265,15 +265,7 @@ void TInnoHighlighter::DollarProc() {
 }
 
 void TInnoHighlighter::NullProc() { NulToken(tkUnknown); }
-
-void TInnoHighlighter::SymbolProc() {
-  TokenKind_ = tkSymbol;
-  ++Run_;
-}
-
-void TInnoHighlighter::UnknownProc() {
-  TokenKind_ = tkUnknown;
-  ++Run_;
-}
+void TInnoHighlighter::SymbolProc() { CharToken(tkSymbol); }
+void TInnoHighlighter::UnknownProc() { CharToken(tkUnknown); }
 
 }  // namespace velmora

@@ -14,12 +14,7 @@ enum : int { kfBeforeExpression = 1 };  // a "/" after the word begins a regular
 
 // Letters 1-26 in either case, digits 27-36 (so "atan2" is told from
 // "atan3"); "$" and "_" are 0 and match no keyword character.
-constexpr TCodeCharValues MakeValues() {
-  TCodeCharValues v = CaseFoldedLetterValues();
-  for (int c = '0'; c <= '9'; ++c) v[c] = static_cast<std::uint8_t>(c - '0' + 27);
-  return v;
-}
-constexpr TCodeCharValues kValues = MakeValues();
+constexpr TCodeCharValues kValues = CaseFoldedIdentValues("");
 
 constexpr std::array<bool, 256> MakeIdentTable() {
   std::array<bool, 256> t{};
@@ -31,8 +26,6 @@ constexpr std::array<bool, 256> MakeIdentTable() {
   return t;
 }
 constexpr std::array<bool, 256> kIdent = MakeIdentTable();
-
-bool IsAsciiLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 constexpr int kB = kfBeforeExpression;
 
@@ -240,9 +233,8 @@ void TJScriptHighlighter::OperatorProc() {
 
 void TJScriptHighlighter::IdentProc() {
   const int start = Run_;
-  int sum = 0;
-  while (kIdent[Cur()]) sum += kValues[At(Run_++)];
-  const std::string_view word(Line_ + start, static_cast<std::size_t>(Run_ - start));
+  const int sum = ValueSumRun(kIdent, kValues);
+  const std::string_view word = TextFrom(start);
   const int tag = Keywords().Find(sum, word);
   TokenKind_ = tag >= 0 ? tkKey : tkIdentifier;
   RegexAllowed_ = tag >= 0 && (tag & kfBeforeExpression);

@@ -155,19 +155,14 @@ void TJavaHighlighter::Symbol(int length) {
 }
 
 void TJavaHighlighter::NullProc() { NulToken(tkInvalid); }
-
-void TJavaHighlighter::InvalidProc() {
-  TokenKind_ = tkInvalid;
-  ++Run_;
-}
+void TJavaHighlighter::InvalidProc() { CharToken(tkInvalid); }
 
 void TJavaHighlighter::SymbolProc() { Symbol(1); }
 
 void TJavaHighlighter::IdentProc() {
   const int start = Run_;
-  int sum = 0;
-  while (kIdent[Cur()]) sum += kValues[At(Run_++)];
-  const std::string_view word(Line_ + start, static_cast<std::size_t>(Run_ - start));
+  const int sum = ValueSumRun(kIdent, kValues);
+  const std::string_view word = TextFrom(start);
   TokenKind_ = Keywords().Find(sum, word) >= 0 ? tkKey : tkIdentifier;
 }
 

@@ -182,15 +182,8 @@ void TKixHighlighter::CompareProc() {
   if (Cur() == '=' || (c == '<' && Cur() == '>')) ++Run_;
 }
 
-void TKixHighlighter::SymbolProc() {
-  TokenKind_ = tkSymbol;
-  ++Run_;
-}
-
-void TKixHighlighter::UnknownProc() {
-  TokenKind_ = tkUnknown;
-  ++Run_;
-}
+void TKixHighlighter::SymbolProc() { CharToken(tkSymbol); }
+void TKixHighlighter::UnknownProc() { CharToken(tkUnknown); }
 
 void TKixHighlighter::IdentProc() {
   int sum = 0;

@@ -193,15 +193,8 @@ void TM3Highlighter::PointProc() {
   Run_ += At(Run_ + 1) == '.' ? 2 : 1;
 }
 
-void TM3Highlighter::SymbolProc() {
-  TokenKind_ = tkSymbol;
-  ++Run_;
-}
-
-void TM3Highlighter::UnknownProc() {
-  TokenKind_ = tkSyntaxError;
-  ++Run_;
-}
+void TM3Highlighter::SymbolProc() { CharToken(tkSymbol); }
+void TM3Highlighter::UnknownProc() { CharToken(tkSyntaxError); }
 
 // The end of the escape sequence whose backslash is at pos, or -1 when it is
 // none of \n \t \r \f \\ \' \" \ooo.

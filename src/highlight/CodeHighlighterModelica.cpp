@@ -209,15 +209,8 @@ void TModelicaHighlighter::GreaterProc() {
   if (Cur() == '=') ++Run_;
 }
 
-void TModelicaHighlighter::SymbolProc() {
-  TokenKind_ = tkSymbol;
-  ++Run_;
-}
-
-void TModelicaHighlighter::UnknownProc() {
-  TokenKind_ = tkUnknown;
-  ++Run_;
-}
+void TModelicaHighlighter::SymbolProc() { CharToken(tkSymbol); }
+void TModelicaHighlighter::UnknownProc() { CharToken(tkUnknown); }
 
 void TModelicaHighlighter::IdentProc() {
   int sum = 0;

@@ -323,9 +323,6 @@ void TPHPHighlighter::SymbolProc() {
   Run_ += OperatorLength(Line_ + Run_);
 }
 
-void TPHPHighlighter::InvalidProc() {
-  TokenKind_ = tkInvalidSymbol;
-  ++Run_;
-}
+void TPHPHighlighter::InvalidProc() { CharToken(tkInvalidSymbol); }
 
 }  // namespace velmora

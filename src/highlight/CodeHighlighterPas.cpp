@@ -266,15 +266,8 @@ void TPasHighlighter::AddressOpProc() {
   if (Cur() == '@') ++Run_;
 }
 
-void TPasHighlighter::UnknownProc() {
-  TokenKind_ = tkUnknown;
-  ++Run_;
-}
-
-void TPasHighlighter::SymbolProc() {
-  TokenKind_ = tkSymbol;
-  ++Run_;
-}
+void TPasHighlighter::UnknownProc() { CharToken(tkUnknown); }
+void TPasHighlighter::SymbolProc() { CharToken(tkSymbol); }
 
 void TPasHighlighter::IdentProc() {
   TokenKind_ = IdentKind();

@@ -34,7 +34,6 @@ constexpr TCodeCharValues kValues = MakeValues();
 
 constexpr std::array<bool, 256> kIdent = StandardIdentTable();
 
-bool IsAsciiLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool IsNameStart(unsigned char c) { return IsAsciiLetter(c) || c == '_'; }
 
 // The punctuation variables "$&", "$!", "$/" and their kin.
@@ -443,7 +442,7 @@ bool TPerlHighlighter::QuoteLikeProc(std::string_view word) {
 void TPerlHighlighter::IdentProc() {
   const int start = Run_;
   Run_ = NameEnd(Run_);
-  const std::string_view word(Line_ + start, static_cast<std::size_t>(Run_ - start));
+  const std::string_view word = TextFrom(start);
   if (word.size() <= 2 && QuoteLikeProc(word)) return;
   int sum = 0;
   for (unsigned char c : word) sum += kValues[c];

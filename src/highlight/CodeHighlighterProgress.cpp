@@ -6,18 +6,7 @@ namespace velmora {
 namespace {
 
 // Every identifier character has a value of its own; the letter cases share one.
-constexpr TCodeCharValues MakeValues() {
-  TCodeCharValues v = CaseFoldedLetterValues();
-  for (int c = '0'; c <= '9'; ++c) v[c] = static_cast<std::uint8_t>(c - '0' + 27);
-  v['-'] = 37;
-  v['_'] = 38;
-  v['#'] = 39;
-  v['$'] = 40;
-  v['%'] = 41;
-  v['&'] = 42;
-  return v;
-}
-constexpr TCodeCharValues kValues = MakeValues();
+constexpr TCodeCharValues kValues = CaseFoldedIdentValues("-_#$%&");
 
 bool IsIdentChar(unsigned char c) { return kValues[c] != 0; }
 bool IsIdentStart(unsigned char c) { return kValues[c] - 1u < 26u || c == '_'; }
@@ -303,15 +292,8 @@ void TProgressHighlighter::GreaterProc() {
   if (Cur() == '=') ++Run_;
 }
 
-void TProgressHighlighter::SymbolProc() {
-  TokenKind_ = tkSymbol;
-  ++Run_;
-}
-
-void TProgressHighlighter::UnknownProc() {
-  TokenKind_ = tkUnknown;
-  ++Run_;
-}
+void TProgressHighlighter::SymbolProc() { CharToken(tkSymbol); }
+void TProgressHighlighter::UnknownProc() { CharToken(tkUnknown); }
 
 void TProgressHighlighter::IdentProc() {
   unsigned h = 0;

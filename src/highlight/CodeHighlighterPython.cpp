@@ -230,9 +230,6 @@ void TPythonHighlighter::SymbolProc() {
   Run_ += OperatorLength(Line_ + Run_);
 }
 
-void TPythonHighlighter::UnknownProc() {
-  TokenKind_ = tkUnknown;
-  ++Run_;
-}
+void TPythonHighlighter::UnknownProc() { CharToken(tkUnknown); }
 
 }  // namespace velmora

@@ -260,10 +260,7 @@ void TSMLHighlighter::SymbolProc() {
     while (Cur() == '.') ++Run_;  // the record wildcard "..."
 }
 
-void TSMLHighlighter::UnknownProc() {
-  TokenKind_ = tkSyntaxError;
-  ++Run_;
-}
+void TSMLHighlighter::UnknownProc() { CharToken(tkSyntaxError); }
 
 void TSMLHighlighter::IdentProc() {
   int sum = 0;

@@ -666,9 +666,6 @@ void TSQLHighlighter::SymbolProc() {
   Run_ += OperatorLength(Line_ + Run_);
 }
 
-void TSQLHighlighter::UnknownProc() {
-  TokenKind_ = tkUnknown;
-  ++Run_;
-}
+void TSQLHighlighter::UnknownProc() { CharToken(tkUnknown); }
 
 }  // namespace velmora

@@ -184,15 +184,8 @@ void TTclTkHighlighter::NumberProc() {
   }
 }
 
-void TTclTkHighlighter::SymbolProc() {
-  TokenKind_ = tkSymbol;
-  ++Run_;
-}
-
-void TTclTkHighlighter::UnknownProc() {
-  TokenKind_ = tkUnknown;
-  ++Run_;
-}
+void TTclTkHighlighter::SymbolProc() { CharToken(tkSymbol); }
+void TTclTkHighlighter::UnknownProc() { CharToken(tkUnknown); }
 
 void TTclTkHighlighter::IdentProc() {
   int pos = Run_;

@@ -272,15 +272,7 @@ void TVBHighlighter::ColonProc() {
 }
 
 void TVBHighlighter::NullProc() { NulToken(tkUnknown); }
-
-void TVBHighlighter::SymbolProc() {
-  TokenKind_ = tkSymbol;
-  ++Run_;
-}
-
-void TVBHighlighter::UnknownProc() {
-  TokenKind_ = tkUnknown;
-  ++Run_;
-}
+void TVBHighlighter::SymbolProc() { CharToken(tkSymbol); }
+void TVBHighlighter::UnknownProc() { CharToken(tkUnknown); }
 
 }  // namespace velmora

@@ -92,25 +92,16 @@ void TVBScriptHighlighter::CommentToLineEnd() {
 }
 
 void TVBScriptHighlighter::NullProc() { NulToken(tkUnknown); }
-
-void TVBScriptHighlighter::UnknownProc() {
-  TokenKind_ = tkUnknown;
-  ++Run_;
-}
-
-void TVBScriptHighlighter::SymbolProc() {
-  TokenKind_ = tkSymbol;
-  ++Run_;
-}
+void TVBScriptHighlighter::UnknownProc() { CharToken(tkUnknown); }
+void TVBScriptHighlighter::SymbolProc() { CharToken(tkSymbol); }
 
 void TVBScriptHighlighter::ApostropheProc() { CommentToLineEnd(); }
 
 // "Rem" is the statement form of the comment.
 void TVBScriptHighlighter::IdentProc() {
   const int start = Run_;
-  int sum = 0;
-  while (kIdent[Cur()]) sum += kValues[At(Run_++)];
-  const std::string_view word(Line_ + start, static_cast<std::size_t>(Run_ - start));
+  const int sum = ValueSumRun(kIdent, kValues);
+  const std::string_view word = TextFrom(start);
   if (word.size() == 3 && (word[0] | 0x20) == 'r' && (word[1] | 0x20) == 'e' &&
       (word[2] | 0x20) == 'm') {
     CommentToLineEnd();

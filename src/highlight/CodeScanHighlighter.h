@@ -93,6 +93,26 @@ class TCodeScanHighlighter : public TCodeCustomHighlighter {
     Run_ = pos;
     DigitRun();
   }
+  // Over the characters in chars, returning the sum of their values: an
+  // identifier and its keyword slot in one pass.
+  template <class TChars, class TValues>
+  int ValueSumRun(const TChars& chars, const TValues& values) {
+    int sum = 0;
+    while (chars[Cur()]) sum += values[At(Run_++)];
+    return sum;
+  }
+  std::string_view TextFrom(int start) const {
+    return {Line_ + start, static_cast<std::size_t>(Run_ - start)};
+  }
+  // The letters of a ".WORD." whose first dot is at pos, or empty when there
+  // is none.
+  std::string_view DottedWordAt(int pos) const {
+    int end = pos + 1;
+    while (IsAsciiLetter(At(end))) ++end;
+    if (At(end) != '.' || end == pos + 1) return {};
+    return {Line_ + pos + 1, static_cast<std::size_t>(end - pos - 1)};
+  }
+
   // Digits, then a fraction and an exponent when they are there.
   void DecimalNumberRun() {
     DigitRun();
@@ -146,6 +166,11 @@ class TCodeProcScanHighlighter : public TCodeScanHighlighter {
   void CRProc() {
     Self().TokenKind_ = THighlighter::tkSpace;
     CRRun();
+  }
+  template <class TKind>
+  void CharToken(TKind kind) {
+    Self().TokenKind_ = kind;
+    ++Run_;
   }
   // The end of the line, or a NUL kept in the text, which is a one-character
   // token of kind stray.
