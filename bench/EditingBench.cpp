@@ -49,6 +49,10 @@ std::unique_ptr<TDocument> Load(int keepLines) {
   doc->Middle = lines.Count() / 2;
   lines.InsertEmptyLines(doc->Middle, kFreshLines);
   doc->Editor.SetHighlighter(&doc->Highlighter);
+  // Every line's state known, as after the window's idle time: typing then
+  // pays for keeping them right.
+  while (doc->Editor.ScanRangesStep(1 << 20)) {
+  }
   doc->Editor.SetMaxUndo(1 << 22);
   // One undo step per typed character.
   doc->Editor.SetOptions(doc->Editor.Options() & ~eoGroupUndo);

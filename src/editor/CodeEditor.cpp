@@ -32,6 +32,7 @@ TCustomCodeEditor::TCustomCodeEditor()
   SelectedColor_.OnChange = [this] { InvalidateAll(); };
   Marks_.OnChange = [this] { InvalidateGutterLines(-1, -1); };
   TextDrawer_->SetBaseFont(Font_);
+  KnownLineCount_ = Lines_->Count();
 }
 
 TCustomCodeEditor::~TCustomCodeEditor() {
@@ -547,6 +548,8 @@ void TCustomCodeEditor::SetOverwriteCaret(TCodeCaretType type) {
 // --- painting ---
 
 void TCustomCodeEditor::Paint(TCanvas& canvas, const TRect& clip) {
+  // The shown lines (and a partly shown last one) need their states.
+  EnsureRanges(TopRow_ + std::max(VisibleRows_, 1));
   TCodeEditorPainter::Paint(*this, canvas, clip);
   if (OnPaint) {
     canvas.SetFont(Font_);

@@ -197,7 +197,16 @@ class TCustomCodeEditor {
   void SetWantTabs(bool want) { WantTabs_ = want; }
 
   TCodeCustomHighlighter* Highlighter() const { return Highlighter_; }
+  // Assigning a highlighter styles what is painted first; the state of the
+  // remaining lines is worked out in the background (ScanRangesStep).
   void SetHighlighter(TCodeCustomHighlighter* highlighter);
+  // The highlighter's state at the start of a line (0-based), worked out
+  // first when it is not known yet.
+  TCodeRangeState LineRangeState(int index);
+  // Lines whose state is still to be worked out; the host calls
+  // ScanRangesStep when it is idle until it returns false.
+  bool RangesPending() const;
+  bool ScanRangesStep(int maxLines);
 
   TCodeGutter& Gutter() { return Gutter_; }
   const TCodeGutter& Gutter() const { return Gutter_; }
@@ -327,9 +336,14 @@ class TCustomCodeEditor {
  protected:
   // Lines 0-based, as the buffer counts them.
   int RescanRange(int index);
-  void RescanToEnd(int index);
   void RangesChangedAt(int index);
-  void ScanAllRanges();
+  // Makes the states of lines up to index known.
+  void EnsureRanges(int index);
+  // The states from line index on are no longer known.
+  void ForgetRangesFrom(int index);
+  // Keeps the known part in step when lines are inserted or deleted at index.
+  void LineCountChangedAt(int index);
+  int EagerRescanLimit(int index) const;
   void UpdateScrollBars();
   void PlaceCaret();
   void DoMoveCommand(TEditorCommand command, void* data);
@@ -380,6 +394,8 @@ class TCustomCodeEditor {
   bool LinesChanging_ = false;
   int RangesDirtyFrom_ = -1;  // first line to rescan when a batch ends
   int RangesDirtyCount_ = 0;
+  int RangesValid_ = 0;       // lines [0, RangesValid_) hold their right state
+  int KnownLineCount_ = 0;    // line count at the last insert or delete seen
   TRect InvalidRect_{};
   bool Focused_ = false;
   bool DoubleClicked_ = false;

@@ -30,78 +30,10 @@ void TCustomCodeEditor::SetHighlighter(TCodeCustomHighlighter* highlighter) {
           InvalidateAll();
         },
         this);
-    ScanAllRanges();
+    ForgetRangesFrom(0);
   }
   RecalcFontMetrics();
   InvalidateAll();
-}
-
-void TCustomCodeEditor::ScanAllRanges() {
-  if (!Highlighter_) return;
-  TCodeCustomHighlighter& h = *Highlighter_;
-  h.ResetRangeState();
-  for (int i = 0, n = Lines_->Count(); i < n; ++i) {
-    Lines_->StoreRange(i, h.RangeState());
-    h.StartLine(Lines_->LineView(i), i);
-    h.SkipToLineEnd();
-  }
-  RangesDirtyFrom_ = -1;
-}
-
-int TCustomCodeEditor::RescanRange(int index) {
-  const int count = Lines_->Count();
-  if (!Highlighter_ || index >= count - 1 || index < 0) return index;
-  TCodeCustomHighlighter& h = *Highlighter_;
-  h.SetRangeState(Lines_->LineRange(index));
-  h.StartLine(Lines_->LineView(index), index);
-  h.SkipToLineEnd();
-  int i = index + 1;
-  for (; i < count; ++i) {
-    TCodeRangeState state = h.RangeState();
-    if (state == Lines_->LineRange(i)) break;
-    Lines_->StoreRange(i, state);
-    h.StartLine(Lines_->LineView(i), i);
-    h.SkipToLineEnd();
-  }
-  return i - 1 < index ? index : std::min(i, count - 1);
-}
-
-// Scans from a line to the end without stopping early: after a batch of
-// several changes, a stored range further down may match by chance although
-// lines below it changed too.
-void TCustomCodeEditor::RescanToEnd(int index) {
-  if (!Highlighter_) return;
-  TCodeCustomHighlighter& h = *Highlighter_;
-  const int count = Lines_->Count();
-  if (index <= 0) {
-    h.ResetRangeState();
-    index = 0;
-  } else {
-    h.SetRangeState(Lines_->LineRange(index));
-  }
-  for (int i = index; i < count; ++i) {
-    if (i > index || index == 0) Lines_->StoreRange(i, h.RangeState());
-    h.StartLine(Lines_->LineView(i), i);
-    h.SkipToLineEnd();
-  }
-}
-
-// A line changed at index i (0-based): rescan from there.
-void TCustomCodeEditor::RangesChangedAt(int index) {
-  if (!Highlighter_) return;
-  if (LinesChanging_) {
-    // Inside a batch: remember the first change and scan once at the end.
-    RangesDirtyFrom_ = RangesDirtyFrom_ < 0 ? std::max(0, index) : std::min(RangesDirtyFrom_, std::max(0, index));
-    ++RangesDirtyCount_;
-    return;
-  }
-  if (index <= 0) {
-    Highlighter_->ResetRangeState();
-    if (Lines_->Count() > 0) Lines_->StoreRange(0, Highlighter_->RangeState());
-    RescanRange(0);
-  } else {
-    RescanRange(index);
-  }
 }
 
 // --- buffer events ---
@@ -121,7 +53,7 @@ void TCustomCodeEditor::LinesChanged() {
     if (count == 1)
       RangesChangedAt(from);
     else
-      RescanToEnd(from);
+      ForgetRangesFrom(from + 1);
   }
   if (!Host_) return;
   TRepaintHold hold(*this);
@@ -134,18 +66,21 @@ void TCustomCodeEditor::LinesChanged() {
 }
 
 void TCustomCodeEditor::LineAdded(int index) {
+  LineCountChangedAt(index);
   RangesChangedAt(index - 1);
   InvalidateLines(index + 1, std::max(index + 1, Lines_->Count()));
   InvalidateGutterLines(index + 1, std::max(index + 1, Lines_->Count()));
 }
 
 void TCustomCodeEditor::LineDeleted(int index) {
+  LineCountChangedAt(index);
   if (Lines_->Count() > 0) RangesChangedAt(index - 1);
   InvalidateLines(index + 1, std::max(index + 1, Lines_->Count() + 1));
   InvalidateGutterLines(index + 1, std::max(index + 1, Lines_->Count() + 1));
 }
 
 void TCustomCodeEditor::LineInserted(int index) {
+  LineCountChangedAt(index);
   if (Lines_->Count() > 0) RangesChangedAt(index - 1);
   InvalidateLines(index + 1, TopRow_ + VisibleRows_);
   InvalidateGutterLines(index + 1, TopRow_ + VisibleRows_);
@@ -163,6 +98,8 @@ void TCustomCodeEditor::LinePut(int index) {
 }
 
 void TCustomCodeEditor::ListCleared() {
+  RangesValid_ = 0;
+  KnownLineCount_ = Lines_->Count();
   ResetUndo();
   InvalidRect_ = {};
   InvalidateAll();

@@ -44,22 +44,31 @@ void TCustomCodeEditor::TEditBatch::RescanTouched() {
   e.RangesDirtyFrom_ = -1;
   e.RangesDirtyCount_ = 0;
   if (count == 0) return;
+  // Nothing below the known part has a state to keep right.
+  if (from >= e.RangesValid_ && from > 0) return;
   TCodeCustomHighlighter& h = *e.Highlighter_;
   if (from == 0) {
     h.ResetRangeState();
     lines.StoreRange(0, h.RangeState());
+    e.RangesValid_ = std::max(e.RangesValid_, 1);
   } else {
     h.SetRangeState(lines.LineRange(from));
   }
   // Every touched line is scanned; below them the scan stops at the first
-  // line whose stored range is still right.
+  // line whose stored range is still right, or where the known part ends.
+  const int limit = std::max(last, e.EagerRescanLimit(from));
   for (int i = from; i < count; ++i) {
     h.StartLine(lines.LineView(i), i);
     h.SkipToLineEnd();
     if (i + 1 >= count) break;
     const TCodeRangeState state = h.RangeState();
-    if (i + 1 > last && state == lines.LineRange(i + 1)) break;
+    if (i + 1 > last && i + 1 < e.RangesValid_ && state == lines.LineRange(i + 1)) break;
     lines.StoreRange(i + 1, state);
+    if (i + 1 >= e.RangesValid_ || i + 1 >= limit) {
+      e.RangesValid_ = i + 2;
+      if (e.RangesPending() && e.Host_) e.Host_->RequestBackgroundWork();
+      break;
+    }
   }
 }
 

@@ -45,6 +45,9 @@ class TCodeEditorHost {
   virtual int DragDistance() const { return 4; }
   // Lines scrolled per wheel notch.
   virtual int WheelScrollLines() const { return 3; }
+  // The editor has work to finish in small steps when the window is idle
+  // (the highlighter states of lines not painted yet).
+  virtual void RequestBackgroundWork() {}
 };
 
 }  // namespace velmora

@@ -380,15 +380,15 @@ TEST_F(TEditorTest, HighlighterRangesAreRescannedAfterChanges) {
   TCppHighlighter cpp;
   Text("int a;\nint b;\nint c;\nint d;\n");
   Editor.SetHighlighter(&cpp);
-  const TCodeRangeState normal = Editor.Lines().LineRange(2);
-  EXPECT_EQ(Editor.Lines().LineRange(0), normal);
+  const TCodeRangeState normal = Editor.LineRangeState(2);
+  EXPECT_EQ(Editor.LineRangeState(0), normal);
   Editor.Lines().Put(1, "int b; /* open");
-  EXPECT_NE(Editor.Lines().LineRange(2), normal);
-  EXPECT_NE(Editor.Lines().LineRange(3), normal);
+  EXPECT_NE(Editor.LineRangeState(2), normal);
+  EXPECT_NE(Editor.LineRangeState(3), normal);
   Editor.Lines().Put(2, "*/ int c;");
-  EXPECT_EQ(Editor.Lines().LineRange(3), normal);
+  EXPECT_EQ(Editor.LineRangeState(3), normal);
   Editor.Lines().Delete(1);
-  EXPECT_EQ(Editor.Lines().LineRange(1), normal);
+  EXPECT_EQ(Editor.LineRangeState(1), normal);
   // A batch (as a file load) is scanned once at its end, with the same result.
   Editor.Lines().SetText("/* a\nb\n*/\nint x;\n");
   TCodeStringList expected;
@@ -396,7 +396,7 @@ TEST_F(TEditorTest, HighlighterRangesAreRescannedAfterChanges) {
   TCodeMemo fresh;
   fresh.Lines().SetText("/* a\nb\n*/\nint x;\n");
   fresh.SetHighlighter(&cpp);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(Editor.Lines().LineRange(i), fresh.Lines().LineRange(i)) << i;
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(Editor.LineRangeState(i), fresh.LineRangeState(i)) << i;
   Editor.SetHighlighter(nullptr);
   fresh.SetHighlighter(nullptr);
 }

@@ -330,7 +330,7 @@ void ExpectRangesOfAFreshScan(TCodeMemo& editor, TCodeCustomHighlighter& highlig
   fresh.Lines().Assign(editor.Lines());
   fresh.SetHighlighter(&highlighter);
   for (int i = 0; i < editor.Lines().Count(); ++i)
-    ASSERT_EQ(editor.Lines().LineRange(i), fresh.Lines().LineRange(i)) << "line " << i + 1;
+    ASSERT_EQ(editor.LineRangeState(i), fresh.LineRangeState(i)) << "line " << i + 1;
 }
 
 TEST_P(TRandomUndoTest, UndoingEverythingGivesBackTheOriginalByteForByte) {

@@ -5,6 +5,7 @@
 #include "editor/qt/CodeEditorDragDrop.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QInputMethod>
@@ -57,6 +58,16 @@ TCodeEditorWidget::TCodeEditorWidget(QWidget* parent)
         MouseShiftState(QGuiApplication::keyboardModifiers(), QGuiApplication::mouseButtons()));
   });
   connect(&CaretBlinkTimer_, &QTimer::timeout, this, [this] { ToggleCaretBlink(); });
+  BackgroundTimer_.setSingleShot(true);
+  BackgroundTimer_.setInterval(0);
+  connect(&BackgroundTimer_, &QTimer::timeout, this, [this] {
+    // About 10 ms a slice: a few thousand lines at a time until the time is up.
+    QElapsedTimer slice;
+    slice.start();
+    bool more = true;
+    while (more && slice.elapsed() < 10) more = Editor().ScanRangesStep(4096);
+    if (more) BackgroundTimer_.start();
+  });
 
   Editor().SetHost(this);
   Editor().RecalcFontMetrics();
@@ -172,6 +183,10 @@ void TCodeEditorWidget::SetAutoScrollTimer(bool running) {
     AutoScrollTimer_.stop();
   else if (!AutoScrollTimer_.isActive())
     AutoScrollTimer_.start();
+}
+
+void TCodeEditorWidget::RequestBackgroundWork() {
+  if (!BackgroundTimer_.isActive()) BackgroundTimer_.start();
 }
 
 int TCodeEditorWidget::DragDistance() const { return QApplication::startDragDistance(); }

@@ -48,6 +48,7 @@ class TCodeEditorWidget : public QAbstractScrollArea, public TCodeEditorHost {
   void SetAutoScrollTimer(bool running) override;
   int DragDistance() const override;
   int WheelScrollLines() const override;
+  void RequestBackgroundWork() override;
 
   QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
@@ -82,6 +83,9 @@ class TCodeEditorWidget : public QAbstractScrollArea, public TCodeEditorHost {
   const TCodePage* CodePage_;
   QTimer AutoScrollTimer_;
   QTimer CaretBlinkTimer_;
+  // Runs the editor's background work in short slices while nothing else
+  // waits, so typing and painting always come first.
+  QTimer BackgroundTimer_;
   QRect CaretRect_;
   bool CaretVisible_ = false;
   bool CaretBlinkOn_ = true;

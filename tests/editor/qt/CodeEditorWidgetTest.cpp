@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <QInputMethodEvent>
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "editor/qt/CodeScrollHint.h"
+#include "highlight/CodeHighlighterCpp.h"
 
 namespace velmora {
 namespace {
@@ -507,6 +509,30 @@ TEST_F(CodeEditorWidgetTest, CaretIsDrawnInvertedOverTheTextOnlyWithFocus) {
   Widget.clearFocus();
   QApplication::processEvents();
   EXPECT_GT(lightness(inside), 192);
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// The states of lines nobody has looked at yet are worked out while the
+// window is idle, a slice at a time, without any call from outside.
+TEST_F(CodeEditorWidgetTest, HighlighterStatesAreFinishedWhileIdle) {
+  TCppHighlighter cpp;
+  std::string text;
+  for (int i = 0; i < 200000; ++i) text += i == 10 ? "/*\n" : "int a;\n";
+  SetText(text);
+  Editor().SetHighlighter(&cpp);
+  EXPECT_TRUE(Editor().RangesPending());
+  QElapsedTimer clock;
+  clock.start();
+  while (Editor().RangesPending() && clock.elapsed() < 20000) QApplication::processEvents();
+  EXPECT_FALSE(Editor().RangesPending());
+  // The comment opened in line 11 is never closed.
+  EXPECT_NE(Editor().Lines().LineRange(199999), Editor().Lines().LineRange(5));
+  Editor().SetHighlighter(nullptr);
 }
 
 }  // namespace
