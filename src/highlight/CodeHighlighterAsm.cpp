@@ -96,11 +96,6 @@ TCodeHighlighterAttributes* TAsmHighlighter::DefaultAttribute(int role) const {
   }
 }
 
-void TAsmHighlighter::NextToken() {
-  TokenPos_ = Run_;
-  (this->*Procs_[Cur()])();
-}
-
 void TAsmHighlighter::NullProc() { NulToken(tkSymbol); }
 
 void TAsmHighlighter::CommentProc() {

@@ -106,11 +106,6 @@ TCodeHighlighterAttributes* TBaanHighlighter::DefaultAttribute(int role) const {
   }
 }
 
-void TBaanHighlighter::NextToken() {
-  TokenPos_ = Run_;
-  (this->*Procs_[Cur()])();
-}
-
 void TBaanHighlighter::NullProc() { NulToken(tkUnknown); }
 
 void TBaanHighlighter::CommentProc() {

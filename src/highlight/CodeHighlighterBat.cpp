@@ -65,11 +65,6 @@ TCodeHighlighterAttributes* TBatHighlighter::DefaultAttribute(int role) const {
   }
 }
 
-void TBatHighlighter::NextToken() {
-  TokenPos_ = Run_;
-  (this->*Procs_[Cur()])();
-}
-
 void TBatHighlighter::CommentToLineEnd() {
   TokenKind_ = tkComment;
   RunToLineEnd();

@@ -114,11 +114,6 @@ TCodeHighlighterAttributes* TKixHighlighter::DefaultAttribute(int role) const {
   }
 }
 
-void TKixHighlighter::NextToken() {
-  TokenPos_ = Run_;
-  (this->*Procs_[Cur()])();
-}
-
 void TKixHighlighter::NullProc() { NulToken(tkUnknown); }
 
 void TKixHighlighter::CommentProc() {

@@ -102,11 +102,6 @@ TCodeHighlighterAttributes* TSMLHighlighter::DefaultAttribute(int role) const {
   }
 }
 
-void TSMLHighlighter::NextToken() {
-  TokenPos_ = Run_;
-  (this->*Procs_[Cur()])();
-}
-
 void TSMLHighlighter::NullProc() { NulToken(tkSyntaxError); }
 
 // Comments nest; without a line state an open one simply ends with the line.

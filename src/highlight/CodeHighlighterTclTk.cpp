@@ -135,11 +135,6 @@ bool TTclTkHighlighter::MatchesKeyword(std::string_view word) const {
   return Contains(KeyWords_, word);
 }
 
-void TTclTkHighlighter::NextToken() {
-  TokenPos_ = Run_;
-  (this->*Procs_[Cur()])();
-}
-
 void TTclTkHighlighter::NullProc() { NulToken(tkUnknown); }
 
 // "#" comments to the line end, except "#*", whose "#" is a symbol.

@@ -128,11 +128,6 @@ TCodeHighlighterAttributes* TVBHighlighter::DefaultAttribute(int role) const {
   }
 }
 
-void TVBHighlighter::NextToken() {
-  TokenPos_ = Run_;
-  (this->*Procs_[Cur()])();
-}
-
 void TVBHighlighter::ToLineEnd() {
   RunToLineEnd();
 }

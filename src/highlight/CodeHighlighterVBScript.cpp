@@ -81,11 +81,6 @@ TCodeHighlighterAttributes* TVBScriptHighlighter::DefaultAttribute(int role) con
   }
 }
 
-void TVBScriptHighlighter::NextToken() {
-  TokenPos_ = Run_;
-  (this->*Procs_[Cur()])();
-}
-
 void TVBScriptHighlighter::CommentToLineEnd() {
   TokenKind_ = tkComment;
   RunToLineEnd();

@@ -140,6 +140,12 @@ class TCodeScanHighlighter : public TCodeCustomHighlighter {
 // befriends this base.
 template <class THighlighter>
 class TCodeProcScanHighlighter : public TCodeScanHighlighter {
+ public:
+  void NextToken() override {
+    TokenPos_ = Run_;
+    (Self().*Procs_[Cur()])();
+  }
+
  protected:
   using TProc = void (THighlighter::*)();
 
