@@ -25,9 +25,6 @@ class TAWKHighlighter final : public TCodeProcScanHighlighter<TAWKHighlighter> {
 
   void StartLine(std::string_view line, int lineNumber) override;
   void NextToken() override;
-  bool AtLineEnd() const override { return TokenKind_ == tkNull; }
-  TCodeHighlighterAttributes* TokenAttribute() const override { return KindAttri_[TokenKind_]; }
-  int TokenKind() const override { return TokenKind_; }
 
   TCodeHighlighterAttributes* CommentAttri() const { return CommentAttri_; }
   TCodeHighlighterAttributes* IdentifierAttri() const { return IdentifierAttri_; }

@@ -26,9 +26,6 @@ class TAsmHighlighter final : public TCodeProcScanHighlighter<TAsmHighlighter> {
   TCharSet IdentifierCharSet() const override;
   TCodeHighlighterAttributes* DefaultAttribute(int role) const override;
 
-  bool AtLineEnd() const override { return TokenKind_ == tkNull; }
-  TCodeHighlighterAttributes* TokenAttribute() const override { return KindAttri_[TokenKind_]; }
-  int TokenKind() const override { return TokenKind_; }
 
   TCodeHighlighterAttributes* CommentAttri() const { return CommentAttri_; }
   TCodeHighlighterAttributes* IdentifierAttri() const { return IdentifierAttri_; }

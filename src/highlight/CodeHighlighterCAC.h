@@ -27,9 +27,6 @@ class TCACHighlighter final : public TCodeProcScanHighlighter<TCACHighlighter> {
   TCodeHighlighterAttributes* DefaultAttribute(int role) const override;
 
   void NextToken() override;
-  bool AtLineEnd() const override { return TokenKind_ == tkNull; }
-  TCodeHighlighterAttributes* TokenAttribute() const override { return KindAttri_[TokenKind_]; }
-  int TokenKind() const override { return TokenKind_; }
   // Any value but rsComment scans as rsNormal; it is given back unchanged
   // until the next token is scanned.
   TCodeRangeState RangeState() const override { return Range_; }

@@ -42,9 +42,6 @@ class TCacheHighlighter final : public TCodeProcScanHighlighter<TCacheHighlighte
 
   void StartLine(std::string_view line, int lineNumber) override;
   void NextToken() override;
-  bool AtLineEnd() const override { return TokenKind_ == tkNull; }
-  TCodeHighlighterAttributes* TokenAttribute() const override { return KindAttri_[TokenKind_]; }
-  int TokenKind() const override { return TokenKind_; }
   TCodeRangeState RangeState() const override { return MakeRange(Range_, Depth_); }
   void SetRangeState(TCodeRangeState value) override;
   void ResetRangeState() override {

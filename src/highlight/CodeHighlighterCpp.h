@@ -50,7 +50,6 @@ class TCppHighlighter final : public TCodeProcScanHighlighter<TCppHighlighter> {
   TCodeHighlighterAttributes* DefaultAttribute(int role) const override;
 
   void NextToken() override;
-  bool AtLineEnd() const override { return TokenKind_ == tkNull; }
   TCodeHighlighterAttributes* TokenAttribute() const override { return KindAttri_[TokenKind()]; }
   // Inside assembler code everything but comments and whitespace is assembler.
   int TokenKind() const override {

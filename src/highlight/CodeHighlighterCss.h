@@ -26,9 +26,6 @@ class TCssHighlighter final : public TCodeProcScanHighlighter<TCssHighlighter> {
   TCodeHighlighterAttributes* DefaultAttribute(int role) const override;
 
   void NextToken() override;
-  bool AtLineEnd() const override { return TokenKind_ == tkNull; }
-  TCodeHighlighterAttributes* TokenAttribute() const override { return KindAttri_[TokenKind_]; }
-  int TokenKind() const override { return TokenKind_; }
   TCodeRangeState RangeState() const override { return Range_; }
   void SetRangeState(TCodeRangeState value) override {
     Range_ = value == rsComment ? rsComment : rsNormal;

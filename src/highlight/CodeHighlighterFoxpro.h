@@ -23,9 +23,6 @@ class TFoxproHighlighter final : public TCodeProcScanHighlighter<TFoxproHighligh
   TCodeHighlighterAttributes* DefaultAttribute(int role) const override;
 
   void NextToken() override;
-  bool AtLineEnd() const override { return TokenKind_ == tkNull; }
-  TCodeHighlighterAttributes* TokenAttribute() const override { return KindAttri_[TokenKind_]; }
-  int TokenKind() const override { return TokenKind_; }
 
   TCodeHighlighterAttributes* CommentAttri() const { return CommentAttri_; }
   TCodeHighlighterAttributes* IdentifierAttri() const { return IdentifierAttri_; }

@@ -28,9 +28,6 @@ class TGalaxyHighlighter final : public TCodeProcScanHighlighter<TGalaxyHighligh
   TCodeHighlighterAttributes* DefaultAttribute(int role) const override;
 
   void NextToken() override;
-  bool AtLineEnd() const override { return TokenKind_ == tkNull; }
-  TCodeHighlighterAttributes* TokenAttribute() const override { return KindAttri_[TokenKind_]; }
-  int TokenKind() const override { return TokenKind_; }
   TCodeRangeState RangeState() const override { return Range_; }
   void SetRangeState(TCodeRangeState value) override {
     Range_ = value == rsMessage ? rsMessage : rsNormal;

@@ -28,9 +28,6 @@ class THC11Highlighter final : public TCodeProcScanHighlighter<THC11Highlighter>
 
   void StartLine(std::string_view line, int lineNumber) override;
   void NextToken() override;
-  bool AtLineEnd() const override { return TokenKind_ == tkNull; }
-  TCodeHighlighterAttributes* TokenAttribute() const override { return KindAttri_[TokenKind_]; }
-  int TokenKind() const override { return TokenKind_; }
 
   TCodeHighlighterAttributes* CommentAttri() const { return CommentAttri_; }
   TCodeHighlighterAttributes* IdentifierAttri() const { return IdentifierAttri_; }

@@ -39,9 +39,6 @@ class THTMLHighlighter final : public TCodeProcScanHighlighter<THTMLHighlighter>
   TCodeHighlighterAttributes* DefaultAttribute(int role) const override;
 
   void NextToken() override;
-  bool AtLineEnd() const override { return TokenKind_ == tkNull; }
-  TCodeHighlighterAttributes* TokenAttribute() const override { return KindAttri_[TokenKind_]; }
-  int TokenKind() const override { return TokenKind_; }
   TCodeRangeState RangeState() const override { return MakeRange(State_, AspReturn_); }
   void SetRangeState(TCodeRangeState value) override;
   void ResetRangeState() override {

@@ -26,9 +26,6 @@ class TInnoHighlighter final : public TCodeProcScanHighlighter<TInnoHighlighter>
 
   void StartLine(std::string_view line, int lineNumber) override;
   void NextToken() override;
-  bool AtLineEnd() const override { return TokenKind_ == tkNull; }
-  TCodeHighlighterAttributes* TokenAttribute() const override { return KindAttri_[TokenKind_]; }
-  int TokenKind() const override { return TokenKind_; }
   // True for a parameter name or a flag word, letter case ignored.
   bool MatchesKeyword(std::string_view word) const override;
 

@@ -29,9 +29,6 @@ class TJScriptHighlighter final : public TCodeProcScanHighlighter<TJScriptHighli
 
   void StartLine(std::string_view line, int lineNumber) override;
   void NextToken() override;
-  bool AtLineEnd() const override { return TokenKind_ == tkNull; }
-  TCodeHighlighterAttributes* TokenAttribute() const override { return KindAttri_[TokenKind_]; }
-  int TokenKind() const override { return TokenKind_; }
   TCodeRangeState RangeState() const override { return Range_; }
   void SetRangeState(TCodeRangeState value) override;
   void ResetRangeState() override { Range_ = rsNormal; }

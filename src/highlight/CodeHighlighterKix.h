@@ -22,9 +22,6 @@ class TKixHighlighter final : public TCodeProcScanHighlighter<TKixHighlighter> {
   TCharSet IdentifierCharSet() const override { return IdentifierChars(); }
   TCodeHighlighterAttributes* DefaultAttribute(int role) const override;
 
-  bool AtLineEnd() const override { return TokenKind_ == tkNull; }
-  TCodeHighlighterAttributes* TokenAttribute() const override { return KindAttri_[TokenKind_]; }
-  int TokenKind() const override { return TokenKind_; }
 
   TCodeHighlighterAttributes* CommentAttri() const { return CommentAttri_; }
   TCodeHighlighterAttributes* IdentifierAttri() const { return IdentifierAttri_; }

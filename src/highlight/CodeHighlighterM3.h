@@ -35,9 +35,6 @@ class TM3Highlighter final : public TCodeProcScanHighlighter<TM3Highlighter> {
   TCodeHighlighterAttributes* DefaultAttribute(int role) const override;
 
   void NextToken() override;
-  bool AtLineEnd() const override { return TokenKind_ == tkNull; }
-  TCodeHighlighterAttributes* TokenAttribute() const override { return KindAttri_[TokenKind_]; }
-  int TokenKind() const override { return TokenKind_; }
   TCodeRangeState RangeState() const override { return MakeRange(Range_, Depth_); }
   void SetRangeState(TCodeRangeState value) override;
   void ResetRangeState() override {

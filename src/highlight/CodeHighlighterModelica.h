@@ -29,9 +29,6 @@ class TModelicaHighlighter final : public TCodeProcScanHighlighter<TModelicaHigh
   TCodeHighlighterAttributes* DefaultAttribute(int role) const override;
 
   void NextToken() override;
-  bool AtLineEnd() const override { return TokenKind_ == tkNull; }
-  TCodeHighlighterAttributes* TokenAttribute() const override { return KindAttri_[TokenKind_]; }
-  int TokenKind() const override { return TokenKind_; }
   TCodeRangeState RangeState() const override { return Range_; }
   void SetRangeState(TCodeRangeState value) override;
   void ResetRangeState() override { Range_ = rsNormal; }

@@ -36,7 +36,6 @@ class TPasHighlighter final : public TCodeProcScanHighlighter<TPasHighlighter> {
   TCodeHighlighterAttributes* DefaultAttribute(int role) const override;
 
   void NextToken() override;
-  bool AtLineEnd() const override { return TokenKind_ == tkNull; }
   TCodeHighlighterAttributes* TokenAttribute() const override { return KindAttri_[TokenKind()]; }
   // Inside an assembler block everything but comments and whitespace is assembler.
   int TokenKind() const override {

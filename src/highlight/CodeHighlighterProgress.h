@@ -42,9 +42,6 @@ class TProgressHighlighter final : public TCodeProcScanHighlighter<TProgressHigh
   TCodeHighlighterAttributes* DefaultAttribute(int) const override { return nullptr; }
 
   void NextToken() override;
-  bool AtLineEnd() const override { return TokenKind_ == tkNull; }
-  TCodeHighlighterAttributes* TokenAttribute() const override { return KindAttri_[TokenKind_]; }
-  int TokenKind() const override { return TokenKind_; }
   TCodeRangeState RangeState() const override { return MakeRange(Range_, Depth_); }
   void SetRangeState(TCodeRangeState value) override;
   void ResetRangeState() override {

@@ -22,9 +22,6 @@ class TSMLHighlighter final : public TCodeProcScanHighlighter<TSMLHighlighter> {
   TCharSet IdentifierCharSet() const override;
   TCodeHighlighterAttributes* DefaultAttribute(int role) const override;
 
-  bool AtLineEnd() const override { return TokenKind_ == tkNull; }
-  TCodeHighlighterAttributes* TokenAttribute() const override { return KindAttri_[TokenKind_]; }
-  int TokenKind() const override { return TokenKind_; }
 
   TCodeHighlighterAttributes* CharacterAttri() const { return CharacterAttri_; }
   TCodeHighlighterAttributes* CommentAttri() const { return CommentAttri_; }

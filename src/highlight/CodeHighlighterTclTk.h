@@ -23,9 +23,6 @@ class TTclTkHighlighter final : public TCodeProcScanHighlighter<TTclTkHighlighte
   TCharSet IdentifierCharSet() const override { return IdentifierChars(); }
   TCodeHighlighterAttributes* DefaultAttribute(int role) const override;
 
-  bool AtLineEnd() const override { return TokenKind_ == tkNull; }
-  TCodeHighlighterAttributes* TokenAttribute() const override { return KindAttri_[TokenKind_]; }
-  int TokenKind() const override { return TokenKind_; }
   // True when the upper-case form of word is in KeyWords.
   bool MatchesKeyword(std::string_view word) const override;
 

@@ -145,6 +145,10 @@ class TCodeProcScanHighlighter : public TCodeScanHighlighter {
     TokenPos_ = Run_;
     (Self().*Procs_[Cur()])();
   }
+  bool AtLineEnd() const override { return Self().TokenKind_ == THighlighter::tkNull; }
+  int TokenKind() const override { return Self().TokenKind_; }
+  // THighlighter keeps the attribute of each kind in KindAttri_.
+  TCodeHighlighterAttributes* TokenAttribute() const override { return Self().KindAttri_[Self().TokenKind_]; }
 
  protected:
   using TProc = void (THighlighter::*)();
@@ -194,6 +198,7 @@ class TCodeProcScanHighlighter : public TCodeScanHighlighter {
 
  private:
   THighlighter& Self() { return static_cast<THighlighter&>(*this); }
+  const THighlighter& Self() const { return static_cast<const THighlighter&>(*this); }
 };
 
 }  // namespace velmora
