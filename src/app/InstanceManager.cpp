@@ -70,6 +70,12 @@ bool TInstanceManager::Receive(const std::string& message) {
   return SingleInstance;
 }
 
+void TInstanceManager::HoldHandOvers(bool hold) {
+  if (Channel_) Channel_->SetHeld(hold);
+}
+
+bool TInstanceManager::HandOversHeld() const { return Channel_ && Channel_->Held(); }
+
 bool TInstanceManager::Receiving() const { return Channel_ && Channel_->Listening(); }
 
 void TInstanceManager::Shutdown() {

@@ -33,6 +33,10 @@ class TInstanceManager {
   std::string ReceivedWorkingDir;
   // Called after each hand-over; while it is unset, hand-overs are refused.
   std::function<void()> OnCommandLineReceived;
+  // A long load lets the window repaint; a hand-over arriving meanwhile
+  // must not open files into the tab control under it, so it waits.
+  void HoldHandOvers(bool hold);
+  bool HandOversHeld() const;
   // Whether hand-overs are accepted; set from the settings.
   bool SingleInstance = false;
 

@@ -26,6 +26,7 @@
 #include "editor/qt/CodeEditorWidget.h"
 #include "editor/qt/QtKeyMap.h"
 #include "highlight/CodeHighlighter.h"
+#include "platform/Files.h"
 #include "settings/VMRUManager.h"
 #include "settings/VRegistryPlacement.h"
 #include "settings/qt/VMRUMenu.h"
@@ -209,9 +210,14 @@ TCodeMemo* TFrmMain::ActiveEditor() const { return MultiEdit_ ? MultiEdit_->Acti
 // --- documents ---
 
 bool TFrmMain::OpenDocument(const std::string& fileName) {
-  std::string name;
-  for (char c : fileName)
-    if (c != '"') name.push_back(c);
+  // Quotes around names come from command lines; a file whose name really
+  // holds one (allowed here) is opened as it is.
+  std::string name = fileName;
+  if (!FileExists(fileName) && !DirectoryExists(fileName)) {
+    name.clear();
+    for (char c : fileName)
+      if (c != '"') name.push_back(c);
+  }
   TVMultiEditTab* tab = MultiEdit_->OpenFile(name);
   if (tab) tab->Editor().SetHighlighter(GetHighlighterByExt(ExtractFileExt(tab->FileName())));
   UpdateMainCaption();
@@ -245,6 +251,12 @@ void TFrmMain::showEvent(QShowEvent* event) {
 }
 
 void TFrmMain::closeEvent(QCloseEvent* event) {
+  // A long load lets the window repaint; closing under it would free the
+  // text it is still reading. The user asks again once it is there.
+  if (MultiEdit_->Loading()) {
+    event->ignore();
+    return;
+  }
   // The first close request only leaves the print preview.
   if (Notebook_->currentIndex() == 1) {
     Notebook_->setCurrentIndex(0);

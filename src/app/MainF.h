@@ -224,6 +224,7 @@ class TFrmMain : public QMainWindow {
                      const char* shortCut, int image, const char* hint);
   void ConnectActions();
   void CreateMenus();
+  void CreateExportMenu();
   void CreateToolBar();
   void CreatePopupMenus();
   void BuildShortCutMap();

@@ -419,7 +419,13 @@ void TFrmMain::ConnectActions() {
        [this] { MultiEdit_->SetShowLineNumbers(!MultiEdit_->ShowLineNumbers()); }},
       {"AcShowFlatToolBar", [this] { SetToolBarFlat(!ToolBarFlat()); }},
       {"AcShowToolBar", [this] { ToolBar_->setVisible(ToolBar_->isHidden()); }},
-      {"AcAllowMultiEdit", [this] { MultiEdit_->SetAllowMultiEdit(!MultiEdit_->AllowMultiEdit()); }},
+      {"AcAllowMultiEdit",
+       [this] {
+         // Leaving multi-document mode closes tabs: another one may be active.
+         MultiEdit_->SetAllowMultiEdit(!MultiEdit_->AllowMultiEdit());
+         UpdateMainCaption();
+         MemoStatusChange();
+       }},
       {"AcShowCompleteFilePathInCaption",
        [this] {
          ShowCompleteFilePathInCaption = !ShowCompleteFilePathInCaption;

@@ -117,7 +117,7 @@ void TFrmMain::ExecuteCommand(const std::string& rawCommand) {
   } else if (name == "clearhistory") {
     ClearRecentFiles();
   } else {
-    Dialogs_.MessageDlg("\"" + name + "\" ist kein gültiges Kommando!", TMsgDlgType::mtInformation, mbOK);
+    Dialogs_.MessageDlg("\"" + name + "\" ist kein gültiges Kommando!", TMsgDlgType::mtCustom, mbOK);
   }
 }
 
@@ -151,7 +151,8 @@ void TFrmMain::GotoPosition(const std::string& rawParameter) {
 void TFrmMain::CommandLineReceived() {
   TInstanceManager& manager = InstanceManager();
   if (!manager.SingleInstance) return;
-  if (isMinimized()) showNormal();
+  // Back from the task bar as it was before: a maximised window stays so.
+  if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
   raise();
   activateWindow();
   const std::string text = Trim(manager.ReceivedCommandLine);

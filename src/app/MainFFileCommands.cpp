@@ -65,6 +65,8 @@ void TFrmMain::AcSaveToExecute() {
 
 void TFrmMain::AcSaveAllExecute() {
   MultiEdit_->SaveAll();
+  // An untitled document may have been given its name.
+  UpdateMainCaption();
   MemoStatusChange();
 }
 

@@ -113,9 +113,10 @@ void TFrmMain::FindDialogFindReplace(TVFindReplaceDialog&, const std::string& fi
       const int index = MultiEdit_->currentIndex();
       if (!allDocuments || index < 0 || index >= MultiEdit_->TabCount() - 1) break;
       MultiEdit_->SetActiveTab(MultiEdit_->Tab(index + 1));
-      UpdateMainCaption();
     }
   }
+  // The search may have moved to another tab.
+  UpdateMainCaption();
   MemoStatusChange();
   if (found != 0) return;
   const std::string text = RepeatSearch ? "Es wurde kein weiteres Vorkommen von \"%s\" gefunden!"

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "app/MainF.h"
+#include "app/InstanceManager.h"
 #include "editor/CodeEditor.h"
 #include "workspace/VMultiEdit.h"
 
@@ -106,6 +107,7 @@ void TFrmMain::ShowApplicationHint(const std::string& hint) {
 }
 
 void TFrmMain::ShowLoadProgress(int percent) {
+  InstanceManager().HoldHandOvers(percent >= 0);
   if (percent < 0) {
     ShowApplicationHint(Hint_);
     return;

@@ -55,6 +55,7 @@ void TCustomCodeEditor::LinesChanged() {
     else
       ForgetRangesFrom(from + 1);
   }
+  if (RangesPending() && Host_) Host_->RequestBackgroundWork();
   if (!Host_) return;
   TRepaintHold hold(*this);
   UpdateScrollBars();

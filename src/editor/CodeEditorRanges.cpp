@@ -51,7 +51,9 @@ bool TCustomCodeEditor::RangesPending() const {
 }
 
 bool TCustomCodeEditor::ScanRangesStep(int maxLines) {
-  if (!RangesPending()) return false;
+  // In the middle of a batch of changes (a load that lets the window paint)
+  // the lines are not settled; the batch's end asks again.
+  if (!RangesPending() || LinesChanging_) return false;
   EnsureRanges(RangesValid_ - 1 + std::max(maxLines, 1));
   return RangesPending();
 }

@@ -68,15 +68,19 @@ int TCustomCodeEditor::SearchReplace(const std::string& search, const std::strin
         if (!valid) continue;
         ++found;
         {
+          // A backward search leaves the caret at the start of what it found,
+          // so searching on backwards finds the occurrence before it.
+          const TCodePoint from{backward ? c + s : c, line};
+          const TCodePoint to{backward ? c : c + s, line};
           TRepaintHold selecting(*this);
-          SetSelAnchor({c, line});
+          SetSelAnchor(from);
           MoveCaret({1, line});
-          MoveCaret({c + s, line});
+          MoveCaret(to);
           // The occurrence is selected as plain text whatever the mode, so a
           // replacement never takes a whole line or column block with it.
           TCodeSelectionMode savedMode = SelectionMode_;
           SelectionMode_ = smNormal;
-          SetSelActive({c + s, line});
+          SetSelActive(to);
           SelectionMode_ = savedMode;
         }
         if (!replacing) {
@@ -106,6 +110,10 @@ int TCustomCodeEditor::SearchReplace(const std::string& search, const std::strin
             MoveCaret({c + r, line});
             if (s != r) engine.ShiftMatches(c, s - r);
             if (mode != smColumn && line == end.Y) end.X += r - s;
+          } else {
+            // Before the replacement, so the next backward step never finds
+            // inside what was just put in.
+            MoveCaret({c, line});
           }
         }
         if (!replaceAll) stop = true;

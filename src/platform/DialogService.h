@@ -11,7 +11,8 @@
 
 namespace velmora {
 
-enum class TMsgDlgType { mtInformation, mtConfirmation, mtWarning, mtError };
+// mtCustom is a plain message without an icon.
+enum class TMsgDlgType { mtInformation, mtConfirmation, mtWarning, mtError, mtCustom };
 
 // Buttons of a message dialog; a set of these flags.
 enum TMsgDlgBtn : unsigned {

@@ -21,9 +21,10 @@ TLineBreakResult BreakTextLines(std::string text, int width, bool deleteOldBreak
     text = std::move(joined);
   }
   if (width < 1) width = 1;
-  // 0-based: a segment starts at s; the text is broken while it runs past s + width.
+  // 0-based: a segment starts at s (the CR that ended the previous one);
+  // it is broken while more than width characters follow that start.
   std::size_t s = 0;
-  while (text.size() > s + std::size_t(width)) {
+  while (text.size() > s + std::size_t(width) + 1) {
     std::size_t p = s + std::size_t(width) - 1;
     std::size_t at = std::string::npos;
     for (std::size_t i = p + 1; i-- > s;) {

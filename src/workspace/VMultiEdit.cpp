@@ -124,7 +124,8 @@ TVMultiEditTab* TVMultiEdit::OpenFile(const std::string& fileName) {
       if (!first->FileName().empty()) {
         if (AllowMultiEdit_) {
           tab = FindTabByFileName(fileName);
-          if (!tab) tab = AddTab(fileName);
+          // A new document never reuses an untitled draft that holds changes.
+          if (!tab || (fileName.empty() && tab->Modified())) tab = AddTab(fileName);
         } else {
           if (first->CloseQuery()) LoadIntoFirstTab(first, fileName);
           tab = first;

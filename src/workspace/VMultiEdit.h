@@ -41,6 +41,8 @@ class TVMultiEdit : public QTabWidget {
   void ApplyEditorSettings();
 
   int TabCount() const { return count(); }
+  // A file is being loaded into a tab (the window may process events meanwhile).
+  bool Loading() const { return Loading_ > 0; }
   TVMultiEditTab* Tab(int index) const;
   TVMultiEditTab* ActiveTab() const;
   void SetActiveTab(TVMultiEditTab* tab);
@@ -133,6 +135,7 @@ class TVMultiEdit : public QTabWidget {
   TStatusChangeEvent OnStatusChange_;
   TReplaceTextEvent OnReplaceText_;
   bool ChangingByProgram_ = false;
+  int Loading_ = 0;
 };
 
 }  // namespace velmora

@@ -70,6 +70,7 @@ void TVMultiEditTab::FileRenamed(const std::string& fileName) {
 
 void TVMultiEditTab::LoadLines(const std::string& fileName) {
   TCodeStringList& lines = Editor().Lines();
+  ++Owner_.Loading_;
   QElapsedTimer timer;
   timer.start();
   bool reported = false;
@@ -83,6 +84,7 @@ void TVMultiEditTab::LoadLines(const std::string& fileName) {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   };
   auto finish = [&] {
+    --Owner_.Loading_;
     lines.OnLoadProgress = nullptr;
     EditorWidget_->setUpdatesEnabled(true);
     if (reported && Owner_.OnLoadProgress) Owner_.OnLoadProgress(-1);

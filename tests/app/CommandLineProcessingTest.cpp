@@ -127,7 +127,7 @@ TEST_F(TCommandLineTest, UnknownCommandsAreShownAsPlainMessagesAndTheRestStillRu
   const std::string name = Dir.Write("a.txt", "a\n");
   Make({"velmora", "p", "bogus", "open:" + name});
   ASSERT_EQ(Dialogs.Prompts().size(), 1u);
-  EXPECT_EQ(Dialogs.Prompts()[0].Type, TMsgDlgType::mtInformation);
+  EXPECT_EQ(Dialogs.Prompts()[0].Type, TMsgDlgType::mtCustom);
   EXPECT_EQ(TabNames(), std::vector<std::string>{name});
 }
 
@@ -154,6 +154,14 @@ TEST_F(TCommandLineTest, OpenDocumentReportsWhetherTheTabShowsExactlyTheName) {
   EXPECT_FALSE(Form->OpenDocument(upper));
   EXPECT_EQ(Tab()->FileName(), name);
   EXPECT_EQ(Edit().TabCount(), 1);
+}
+
+TEST_F(TCommandLineTest, ANameThatReallyHoldsQuotesIsOpenedAsItIs) {
+  const std::string quoted = Dir.Write("say \"hi\".txt", "hallo\n");
+  Make({"velmora"});
+  EXPECT_TRUE(Form->OpenDocument(quoted));
+  EXPECT_EQ(Tab()->FileName(), quoted);
+  EXPECT_EQ(Editor().Lines()[0], "hallo");
 }
 
 TEST_F(TCommandLineTest, DroppedFilesOpenInTheOrderGiven) {

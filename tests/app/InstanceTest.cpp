@@ -73,6 +73,32 @@ TEST_F(TInstanceTest, ALaterStartHandsOverAFileAndEndsWithZero) {
   EXPECT_EQ(Form->Caption(), "hand over.txt - Velmora");
 }
 
+TEST_F(TInstanceTest, AHandOverDuringALongLoadWaitsUntilTheLoadIsDone) {
+  BecomeTheRunningInstance();
+  const std::string name = Dir.Write("later.txt", "danach\n");
+  // A load that reports progress lets the window process events meanwhile.
+  Edit().OnLoadProgress(40);
+  ASSERT_TRUE(InstanceManager().HandOversHeld());
+  QProcess program;
+  program.setProcessEnvironment(Environment());
+  program.start(VELMORA_PROGRAM, {QString::fromStdString(name)});
+  ASSERT_TRUE(program.waitForStarted(10000));
+  QElapsedTimer timer;
+  timer.start();
+  while (timer.elapsed() < 1500) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  EXPECT_EQ(program.state(), QProcess::Running) << "the later start waits for its answer";
+  EXPECT_TRUE(TabNames().empty() || TabNames() == std::vector<std::string>{""});
+
+  Edit().OnLoadProgress(-1);
+  timer.restart();
+  while (program.state() != QProcess::NotRunning && timer.elapsed() < 60000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    program.waitForFinished(10);
+  }
+  EXPECT_EQ(program.exitCode(), 0);
+  EXPECT_EQ(TabNames(), std::vector<std::string>{name});
+}
+
 TEST_F(TInstanceTest, RelativeNamesMeanTheLaterStartsFolder) {
   BecomeTheRunningInstance();
   const std::string name = Dir.Write("rel.txt", "r\n");

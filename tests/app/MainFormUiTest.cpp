@@ -81,8 +81,16 @@ TEST_F(TMainFormUiTest, MenusListTheirActionsInOrder) {
   EXPECT_EQ(ItemNames(file),
             (std::vector<std::string>{"AcNew", "AcOpen", "AcReload", "AcClose", "AcCloseAll", "-",
                                       "AcSave", "AcSaveTo", "AcSaveAll", "AcRename", "AcDelete",
-                                      "-", "AcPrintPreview", "AcPrinterSetup", "AcPrint",
-                                      "AcPrintAll", "-", "AcExit"}));
+                                      "-", ">&Exportieren", "-", "AcPrintPreview", "AcPrinterSetup",
+                                      "AcPrint", "AcPrintAll", "-", "AcExit"}));
+  // The exporters are not there yet: their items are shown, never enabled.
+  QMenu* exportMenu = SubMenu(file, "&Exportieren");
+  ASSERT_NE(exportMenu, nullptr);
+  EXPECT_EQ(ItemNames(exportMenu), (std::vector<std::string>{"MenuExportHTML", "MenuExportRTF"}));
+  for (QAction* item : exportMenu->actions()) EXPECT_FALSE(item->isEnabled());
+  EXPECT_EQ(exportMenu->actions()[0]->text().toStdString(), "Hypertext Markup Language (HTML)");
+  EXPECT_EQ(exportMenu->actions()[1]->statusTip().toStdString(),
+            "Exportiert die angezeigte Datei mitsamt Syntax-Highlighting in das Rich-Text-Format");
   QMenu* edit = bar->findChild<QMenu*>("MenuEdit");
   QMenu* insert = SubMenu(edit, "&Einfügen");
   ASSERT_NE(insert, nullptr);
@@ -316,9 +324,50 @@ TEST_F(TMainFormUiTest, OpenAllowsSeveralFilesOnlyWithSeveralDocuments) {
   EXPECT_EQ(TabNames(), (std::vector<std::string>{a, b}));
   Run("AcAllowMultiEdit");
   EXPECT_FALSE(Edit().AllowMultiEdit());
+  // The caption names the tab that is left.
+  ASSERT_EQ(Edit().TabCount(), 1);
+  EXPECT_EQ(Form->Caption(), Tab()->FileName().substr(Dir.Path().size() + 1) + " - Velmora");
   Dialogs.QueueFiles(std::nullopt);
   Run("AcOpen");
   EXPECT_FALSE(Dialogs.Prompts().back().FileOptions.MultiSelect);
+}
+
+TEST_F(TMainFormUiTest, SaveAllNamesTheUntitledDocumentInTheCaption) {
+  Make();
+  Modify("Entwurf");
+  Dialogs.QueueFile(Dir.File("entwurf.txt"));
+  Run("AcSaveAll");
+  EXPECT_EQ(Form->Caption(), "entwurf.txt - Velmora");
+  EXPECT_EQ(Form->PanelText(1), "");
+}
+
+// A window-manager close request can arrive while a long load lets the
+// window repaint; it must not free the text that is being read.
+TEST_F(TMainFormUiTest, ClosingWhileAFileLoadsWaitsForTheLoad) {
+  std::string big;
+  for (int i = 0; i < 300000; ++i) big += "eine Zeile mit etwas Text darin\n";
+  const std::string name = Dir.Write("big.txt", big);
+  Make();
+  Edit().ProgressDelayMs = 0;
+  const auto report = Edit().OnLoadProgress;
+  int closeRequests = 0;
+  bool accepted = true;
+  Edit().OnLoadProgress = [&](int percent) {
+    report(percent);
+    if (percent < 0 || closeRequests > 0) return;
+    ++closeRequests;
+    QCloseEvent close;
+    QApplication::sendEvent(Form.get(), &close);
+    accepted = close.isAccepted();
+  };
+  ASSERT_TRUE(Form->OpenDocument(name));
+  EXPECT_EQ(closeRequests, 1);
+  EXPECT_FALSE(accepted);
+  EXPECT_EQ(Editor().Lines().Count(), 300000);
+  EXPECT_EQ(Editor().Lines()[299999], "eine Zeile mit etwas Text darin");
+  QCloseEvent later;
+  QApplication::sendEvent(Form.get(), &later);
+  EXPECT_TRUE(later.isAccepted());
 }
 
 }  // namespace

@@ -23,8 +23,10 @@ TEST(CodeEditorSearch, FindAndReplaceTable) {
        0, 1, "ab ab ab\r\n", {6, 1}},
       {"whole scope finds the first", "ab ab ab\n", {5, 1}, "ab", "", srWholeScope, 1,
        "ab ab ab\r\n", {3, 1}},
-      {"backward puts the caret at the occurrence's end", "ab ab ab\n", {8, 1}, "ab", "",
-       srBackward, 1, "ab ab ab\r\n", {6, 1}},
+      {"backward leaves the caret at the occurrence's start", "ab ab ab\n", {8, 1}, "ab", "",
+       srBackward, 1, "ab ab ab\r\n", {4, 1}},
+      {"a backward replacement leaves the caret before it", "ab ab ab\n", {9, 1}, "ab", "abab",
+       srBackward | srReplace, 1, "ab ab abab\r\n", {7, 1}},
       {"replace all counts and rewrites", "a a a\n", {1, 1}, "a", "bb", srReplaceAll, 3,
        "bb bb bb\r\n", {9, 1}},
       {"replace all over lines, case ignored", "Int x;\nint y; INT\n", {1, 1}, "int", "long",
@@ -48,6 +50,19 @@ TEST(CodeEditorSearch, FindAndReplaceTable) {
     EXPECT_EQ(e.Lines().Text(), c.ExpectedText) << c.Name;
     EXPECT_EQ(e.CaretPos(), c.ExpectedCaret) << c.Name;
   }
+}
+
+TEST(CodeEditorSearch, SearchingOnBackwardsFindsEachEarlierOccurrence) {
+  TCodeMemo e;
+  e.Lines().SetText("ab x ab\nab\n");
+  e.MoveCaret({3, 2});
+  std::vector<TCodePoint> carets;
+  while (e.SearchReplace("ab", "", srBackward) == 1) {
+    EXPECT_EQ(e.SelectedText(), "ab");
+    carets.push_back(e.CaretPos());
+    ASSERT_LT(carets.size(), 10u);
+  }
+  EXPECT_EQ(carets, (std::vector<TCodePoint>{{1, 2}, {6, 1}, {1, 1}}));
 }
 
 TEST(CodeEditorSearch, AFoundOccurrenceIsSelected) {

@@ -103,7 +103,7 @@ TEST(TCodeSearchTest, DelimitersAreTheBytesThatAreNoLetterOrDigit) {
     bool Delimiter;
   } cases[] = {
       {'a', false},  {'Z', false},  {'0', false},  {'9', false},  {0xC0, false}, {0xD6, false},
-      {0xD8, false}, {0xDF, false}, {0xF6, false}, {0xF8, false}, {0xFF, false}, {0x8A, false},
+      {0xD8, false}, {0xDF, false}, {0xF6, false}, {0xF8, false}, {0xFF, false}, {0x8A, false}, {0x83, false},
       {0x8C, false}, {0x8E, false}, {0x9A, false}, {0x9C, false}, {0x9E, false}, {0x9F, false},
       {0xAA, false}, {0xB5, false}, {0xBA, false}, {'_', true},   {'\0', true},  {' ', true},
       {'-', true},   {0x80, true},  {0xA0, true},  {0xA9, true},  {0xB2, true},  {0xD7, true},

@@ -23,7 +23,10 @@ TEST(LineBreaker, BreaksAfterTheLastBreakCharacterOfEachRun) {
       {"aaa\r\nbbb ccc", 8, false, "aaa\r\nbbb \rccc", true},
       // ... and vanish first when asked, words running together.
       {"aaa\r\nbbb\rccc\nddd", 100, true, "aaabbbccc\nddd", true},
-      {"a-b/c;d", 3, false, "a-\rb/\rc;\rd", true},
+      {"a-b/c;d", 3, false, "a-\rb/\rc;d", true},
+      // A run of exactly one more than the width is left as it is.
+      {"abc d", 4, false, "abc d", false},
+      {"abc de", 4, false, "abc \rde", true},
   };
   for (const auto& c : cases) {
     TLineBreakResult r = BreakTextLines(c.Text, c.Width, c.DeleteOld);

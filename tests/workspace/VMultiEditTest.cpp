@@ -94,6 +94,20 @@ TEST_F(TMultiEditTest, OpeningBesideAModifiedUntitledTabAddsOne) {
   EXPECT_EQ(Text(untitled), "draft\r\n");
 }
 
+TEST_F(TMultiEditTest, NewNeverClearsAnUntitledDraftWithChanges) {
+  Edit.SetAllowMultiEdit(true);
+  Edit.OpenFile(Dir.Write("a.txt", "a\n"));
+  TVMultiEditTab* draft = Edit.NewDocument();
+  ASSERT_EQ(Edit.TabCount(), 2);
+  Modify(draft, "Entwurf\n");
+  TVMultiEditTab* fresh = Edit.NewDocument();
+  EXPECT_EQ(Edit.TabCount(), 3);
+  EXPECT_NE(fresh, draft);
+  EXPECT_EQ(Text(draft), "Entwurf\r\n");
+  EXPECT_EQ(Edit.ActiveTab(), fresh);
+  EXPECT_TRUE(Dialogs.Prompts().empty());
+}
+
 TEST_F(TMultiEditTest, SingleDocumentModeAsksBeforeReplacingTheFirstTab) {
   std::string a = Dir.Write("a.txt", "a\n"), b = Dir.Write("b.txt", "b\n");
   TVMultiEditTab* tab = Edit.OpenFile(a);

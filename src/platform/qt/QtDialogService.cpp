@@ -22,6 +22,7 @@ TModalResult TQtDialogService::MessageDlg(const std::string& text, TMsgDlgType t
     case TMsgDlgType::mtConfirmation: box.setIcon(QMessageBox::Question); break;
     case TMsgDlgType::mtWarning: box.setIcon(QMessageBox::Warning); break;
     case TMsgDlgType::mtError: box.setIcon(QMessageBox::Critical); break;
+    case TMsgDlgType::mtCustom: box.setIcon(QMessageBox::NoIcon); break;
   }
   struct TButton {
     TMsgDlgBtn Flag;

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QTimer>
 #include <QtEndian>
 
 #include <pwd.h>
@@ -152,10 +153,15 @@ void TInstanceChannel::Read(QLocalSocket* socket) {
   ProcessQueue();
 }
 
+void TInstanceChannel::SetHeld(bool held) {
+  Held_ = held;
+  if (!held && !Queue_.empty()) QTimer::singleShot(0, this, [this] { ProcessQueue(); });
+}
+
 void TInstanceChannel::ProcessQueue() {
   // A message may open a dialog whose event loop lets the next one arrive;
   // that one waits until the first is done.
-  if (Busy_) return;
+  if (Busy_ || Held_) return;
   Busy_ = true;
   while (!Queue_.empty()) {
     TPending pending = std::move(Queue_.front());

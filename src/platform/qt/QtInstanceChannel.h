@@ -50,6 +50,10 @@ class TInstanceChannel : public QObject {
   void Close();
   // Called once per message, one message at a time; the result is the answer.
   std::function<bool(const QByteArray& message)> OnMessage;
+  // While held, messages wait (and their senders with them) until the
+  // receiver can take them again.
+  void SetHeld(bool held);
+  bool Held() const { return Held_; }
 
   // Messages longer than this are refused unread.
   static constexpr quint32 kMaxMessage = 1u << 20;
@@ -70,6 +74,7 @@ class TInstanceChannel : public QObject {
   QLocalServer* Server_ = nullptr;
   std::deque<TPending> Queue_;
   bool Busy_ = false;
+  bool Held_ = false;
 };
 
 }  // namespace velmora
