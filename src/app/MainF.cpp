@@ -160,6 +160,7 @@ void TFrmMain::CreateLayout() {
   OpenDialog.Title = "Öffnen";
   OpenDialog.Filter = kFileFilter;
   OpenDialog.DefaultExt = "txt";
+  OpenDialog.CreatePrompt = true;
   DLGSave.Title = "Speichern unter";
   DLGSave.Filter = kFileFilter;
   DLGSave.DefaultExt = "txt";

@@ -36,6 +36,9 @@ struct TFileDialogOptions {
   std::string FileName;
   bool OverwritePrompt = false;  // save dialogs: confirm replacing a file
   bool MultiSelect = false;      // open dialogs: several files
+  // Open dialogs: a name that does not exist may be typed; the user is asked
+  // before it is taken as a new file.
+  bool CreatePrompt = false;
 };
 
 struct TFileDialogResult {

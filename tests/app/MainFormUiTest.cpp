@@ -319,6 +319,7 @@ TEST_F(TMainFormUiTest, OpenAllowsSeveralFilesOnlyWithSeveralDocuments) {
   Dialogs.QueueFiles(TFileDialogResult{{a, b}, 1});
   Run("AcOpen");
   EXPECT_TRUE(Dialogs.Prompts().back().FileOptions.MultiSelect);
+  EXPECT_TRUE(Dialogs.Prompts().back().FileOptions.CreatePrompt);
   EXPECT_EQ(Dialogs.Prompts().back().FileOptions.Filter,
             "Alle Dateien (*.*)|*.*|Textdateien (*.txt)|*.txt");
   EXPECT_EQ(TabNames(), (std::vector<std::string>{a, b}));

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -74,9 +75,41 @@ QStringList ToQtFilters(const std::string& filter) {
 }
 
 namespace {
+
+// An open dialog that takes a typed name of a file that does not exist
+// after asking, instead of refusing it.
+class TCreatePromptFileDialog : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+  bool CreatePrompt = false;
+
+ protected:
+  void accept() override {
+    const QStringList files = selectedFiles();
+    if (CreatePrompt && files.size() == 1 && !QFileInfo::exists(files[0])) {
+      const QString text = QStringLiteral("Die Datei \"%1\" existiert nicht.\nSoll sie erstellt werden?")
+                               .arg(QFileInfo(files[0]).fileName());
+      QMessageBox box(QMessageBox::Question, windowTitle(), text, QMessageBox::NoButton, this);
+      box.setObjectName(QStringLiteral("CreatePrompt"));
+      QPushButton* yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+      box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+      box.setDefaultButton(yes);
+      box.exec();
+      if (box.clickedButton() == yes) QDialog::accept();
+      return;
+    }
+    QFileDialog::accept();
+  }
+};
+
 std::optional<TFileDialogResult> RunFileDialog(QWidget* parent, const TFileDialogOptions& o,
                                                bool save) {
-  QFileDialog dialog(parent, QString::fromStdString(o.Title));
+  TCreatePromptFileDialog dialog(parent, QString::fromStdString(o.Title));
+  if (!save && o.CreatePrompt) {
+    dialog.CreatePrompt = true;
+    // The question needs the dialog's own accept step.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+  }
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile
                           : (o.MultiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile));

@@ -1,0 +1,84 @@
+// The Qt dialog service run for real: an open dialog that may create a file.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+
+#include "platform/qt/QtDialogService.h"
+#include "support/TempDir.h"
+
+namespace velmora {
+namespace {
+
+// Acts on the modal dialog on top once the event loop shows it.
+void WhenShown(std::function<void(QWidget*)> act) {
+  QTimer::singleShot(0, [act] { act(QApplication::activeModalWidget()); });
+}
+
+// Types a name into the file dialog, accepts it and answers the question
+// about creating it.
+std::optional<TFileDialogResult> OpenTyped(const TFileDialogOptions& options, const QString& name,
+                                           const char* answer, bool* asked) {
+  WhenShown([name, answer, asked](QWidget* top) {
+    auto* dialog = qobject_cast<QFileDialog*>(top);
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QLineEdit*>("fileNameEdit")->setText(name);
+    WhenShown([answer, asked, dialog](QWidget* box) {
+      auto* question = qobject_cast<QMessageBox*>(box);
+      *asked = question != nullptr;
+      if (!question) return;
+      QPushButton* clicked = nullptr;
+      for (QAbstractButton* button : question->buttons())
+        if (button->text() == QString::fromUtf8(answer)) clicked = qobject_cast<QPushButton*>(button);
+      ASSERT_NE(clicked, nullptr);
+      const bool refused = question->buttonRole(clicked) == QMessageBox::NoRole;
+      clicked->click();
+      // Refused: the file dialog stays open until it is cancelled.
+      if (refused) WhenShown([dialog](QWidget* top) { if (top == dialog) dialog->reject(); });
+    });
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+  TQtDialogService service;
+  return service.OpenDialog(options);
+}
+
+TEST(QtDialogService, AnOpenDialogAsksBeforeTakingANewFile) {
+  test::TTempDir dir;
+  TFileDialogOptions options;
+  options.Title = "Öffnen";
+  options.InitialDir = dir.Path();
+  options.MultiSelect = true;  // as the program's open command
+  options.CreatePrompt = true;
+  bool asked = false;
+  auto result = OpenTyped(options, "neu.txt", "&Ja", &asked);
+  EXPECT_TRUE(asked);
+  ASSERT_TRUE(result.has_value());
+  ASSERT_EQ(result->FileNames.size(), 1u);
+  EXPECT_EQ(result->FileNames[0], dir.File("neu.txt"));
+
+  asked = false;
+  result = OpenTyped(options, "anders.txt", "&Nein", &asked);
+  EXPECT_TRUE(asked);
+  EXPECT_FALSE(result.has_value());
+}
+
+TEST(QtDialogService, AnExistingFileOpensWithoutAQuestion) {
+  test::TTempDir dir;
+  dir.Write("da.txt", "x");
+  TFileDialogOptions options;
+  options.InitialDir = dir.Path();
+  options.CreatePrompt = true;
+  bool asked = false;
+  auto result = OpenTyped(options, "da.txt", "&Ja", &asked);
+  ASSERT_TRUE(result.has_value());
+  EXPECT_EQ(result->FileNames[0], dir.File("da.txt"));
+  EXPECT_FALSE(asked);
+}
+
+}  // namespace
+}  // namespace velmora
