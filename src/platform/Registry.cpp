@@ -2,6 +2,8 @@
 // and changed in commits that are atomic and merge with other instances.
 #include "platform/Registry.h"
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -297,16 +299,25 @@ void TRegistry::Commit() {
       break;
     }
   }
+  // Keys without values carry nothing that could be lost: a folder where
+  // nothing can be written (read-only home, full disk) makes no error of
+  // them, only of values that were to be kept.
+  const bool keysOnly = std::all_of(changes.begin(), changes.end(),
+                                    [](const TChange& c) { return c.Kind == TChange::ckCreateKey; });
   const std::string file = RegistryFileName(Root_);
   TRegFileLock lock(Root_);
   if (!lock.Held()) {
+    if (keysOnly) return;
     ReportProblem("Die Einstellungsdatei " + Quoted(file) + " kann nicht gesperrt werden: " +
                   DescribeOsError(lock.Error()) + ".");
     RaiseWriteFailed(name);
   }
   // Start from what is on disk now, so the changes of another instance stay.
   TRegHive fresh(RegRootName(Root_));
-  if (!LoadHive(Root_, fresh, true)) RaiseWriteFailed(name);
+  if (!LoadHive(Root_, fresh, true)) {
+    if (keysOnly) return;
+    RaiseWriteFailed(name);
+  }
   for (TChange& c : changes) {
     switch (c.Kind) {
       case TChange::ckCreateKey: fresh.CreateKey(c.Path); break;
@@ -319,6 +330,7 @@ void TRegistry::Commit() {
   }
   int error = 0;
   if (!SaveHive(Root_, fresh, error)) {
+    if (keysOnly) return;
     ReportProblem("Die Einstellungsdatei " + Quoted(file) + " kann nicht geschrieben werden: " +
                   DescribeOsError(error) + ".");
     RaiseWriteFailed(name);

@@ -13,6 +13,7 @@
 #include "platform/UserFolders.h"
 #include "settings/VMRUManager.h"
 #include "settings/VPlacement.h"
+#include "settings/ValueReads.h"
 
 namespace velmora {
 
@@ -70,35 +71,42 @@ class TSettingsReader {
  public:
   TSettingsReader(TVPlacement& store, TSettingsLoadReport& report) : Store_(store), Report_(report) {}
 
+  // False when the value could not be read (it has been reported).
   template <class F>
-  void Value(F&& read) {
+  bool Value(F&& read) {
     try {
       read();
+      return true;
     } catch (const std::exception& e) {
       Report_.Errors.emplace_back(e.what());
+      return false;
     }
   }
 
-  void Int(const char* name, int& field, int def) { Value([&] { field = Store_.ReadInteger(name, def); }); }
-  void Bool(const char* name, bool& field, bool def) { Value([&] { field = Store_.ReadBool(name, def); }); }
+  // A value of the wrong type gives the field its default, as a missing one.
+  void Int(const char* name, int& field, int def) {
+    if (!Value([&] { field = Store_.ReadInteger(name, def); })) field = def;
+  }
+  void Bool(const char* name, bool& field, bool def) {
+    if (!Value([&] { field = Store_.ReadBool(name, def); })) field = def;
+  }
   void Color(const char* name, TColor& field, TColor def) {
-    Value([&] { field = static_cast<TColor>(Store_.ReadInteger(name, static_cast<std::int32_t>(def))); });
+    if (!Value([&] { field = static_cast<TColor>(Store_.ReadInteger(name, static_cast<std::int32_t>(def))); }))
+      field = def;
   }
   void String(const char* name, std::string& field, const std::string& def) {
-    Value([&] { field = Store_.ReadString(name, def); });
+    if (!Value([&] { field = Store_.ReadString(name, def); })) field = def;
   }
   void Lines(const char* name, std::vector<std::string>& field, const std::string& def) {
-    Value([&] { field = TextLines(Store_.ReadString(name, def)); });
+    if (!Value([&] { field = TextLines(Store_.ReadString(name, def)); })) field = TextLines(def);
   }
 
   // Before 2.6.3.3 numbers were stored as decimal text; text that is no
   // number gives the default.
   void LegacyInt(const char* name, int& field, int def) {
-    Value([&] {
-      int n = def;
-      LegacyIntOrThrow(name, n, def);
-      field = n;
-    });
+    int n = def;
+    if (!Value([&] { LegacyIntOrThrow(name, n, def); })) n = def;
+    field = n;
   }
   void LegacyBool(const char* name, bool& field, bool def) {
     int n = def ? 1 : 0;
@@ -107,7 +115,7 @@ class TSettingsReader {
       LegacyIntOrThrow(name, n, def ? 1 : 0);
       read = true;
     });
-    if (read) field = n != 0;
+    field = read ? n != 0 : def;
   }
   void LegacyColor(const char* name, TColor& field, TColor def) {
     int n = static_cast<std::int32_t>(def);
@@ -116,7 +124,7 @@ class TSettingsReader {
       LegacyIntOrThrow(name, n, static_cast<std::int32_t>(def));
       read = true;
     });
-    if (read) field = static_cast<TColor>(n);
+    field = read ? static_cast<TColor>(n) : def;
   }
 
  private:
@@ -134,10 +142,9 @@ class TSettingsReader {
 };
 
 void ReadFavourites(TSettingsReader& r, TVPlacement& store, TProgramSettings& s) {
-  r.Value([&] {
-    s.Favourites = TextLines(ExpandWinDir(store.ReadString("Extras.Favouriten", DefaultFavouritesText()),
-                                          WindowsDirectory()));
-  });
+  std::string text = DefaultFavouritesText();
+  r.Value([&] { text = store.ReadString("Extras.Favouriten", DefaultFavouritesText()); });
+  s.Favourites = TextLines(ExpandWinDir(text, WindowsDirectory()));
 }
 
 void CloseReporting(TVPlacementAccess& access, TSettingsLoadReport& report) {
@@ -181,10 +188,22 @@ std::int64_t ParseStoredVersion(const std::string& text) {
 
 std::string ExpandWinDir(const std::string& text, const std::string& windowsDirectory) {
   static const std::string marker = "%WINDIR";
+  // A folder of this system takes "/" in the rest of the path too
+  // ("%WINDIR\win.ini" names a file in it, not one called "windows\win.ini").
+  const bool slashes = !windowsDirectory.empty() && windowsDirectory[0] == '/';
   std::string out;
   std::size_t start = 0;
-  for (std::size_t at; (at = text.find(marker, start)) != std::string::npos; start = at + marker.size())
+  for (std::size_t at; (at = text.find(marker, start)) != std::string::npos;) {
     out.append(text, start, at - start).append(windowsDirectory);
+    start = at + marker.size();
+    if (!slashes) continue;
+    // The path goes on up to the end of the record field.
+    std::size_t end = text.find_first_of("|\r\n", start);
+    if (end == std::string::npos) end = text.size();
+    std::size_t next = text.find(marker, start);
+    if (next != std::string::npos && next < end) end = next;
+    for (; start < end; ++start) out += text[start] == '\\' ? '/' : text[start];
+  }
   return out.append(text, start, std::string::npos);
 }
 
@@ -312,12 +331,14 @@ void ReadLegacySettings(TVPlacement& store, TProgramSettings& s, const TSettings
 void ImportLegacyRecentFiles(TVMRUManager& manager) {
   TRegistry registry(TRegRoot::CurrentUser);
   if (!registry.KeyExists(kLegacyRecentFilesKey) || !registry.OpenKeyReadOnly(kLegacyRecentFilesKey)) return;
+  TValueReads reads;
   for (int n = 0; n <= 4; ++n) {
     std::string name = "Item_" + std::to_string(n);
     if (!registry.ValueExists(name)) continue;
-    std::string file = registry.ReadString(name);
+    std::string file = reads.Read([&] { return registry.ReadString(name); }, std::string());
     if (!Trimmed(file).empty()) manager.AddFile(file);
   }
+  reads.RaiseFirst();
 }
 
 void SaveSettings(TVPlacement& store, const TProgramSettings& s, const TSettingsClients& clients) {

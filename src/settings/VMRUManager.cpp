@@ -6,6 +6,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/StringList.h"
+#include "settings/ValueReads.h"
 
 namespace velmora {
 
@@ -122,15 +123,20 @@ void TVMRUManager::DetachMRUClient(TVMRUClient* client) {
 }
 
 void TVMRUManager::DoLoad(TVPlacement& placement) {
+  // A bad list does not cost the stored size, nor the other way round.
+  TValueReads reads;
   TStringList lines;
-  lines.SetText(placement.ReadString(KeyPrefix + "Items", ""));
-  if (Options & moLoadMaxItems) MaxItems_ = std::max(0, placement.ReadInteger(KeyPrefix + "MaxItems", MaxItems_));
+  lines.SetText(reads.Read([&] { return placement.ReadString(KeyPrefix + "Items", ""); }, std::string()));
+  if (Options & moLoadMaxItems)
+    MaxItems_ = std::max(0, reads.Read([&] { return placement.ReadInteger(KeyPrefix + "MaxItems", MaxItems_); },
+                                       MaxItems_));
   Files_.clear();
   // A blank line names no file.
   for (const std::string& line : lines.Strings())
     if (!line.empty()) Files_.push_back(line);
   Trim();
   Changed();
+  reads.RaiseFirst();
 }
 
 void TVMRUManager::DoSave(TVPlacement& placement) {

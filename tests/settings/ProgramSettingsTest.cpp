@@ -294,8 +294,9 @@ TEST_F(ProgramSettingsTest, TheCurrentReaderFillsGapsWithItsDefaults) {
   EXPECT_EQ(s.ToolBarButtons, kBuiltInLayout);
 }
 
-// A value of the wrong type is reported with the store's message and keeps
-// the window's value; the values after it are still read, so that the next
+// A value of the wrong type is reported with the store's message and gets
+// what a missing value gets (the table's default, or the window's value where
+// that is the default); the values after it are still read, so that the next
 // close does not overwrite them with defaults.
 TEST_F(ProgramSettingsTest, AWrongTypedValueIsReportedAndTheRestIsStillRead) {
   WriteCurrentFormat(
@@ -305,12 +306,26 @@ TEST_F(ProgramSettingsTest, AWrongTypedValueIsReportedAndTheRestIsStillRead) {
       "\"ToolBar.UserDefined\"=dword:00000001\n"
       "\"ToolBar.Buttons\"=\"1,x,3\"\n"
       "\"DefaultExtSave\"=\"pas\"\n"
+      "\"Editor.CurrentLineBKColor\"=\"gelb\"\n"
+      "\"Extras.Favouriten\"=dword:00000001\n"
+      "\"MRUManager.Items\"=dword:00000001\n"
+      "\"MRUManager.MaxItems\"=dword:00000007\n"
       "\"Extras.ExterneTools\"=\"Bezeichnung=Make|\"\n");
+  Manager.Options = moLoadMaxItems;
   TProgramSettings s;
+  s.EditorCurrLineBK = 0;
+  s.Favourites.clear();
   TSettingsLoadReport report = Load(s);
-  EXPECT_EQ(report.Errors, (std::vector<std::string>{"'x' ist kein gültiger Integerwert",
+  EXPECT_EQ(report.Errors, (std::vector<std::string>{"Ungültiger Datentyp für 'MRUManager.Items'",
+                                                     "'x' ist kein gültiger Integerwert",
+                                                     "Ungültiger Datentyp für 'Editor.CurrentLineBKColor'",
                                                      "Ungültiger Datentyp für 'Font.Size'",
+                                                     "Ungültiger Datentyp für 'Extras.Favouriten'",
                                                      "Ungültiger Datentyp für 'Editor.BkColor'"}));
+  EXPECT_EQ(s.EditorCurrLineBK, 0xFFFFu);
+  EXPECT_EQ(s.Favourites, FreshDefaults().Favourites);
+  // One bad value of the recent files does not cost the other.
+  EXPECT_EQ(Manager.MaxItems(), 7);
   EXPECT_EQ(s.FontName, "Arial");
   EXPECT_EQ(s.FontSize, 10);
   EXPECT_EQ(s.EditorBkColor, clWindow);
@@ -371,7 +386,7 @@ TEST_F(ProgramSettingsTest, ALegacyFileIsReadAndConvertedAtTheFirstClose) {
   expected.MultiEditStyle = 2;
   expected.AllowMultiInstance = true;
   expected.KeyWordsBackground = 0xFF00;
-  expected.Favourites = {"Pfad=System\\|Bezeichnung=Win.ini|ZielTyp=Datei|Ziel=" + WindowsDirectory() + "\\win.ini|"};
+  expected.Favourites = {"Pfad=System\\|Bezeichnung=Win.ini|ZielTyp=Datei|Ziel=" + WindowsDirectory() + "/win.ini|"};
   EXPECT_EQ(s, expected);  // "ja" is no number: CloseOnEsc keeps true; TabWidth is not read
   EXPECT_EQ(Manager.Files(), (std::vector<std::string>{"/home/u/neu.txt ", "/home/u/alt.txt"}));
 
@@ -415,6 +430,9 @@ TEST_F(ProgramSettingsTest, TheLegacyToolbarFollowsItsUserDefinedFlag) {
 TEST_F(ProgramSettingsTest, WinDirIsReplacedInItsExactSpellingOnly) {
   EXPECT_EQ(ExpandWinDir("Ziel=%WINDIR\\win.ini|", "C:\\WINNT"), "Ziel=C:\\WINNT\\win.ini|");
   EXPECT_EQ(ExpandWinDir("%WINDIR%WINDIR %windir", "W"), "WW %windir");
+  // A folder of this system: the path after it takes "/" up to the field's end.
+  EXPECT_EQ(ExpandWinDir("Ziel=%WINDIR\\system32\\hosts|Pfad=A\\B", "/home/u/windows"),
+            "Ziel=/home/u/windows/system32/hosts|Pfad=A\\B");
   EXPECT_EQ(WindowsDirectory(), Home.Path() + "/windows");
 
   TRegistry reg;
@@ -424,7 +442,7 @@ TEST_F(ProgramSettingsTest, WinDirIsReplacedInItsExactSpellingOnly) {
   reg.CloseKey();
   TProgramSettings s;
   Load(s);
-  EXPECT_EQ(s.Favourites, (std::vector<std::string>{"Ziel=" + Home.Path() + "/windows\\win.ini|", "Ziel=%windir\\x|"}));
+  EXPECT_EQ(s.Favourites, (std::vector<std::string>{"Ziel=" + Home.Path() + "/windows/win.ini|", "Ziel=%windir\\x|"}));
 }
 
 TEST_F(ProgramSettingsTest, ACorruptFileIsPutAsideAndTheProgramStartsWithDefaults) {

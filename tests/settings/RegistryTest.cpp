@@ -117,6 +117,12 @@ TEST_F(RegistryTest, AWriteThatCannotReachTheFolderFailsAndSaysWhy) {
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_NE(problems[0].find("kann nicht gesperrt werden"), std::string::npos) << problems[0];
   EXPECT_EQ(TTempDir::Read(blocked), "x");
+
+  // Opening (and so creating) a key to read from it is no failure there:
+  // no value was to be kept.
+  ASSERT_TRUE(reg.OpenKey("Software\\Tarvos\\Velmora\\Neu", true));
+  EXPECT_EQ(ExceptionText([&] { reg.CloseKey(); }), "(none)");
+  EXPECT_TRUE(TakeRegistryProblems().empty());
 }
 
 TEST_F(RegistryTest, AnUnreadableFileIsNeverOverwritten) {

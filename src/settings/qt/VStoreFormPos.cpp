@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "settings/ValueReads.h"
+
 namespace velmora {
 
 namespace {
@@ -85,17 +87,22 @@ void TVStoreFormPos::DoLoad(TVPlacement& placement) {
   // Every missing value keeps what the window has now.
   TPlacementRecord p = CurrentPlacement(*Form_);
   const std::string& k = FormKeyName;
-  p.Flags = placement.ReadInteger(k + "Flags", p.Flags);
-  p.Length = placement.ReadInteger(k + "Length", p.Length);
-  p.MaxPos.setX(placement.ReadInteger(k + "MaxPos.X", p.MaxPos.x()));
-  p.MaxPos.setY(placement.ReadInteger(k + "MaxPos.Y", p.MaxPos.y()));
-  p.MinPos.setX(placement.ReadInteger(k + "MinPos.X", p.MinPos.x()));
-  p.MinPos.setY(placement.ReadInteger(k + "MinPos.Y", p.MinPos.y()));
-  p.Left = placement.ReadInteger(k + "NormPos.Left", p.Left);
-  p.Top = placement.ReadInteger(k + "NormPos.Top", p.Top);
-  p.Right = placement.ReadInteger(k + "NormPos.Right", p.Right);
-  p.Bottom = placement.ReadInteger(k + "NormPos.Bottom", p.Bottom);
-  p.ShowCmd = placement.ReadInteger(k + "ShowCmd", p.ShowCmd);
+  // One bad value leaves only itself unread.
+  TValueReads reads;
+  auto integer = [&](const char* suffix, int def) {
+    return reads.Read([&] { return placement.ReadInteger(k + suffix, def); }, def);
+  };
+  p.Flags = integer("Flags", p.Flags);
+  p.Length = integer("Length", p.Length);
+  p.MaxPos.setX(integer("MaxPos.X", p.MaxPos.x()));
+  p.MaxPos.setY(integer("MaxPos.Y", p.MaxPos.y()));
+  p.MinPos.setX(integer("MinPos.X", p.MinPos.x()));
+  p.MinPos.setY(integer("MinPos.Y", p.MinPos.y()));
+  p.Left = integer("NormPos.Left", p.Left);
+  p.Top = integer("NormPos.Top", p.Top);
+  p.Right = integer("NormPos.Right", p.Right);
+  p.Bottom = integer("NormPos.Bottom", p.Bottom);
+  p.ShowCmd = integer("ShowCmd", p.ShowCmd);
 
   if (p.Right > p.Left && p.Bottom > p.Top) {
     Form_->setWindowState(Form_->windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
@@ -107,6 +114,7 @@ void TVStoreFormPos::DoLoad(TVPlacement& placement) {
       p.ShowCmd == kShowMaximized || (p.ShowCmd == kShowMinimized && (p.Flags & kRestoreToMaximized));
   Qt::WindowStates state = Form_->windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized);
   Form_->setWindowState(maximized ? state | Qt::WindowMaximized : state);
+  reads.RaiseFirst();
 }
 
 }  // namespace velmora
