@@ -11,10 +11,10 @@
 
 namespace velmora {
 
-// The lines of a text: breaks are CR LF, a lone CR or a lone LF, and a NUL
-// ends the text. Always at least one (possibly empty) line.
+// The lines of a text: breaks are CR LF, a lone CR or a lone LF. A NUL is a
+// character like any other (files keep theirs, and so do undo and paste).
+// Always at least one (possibly empty) line.
 inline std::vector<std::string_view> SplitTextLines(std::string_view text) {
-  if (auto nul = text.find('\0'); nul != std::string_view::npos) text = text.substr(0, nul);
   std::vector<std::string_view> lines;
   std::size_t start = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {

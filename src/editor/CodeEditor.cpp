@@ -78,7 +78,9 @@ void TCustomCodeEditor::SetCurrentLineText(std::string_view text) {
 
 void TCustomCodeEditor::MoveCaret(TCodePoint p) {
   int y = ClampLine(p.Y);
-  int maxX = (Options_ & eoScrollPastEol) ? MaxLeftChar_ : LineLength(y) + 1;
+  // MaxLeftChar bounds the room past a line's end, never the line itself:
+  // every character of a long line can be reached (and undo relies on it).
+  int maxX = (Options_ & eoScrollPastEol) ? std::max(MaxLeftChar_, LineLength(y) + 1) : LineLength(y) + 1;
   int x = std::clamp(p.X, 1, std::max(1, maxX));
   if (x == CaretX_ && y == CaretY_) return;
   TRepaintHold hold(*this);
@@ -108,9 +110,9 @@ void TCustomCodeEditor::SetCaretLine(int line) {
 namespace {
 TCodePoint ClampSelPoint(const TCustomCodeEditor& e, TCodePoint p, int maxLeftChar) {
   p.Y = std::clamp(p.Y, 1, std::max(1, e.Lines().Count()));
-  p.X = std::clamp(p.X, 1, maxLeftChar);
-  if (e.SelectionMode() == smNormal)
-    p.X = std::min(p.X, static_cast<int>(e.Lines().LineView(p.Y - 1).size()) + 1);
+  const int lineEnd = static_cast<int>(e.Lines().LineView(p.Y - 1).size()) + 1;
+  p.X = std::clamp(p.X, 1, std::max(maxLeftChar, lineEnd));
+  if (e.SelectionMode() == smNormal) p.X = std::min(p.X, lineEnd);
   return p;
 }
 }  // namespace
@@ -216,7 +218,11 @@ void TCustomCodeEditor::SetTopRow(int row) {
   int delta = TopRow_ - row;
   TopRow_ = row;
   UpdateScrollBars();
-  if (Host_ && !LinesChanging_) {
+  if (Host_ && LinesChanging_) {
+    // Scrolled in the middle of a change (a paste that moves the caret far):
+    // the pixels cannot be moved now, so the whole window is repainted.
+    InvalidateAll();
+  } else if (Host_) {
     if (std::abs(delta) < VisibleRows_)
       Host_->ScrollContent(delta * LineHeight_);
     else
@@ -227,7 +233,8 @@ void TCustomCodeEditor::SetTopRow(int row) {
 }
 
 void TCustomCodeEditor::SetLeftCol(int col) {
-  int widest = (Options_ & eoScrollPastEol) ? MaxLeftChar_ : Lines_->LongestLineWidth();
+  int widest = (Options_ & eoScrollPastEol) ? std::max(MaxLeftChar_, Lines_->LongestLineWidth())
+                                             : Lines_->LongestLineWidth();
   col = std::clamp(col, 1, std::max(1, widest - VisibleCols_ + 1));
   if (col == LeftCol_) return;
   LeftCol_ = col;
@@ -285,7 +292,7 @@ void TCustomCodeEditor::UpdateScrollBars() {
   TCodeScrollInfo h;
   h.Min = 1;
   int longest = Lines_->LongestLineWidth();
-  h.Max = std::max(1, (Options_ & eoScrollPastEol) ? MaxLeftChar_ : longest);
+  h.Max = std::max(1, (Options_ & eoScrollPastEol) ? std::max(MaxLeftChar_, longest) : longest);
   h.Page = VisibleCols_;
   h.Pos = LeftCol_;
   h.Visible = always || longest >= VisibleCols_;

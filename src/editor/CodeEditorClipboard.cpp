@@ -51,7 +51,10 @@ void TCustomCodeEditor::ClipboardPaste() {
     if (!block || block->empty() || static_cast<unsigned char>((*block)[0]) > smColumn)
       throw ECodeError("Clipboard paste operation failed.");
     mode = static_cast<TCodeSelectionMode>((*block)[0]);
-    text = block->substr(1, block->find('\0', 1) - 1);
+    // The block ends at its terminating NUL, the last byte; NULs before it
+    // are text.
+    const std::size_t end = block->rfind('\0');
+    text = block->substr(1, end == std::string::npos || end == 0 ? std::string::npos : end - 1);
   } else if (clipboard.HasText()) {
     const std::optional<std::string> plain = clipboard.GetText();
     if (!plain) throw ECodeError("Clipboard paste operation failed.");

@@ -27,7 +27,12 @@ void TCustomCodeEditor::RunEditCommand(TEditorCommand command, char aChar, void*
   switch (command) {
     case ecChar: TypeChar(aChar); break;
     case ecImeStr:
-      if (data) TypeString(*static_cast<const std::string*>(data));
+      if (data) {
+        // A line holds no break: composed text is typed without its CR and LF.
+        std::string text = *static_cast<const std::string*>(data);
+        std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
+        TypeString(text);
+      }
       break;
     case ecLineBreak: LineBreak(true); break;
     case ecInsertLine: LineBreak(false); break;
@@ -112,8 +117,9 @@ void TCustomCodeEditor::LineBreak(bool moveCaret) {
     // The indentation stays virtual: the caret line remains empty.
     int indent = 0;
     for (int k = y - 1; k >= 1; --k) {
+      // The nearest line above with text; blanks alone are no indentation.
       std::string_view above = Lines_->LineView(k - 1);
-      if (!above.empty()) {
+      if (HasText(above)) {
         indent = IndentWidth(above);
         break;
       }
@@ -408,7 +414,9 @@ void TCustomCodeEditor::BlockIndent() {
   std::string block = indent;
   for (int y = first.Y + 1; y <= endY; ++y) block += std::string(kCrLf) + indent;
   InsertColumnBlock({1, first.Y}, {1, endY}, block);
-  UndoList_->RecordChange(ucIndent, first, last, "", smColumn);
+  // The inserted block goes with the record: undo takes away exactly that
+  // width, whatever the tab width is by then.
+  UndoList_->RecordChange(ucIndent, first, last, block, smColumn);
   SelectionMode_ = mode;
   MoveCaret(caret);
   SetSelAnchor({first.X + TabWidth(), first.Y});

@@ -136,6 +136,8 @@ void TCustomCodeEditor::MouseWheel(int delta, TShiftState shift) {
   int n = Host_ ? Host_->WheelScrollLines() : 3;
   if (shift & ssCtrl) n = (Options_ & eoHalfPageScroll) ? VisibleRows_ / 2 : VisibleRows_;
   n = std::clamp(n, 1, std::max(1, VisibleRows_));
+  // The hold's end places the caret where its line now is (or hides it).
+  TRepaintHold hold(*this);
   SetTopRow(TopRow_ - notches * n);
 }
 
@@ -166,7 +168,7 @@ void TCustomCodeEditor::ScrollRequest(TCodeScrollBar bar, TScrollRequest request
       case TScrollRequest::PageUp: SetLeftCol(LeftCol_ - page); break;
       case TScrollRequest::PageDown: SetLeftCol(LeftCol_ + page); break;
       case TScrollRequest::Top: SetLeftCol(1); break;
-      case TScrollRequest::Bottom: SetLeftCol(MaxLeftChar_); break;
+      case TScrollRequest::Bottom: SetLeftCol(std::max(MaxLeftChar_, Lines_->LongestLineWidth())); break;
       case TScrollRequest::Thumb: SetLeftCol(thumbPos); break;
     }
   }

@@ -11,6 +11,12 @@ namespace {
 
 bool IsInsertion(TCodeUndoReason r) { return r == ucInsert || r == ucPaste || r == ucDrop; }
 
+// The width of an indent record's block: the length of its first line.
+int IndentWidthOf(const std::string& block, int fallback) {
+  if (block.empty()) return fallback;
+  return static_cast<int>(std::min(block.size(), block.find_first_of("\r\n")));
+}
+
 // Restores the selection mode and the redo mark after one item, also when
 // the item fails.
 class TItemScope {
@@ -153,7 +159,7 @@ void TCustomCodeEditor::UndoOneItem() {
     case ucIndent: {
       const int lastY = std::max(start.Y, end.X == 1 ? end.Y - 1 : end.Y);
       SelectionMode_ = smColumn;
-      PlaceCaretAndSelection({1, start.Y}, {1, start.Y}, {TabWidth() + 1, lastY});
+      PlaceCaretAndSelection({1, start.Y}, {1, start.Y}, {IndentWidthOf(item.ChangeText, TabWidth()) + 1, lastY});
       std::string indent = SelectedTextRaw(false);
       ReplaceSelection(smColumn, "");
       SelectionMode_ = item.SelMode;
@@ -240,8 +246,9 @@ void TCustomCodeEditor::RedoOneItem() {
       InsertColumnBlock({1, start.Y}, {1, lastY}, item.ChangeText);
       SelectionMode_ = item.SelMode;
       MoveCaret({1, end.Y + 1});
-      SetSelAnchor({start.X + TabWidth(), start.Y});
-      SetSelActive({endsInColumn1 ? 1 : end.X + TabWidth(), end.Y});
+      const int width = IndentWidthOf(item.ChangeText, TabWidth());
+      SetSelAnchor({start.X + width, start.Y});
+      SetSelActive({endsInColumn1 ? 1 : end.X + width, end.Y});
       undo.RecordChange(ucIndent, start, end, item.ChangeText, item.SelMode);
       break;
     }

@@ -165,8 +165,11 @@ TCodeFileWriter::TCodeFileWriter(const std::string& fileName, TLineBreakStyle st
   // A folder we may not write into, but a file we may: only writing in place
   // can save it.
   if (exists && (err == EACCES || err == EPERM || err == EROFS)) {
-    Fd_ = ::open(TargetName_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (Fd_ >= 0) return;
+    Fd_ = ::open(TargetName_.c_str(), O_WRONLY | O_CLOEXEC);
+    if (Fd_ >= 0) {
+      InPlace_ = true;
+      return;
+    }
     err = errno;
   }
   RaiseCreateError(fileName, err);
@@ -178,6 +181,10 @@ TCodeFileWriter::~TCodeFileWriter() {
 }
 
 void TCodeFileWriter::WriteAll(const char* data, std::size_t size) {
+  if (InPlace_) {
+    InPlaceText_.append(data, size);
+    return;
+  }
   while (size) {
     ssize_t n = ::write(Fd_, data, size);
     if (n < 0 && errno == EINTR) continue;
@@ -215,6 +222,17 @@ void TCodeFileWriter::AppendLine(std::string_view line) {
 
 void TCodeFileWriter::Commit() {
   FlushBuffer();
+  if (InPlace_) {
+    // A full disk shows here, before a byte of the old text is overwritten.
+    if (!InPlaceText_.empty()) {
+      int err = ::posix_fallocate(Fd_, 0, off_t(InPlaceText_.size()));
+      if (err != 0 && err != EOPNOTSUPP && err != EINVAL) RaiseWriteError(FileName_, err);
+    }
+    InPlace_ = false;
+    WriteAll(InPlaceText_.data(), InPlaceText_.size());
+    if (::ftruncate(Fd_, off_t(InPlaceText_.size())) != 0) RaiseWriteError(FileName_, errno);
+    std::string().swap(InPlaceText_);
+  }
   if (::fsync(Fd_) != 0 && errno != EINVAL && errno != EROFS) RaiseWriteError(FileName_, errno);
   if (!TempName_.empty() && ::fchmod(Fd_, TargetMode_) != 0) RaiseWriteError(FileName_, errno);
   int fd = Fd_;

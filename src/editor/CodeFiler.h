@@ -104,6 +104,10 @@ class TCodeFileWriter : public TCodeFiler {
 
   std::string TargetName_;  // the real file (links resolved)
   std::string TempName_;    // empty when writing the target in place
+  // Writing a regular file in place: the text is gathered first and the
+  // file touched only once its room on the disk is reserved.
+  bool InPlace_ = false;
+  std::string InPlaceText_;
   unsigned TargetMode_ = 0;
   bool Committed_ = false;
 };

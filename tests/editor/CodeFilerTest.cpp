@@ -206,6 +206,26 @@ TEST(CodeFiler, AFailedWriteLeavesTheOldFileIntact) {
   }
 }
 
+// A folder where no file may be created (a user's view of a shared folder):
+// the file itself is written in place, and only once the text is complete.
+TEST(CodeFiler, AFileInALockedFolderIsWrittenInPlace) {
+  if (::geteuid() == 0) GTEST_SKIP() << "the superuser may create files in any folder";
+  TTempDir dir;
+  const std::string path = dir.Write("f.txt", "alter Text, der laenger ist\n");
+  struct stat before {};
+  ASSERT_EQ(::stat(path.c_str(), &before), 0);
+  ASSERT_EQ(::chmod(dir.Path().c_str(), 0555), 0);
+  TCodeStringList list;
+  list.Add("neu");
+  list.SetLineBreakStyle(lbsLF);
+  list.SaveToFile(path);
+  ::chmod(dir.Path().c_str(), 0755);
+  EXPECT_EQ(TTempDir::Read(path), "neu\n");
+  struct stat after {};
+  ASSERT_EQ(::stat(path.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+}
+
 TEST(CodeFiler, SavingIntoAMissingFolderNamesTheFile) {
   TTempDir dir;
   TCodeStringList list;
