@@ -15,7 +15,10 @@ bool TCustomCodeEditor::IsIdentChar(unsigned char c) const {
 
 void TCustomCodeEditor::MoveCaretAndSelection(TCodePoint from, TCodePoint to, bool select) {
   if (select) {
-    if (!HasSelection()) SetSelAnchor(from);
+    // A column block one column wide but several lines high is empty yet
+    // still being drawn (Shift+Down first, then Shift+Right): it keeps its anchor.
+    const bool growingColumn = SelectionMode_ == smColumn && SelActive_ == from && SelAnchor_ != SelActive_;
+    if (!HasSelection() && !growingColumn) SetSelAnchor(from);
     MoveCaret(to);
     SetSelActive(CaretPos());
   } else {

@@ -20,6 +20,11 @@ void TCustomCodeEditor::MouseDown(TMouseButton button, TShiftState shift, int x,
   if (button == TMouseButton::mbLeft) MouseDownPoint_ = {x, y};
   bool wasSelected = HasSelection();
   bool insideSelection = wasSelected && MouseOverSelection(x, y);
+  // The right button opens the context menu where the caret is; it never moves it.
+  if (button == TMouseButton::mbRight) {
+    if (Host_) Host_->SetFocus();
+    return;
+  }
   MoveCaret(PointToPos(x, y));
   PreferredCol_ = CaretX_;
   if (button == TMouseButton::mbLeft) {
@@ -58,7 +63,9 @@ void TCustomCodeEditor::MouseMove(TShiftState shift, int x, int y) {
     }
     return;
   }
-  if (DoubleClicked_ || GutterPressed_) return;
+  // A drag that starts in the gutter selects whole lines' worth: the caret
+  // keeps its column while the pointer is left of the text.
+  if (DoubleClicked_) return;
   TRepaintHold hold(*this);
   TCodePoint p = PointToPos(x, y);
   TRect client = Host_ ? Host_->ClientRect() : TRect{0, 0, 0, 0};

@@ -297,6 +297,36 @@ TEST_F(TEditorTest, RightClickKeepsTheSelection_PressInsideWaitsForADrag) {
   EXPECT_EQ(drags, 1);
 }
 
+TEST_F(TEditorTest, ARightClickNeverMovesTheCaret) {
+  Text("hello world\nzwei\n");
+  Editor.MoveCaret({3, 1});
+  TPoint elsewhere = Pixel(2, 2);
+  Editor.MouseDown(TMouseButton::mbRight, 0, elsewhere.X, elsewhere.Y, false);
+  Editor.MouseUp(TMouseButton::mbRight, 0, elsewhere.X, elsewhere.Y);
+  EXPECT_EQ(Editor.CaretPos(), (TCodePoint{3, 1}));
+}
+
+TEST_F(TEditorTest, DraggingFromTheGutterSelectsDownTheLines) {
+  Text("eins\nzwei\ndrei\nvier\n");
+  TPoint gutter{2, Pixel(1, 1).Y};
+  Editor.MouseDown(TMouseButton::mbLeft, 0, gutter.X, gutter.Y, false);
+  Editor.MouseMove(0, gutter.X, Pixel(1, 3).Y);
+  EXPECT_EQ(Editor.CaretPos(), (TCodePoint{1, 3}));
+  EXPECT_EQ(Editor.SelectedText(), "eins\r\nzwei\r\n");
+  Editor.MouseUp(TMouseButton::mbLeft, 0, gutter.X, Pixel(1, 3).Y);
+}
+
+TEST_F(TEditorTest, AColumnBlockDrawnDownFirstKeepsItsAnchor) {
+  Text("abcd\nefgh\nijkl\n");
+  Editor.MoveCaret({1, 1});
+  Editor.SetSelectionMode(smColumn);
+  Key(VK_DOWN, ssShift);
+  Key(VK_DOWN, ssShift);
+  Key(VK_RIGHT, ssShift);
+  Key(VK_RIGHT, ssShift);
+  EXPECT_EQ(Editor.SelectedText(), "ab\r\nef\r\nij");
+}
+
 TEST_F(TEditorTest, DoubleClickSelectsARunOfSameClassCharacters) {
   Text("foo_bar+=baz qux\n");
   struct TCase {
