@@ -2,14 +2,14 @@
 // and changed in commits that are atomic and merge with other instances.
 #include "platform/Registry.h"
 
-#include <algorithm>
-
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <mutex>
@@ -172,7 +172,14 @@ bool LoadHive(TRegRoot root, TRegHive& hive, bool locked) {
 
 // Writes the hive next to the file and renames it over the file.
 bool SaveHive(TRegRoot root, const TRegHive& hive, int& error) {
-  const std::string path = RegistryFileName(root);
+  std::string path = RegistryFileName(root);
+  // A settings file that is a link (into a folder of dotfiles, say) stays
+  // one: its target is replaced, not the link.
+  if (char* real = ::realpath(path.c_str(), nullptr)) {
+    struct stat link;
+    if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) path = real;
+    std::free(real);
+  }
   std::string temp = path + ".XXXXXX";
   int fd = ::mkstemp(temp.data());
   if (fd < 0) {
@@ -193,7 +200,7 @@ bool SaveHive(TRegRoot root, const TRegHive& hive, int& error) {
     ::unlink(temp.c_str());
     return false;
   }
-  int dir = ::open(SettingsFolder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  int dir = ::open(path.substr(0, path.rfind('/') + 1).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     ::fsync(dir);  // the rename itself must survive a crash
     ::close(dir);

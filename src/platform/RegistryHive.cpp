@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/CodePage.h"
+
 namespace velmora {
 
 namespace {
@@ -137,7 +139,10 @@ int HexDigit(char c) {
 // The reader of the text form, one line at a time.
 class TRegParser {
  public:
-  TRegParser(TRegHive& hive, const std::string& text) : Hive_(hive) {
+  TRegParser(TRegHive& hive, const std::string& raw) : Hive_(hive) {
+    // Files exported on Windows come as UTF-16 with its byte-order mark.
+    const bool utf16 = raw.size() >= 2 && raw[0] == '\xFF' && raw[1] == '\xFE';
+    const std::string text = utf16 ? DecodeRegText(raw.substr(2)) : raw;
     std::size_t start = 0;
     if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) start = 3;
     while (start <= text.size()) {
@@ -157,6 +162,8 @@ class TRegParser {
       if (line.empty() || line[0] == ';') continue;
       if (!header) {
         if (line != kHeader && line != "REGEDIT4") Fail("die Kopfzeile „" + std::string(kHeader) + "“ fehlt");
+        // The older format keeps text in hex data as 8-bit ANSI, not UTF-16.
+        AnsiHexText_ = line == "REGEDIT4";
         header = true;
       } else if (line[0] == '[') {
         KeyLine(line);
@@ -276,7 +283,9 @@ class TRegParser {
       }
       start = end + 1;
     }
-    if (value.Type == 1 || value.Type == 2) {
+    if ((value.Type == 1 || value.Type == 2) && AnsiHexText_) {
+      value.Data = Windows1252().ToUtf8(raw.substr(0, raw.find('\0')));
+    } else if (value.Type == 1 || value.Type == 2) {
       if (raw.size() % 2 != 0) Fail("ungültige Zeichenkette in Hex-Daten");
       value.Data = DecodeRegText(raw);
     } else {
@@ -288,6 +297,7 @@ class TRegParser {
   std::vector<std::string> Lines_;
   std::size_t Index_ = 0;
   TRegKeyData* Key_ = nullptr;
+  bool AnsiHexText_ = false;
 };
 
 }  // namespace

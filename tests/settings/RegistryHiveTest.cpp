@@ -74,6 +74,39 @@ TEST(RegistryHiveTest, ReadsAHandWrittenFile) {
   EXPECT_EQ(TRegHive::FindValue(*key, "")->Data, "standard");
 }
 
+// Files exported on Windows: UTF-16 with a byte-order mark, and the older
+// format whose text in hex data is 8-bit ANSI.
+TEST(RegistryHiveTest, ReadsFilesExportedOnWindows) {
+  const std::string utf8 =
+      "Windows Registry Editor Version 5.00\r\n\r\n"
+      "[HKEY_CURRENT_USER\\Software\\Tarvos\\Velmora]\r\n"
+      "\"Font.Name\"=\"Schrift \xC3\xA4\"\r\n";
+  std::string utf16 = "\xFF\xFE";
+  // The test text is ASCII but for one "ä" (U+00E4).
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    if (utf8.compare(i, 2, "\xC3\xA4") == 0) {
+      utf16 += std::string("\xE4\x00", 2);
+      ++i;
+    } else {
+      utf16 += utf8[i];
+      utf16 += '\0';
+    }
+  }
+  TRegHive wide("HKEY_CURRENT_USER");
+  wide.FromText(utf16);
+  const TRegKeyData* key = wide.FindKey("Software\\Tarvos\\Velmora");
+  ASSERT_NE(key, nullptr);
+  EXPECT_EQ(TRegHive::FindValue(*key, "Font.Name")->Data, "Schrift \xC3\xA4");
+
+  TRegHive old("HKEY_CURRENT_USER");
+  old.FromText(
+      "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Tarvos\\Velmora]\r\n"
+      "\"Pfad\"=hex(2):25,57,49,4e,44,49,52,25,5c,e4,00\r\n");
+  key = old.FindKey("Software\\Tarvos\\Velmora");
+  ASSERT_NE(key, nullptr);
+  EXPECT_EQ(TRegHive::FindValue(*key, "Pfad")->Data, "%WINDIR%\\\xC3\xA4");
+}
+
 TEST(RegistryHiveTest, RefusesBrokenAndTruncatedText) {
   const std::string head = "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software]\n";
   struct TCase {

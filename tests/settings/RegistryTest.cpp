@@ -125,6 +125,18 @@ TEST_F(RegistryTest, AWriteThatCannotReachTheFolderFailsAndSaysWhy) {
   EXPECT_TRUE(TakeRegistryProblems().empty());
 }
 
+TEST_F(RegistryTest, ASettingsFileThatIsALinkStaysALink) {
+  TTempDir dotfiles;
+  const std::string target = dotfiles.Write("velmora.reg", "Windows Registry Editor Version 5.00\n");
+  std::filesystem::create_symlink(target, UserHive());
+  TRegistry reg;
+  ASSERT_TRUE(reg.OpenKey("Software\\Tarvos\\Velmora", true));
+  reg.WriteString("Font.Name", "Arial");
+  reg.CloseKey();
+  EXPECT_TRUE(std::filesystem::is_symlink(UserHive()));
+  EXPECT_NE(TTempDir::Read(target).find("\"Font.Name\"=\"Arial\""), std::string::npos);
+}
+
 TEST_F(RegistryTest, AnUnreadableFileIsNeverOverwritten) {
   // A folder in the place of the file cannot be read as one.
   std::filesystem::create_directory(UserHive());
