@@ -61,6 +61,8 @@ TEST_F(MRUMenuTest, BothMenusShowTheEntriesAtTheirPlace) {
   ASSERT_EQ(file.size(), 24);
   EXPECT_EQ(file.mid(17, 7), (QStringList{"Item 17", "-", "&1  a.txt", "&2  b.txt", "&3  c.txt", "-", "Beenden"}));
   EXPECT_EQ(Texts(Popup), (QStringList{"-", "&1  a.txt", "&2  b.txt", "&3  c.txt"}));
+  // The line is drawn as a line, with no text of its own.
+  EXPECT_TRUE(Popup.actions()[0]->text().isEmpty());
 
   const std::vector<QAction*> items = FileList.InsertedItems();
   ASSERT_EQ(items.size(), 4u);

@@ -26,7 +26,8 @@ void TVMRUMenu::RebuildMenu() {
   const int position = std::clamp(InsertMRUBefore_, 0, static_cast<int>(existing.size()));
   QAction* before = position < existing.size() ? existing[position] : nullptr;
   if (ShowLine_ && manager->FileCount() > 0) {
-    auto* line = new QAction(QStringLiteral("-"), Parent_);
+    // A plain line: a separator with a text shows as a labelled section.
+    auto* line = new QAction(Parent_);
     line->setSeparator(true);
     Parent_->insertAction(before, line);
     Inserted_.emplace_back(line);
