@@ -53,6 +53,9 @@ std::unique_ptr<TDocument> Load(int keepLines) {
   // pays for keeping them right.
   while (doc->Editor.ScanRangesStep(1 << 20)) {
   }
+  // The longest line is measured once per text (a window does it at once for
+  // its scroll bar); the typing runs should not pay for it.
+  doc->Editor.Lines().LongestLineWidth();
   doc->Editor.SetMaxUndo(1 << 22);
   // One undo step per typed character.
   doc->Editor.SetOptions(doc->Editor.Options() & ~eoGroupUndo);

@@ -70,6 +70,7 @@ void OpenAndCloseACommentAtTheTop(benchmark::State& state) {
   editor.Lines().Insert(0, "");
   editor.SetHighlighter(&highlighter);
   FinishStates(editor);
+  editor.Lines().LongestLineWidth();  // measured once per text, as a window does
   editor.MoveCaret({1, 1});
   for (auto _ : state) {
     editor.DispatchCommand(ecChar, '/', nullptr);
