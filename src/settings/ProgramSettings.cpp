@@ -66,10 +66,14 @@ const std::string& DefaultUserFieldsText() {
 }
 
 // Reads one value at a time; a value that cannot be read is reported and
-// keeps what it had, and the reading goes on with the next one.
+// gets its default, and the reading goes on with the next one.
 class TSettingsReader {
  public:
   TSettingsReader(TVPlacement& store, TSettingsLoadReport& report) : Store_(store), Report_(report) {}
+
+  // Before 2.6.3.3 numbers, flags and colours were stored as decimal text;
+  // with Legacy set, Int, Bool and Color read them that way.
+  bool Legacy = false;
 
   // False when the value could not be read (it has been reported).
   template <class F>
@@ -85,12 +89,15 @@ class TSettingsReader {
 
   // A value of the wrong type gives the field its default, as a missing one.
   void Int(const char* name, int& field, int def) {
+    if (Legacy) return LegacyInt(name, field, def);
     if (!Value([&] { field = Store_.ReadInteger(name, def); })) field = def;
   }
   void Bool(const char* name, bool& field, bool def) {
+    if (Legacy) return LegacyBool(name, field, def);
     if (!Value([&] { field = Store_.ReadBool(name, def); })) field = def;
   }
   void Color(const char* name, TColor& field, TColor def) {
+    if (Legacy) return LegacyColor(name, field, def);
     if (!Value([&] { field = static_cast<TColor>(Store_.ReadInteger(name, static_cast<std::int32_t>(def))); }))
       field = def;
   }
@@ -101,8 +108,7 @@ class TSettingsReader {
     if (!Value([&] { field = TextLines(Store_.ReadString(name, def)); })) field = TextLines(def);
   }
 
-  // Before 2.6.3.3 numbers were stored as decimal text; text that is no
-  // number gives the default.
+  // Decimal text; text that is no number gives the default.
   void LegacyInt(const char* name, int& field, int def) {
     int n = def;
     if (!Value([&] { LegacyIntOrThrow(name, n, def); })) n = def;
@@ -224,6 +230,36 @@ TSettingsLoadReport LoadSettings(TVPlacement& store, TProgramSettings& settings,
   return report;
 }
 
+// The values both formats hold, in the order they are read; each with the
+// reader of its format.
+void ReadCommonValues(TSettingsReader& r, TVPlacement& store, TProgramSettings& s) {
+  r.Bool("ToolBar.Visible", s.ToolBarVisible, true);
+  r.Bool("ToolBar.Flat", s.ToolBarFlat, false);
+  r.String("Font.Name", s.FontName, s.FontName);
+  r.Int("Font.Size", s.FontSize, s.FontSize);
+  r.Color("Font.Color", s.FontColor, s.FontColor);
+  r.Bool("ShowCompleteFilePathInCaption", s.ShowCompleteFilePathInCaption, false);
+  r.Bool("AutoSaveBeforeRunTool", s.AutoSaveBeforeRunTool, false);
+  r.Bool("AllowMultiEdit", s.AllowMultiEdit, true);
+  r.Int("MultiEditStyle", s.MultiEditStyle, 0);
+  r.Lines("Extras.ExterneTools", s.Tools, "");
+  ReadFavourites(r, store, s);
+  r.Bool("AllowMultiInstance", s.AllowMultiInstance, false);
+  r.Lines("UserDefinedFields", s.UserDefinedFields, DefaultUserFieldsText());
+  r.Color("Editor.BkColor", s.EditorBkColor, clWindow);
+  r.Bool("CloseOnEsc", s.CloseOnEsc, true);
+  r.Lines("HighlighterGeneral.Keywords", s.HighlighterKeywords, "");
+  r.String("UserDefinedColors", s.UserDefinedColors, "");
+  r.String("OldIESourceEditor", s.OldIESourceEditor, "");
+  r.Int("Editor.Zeilennummern.Ziffernanzahl", s.LineNumDigits, s.LineNumDigits);
+  r.Bool("Highlighter.Benutzerdefiniert.KeyWords.Style.Bold", s.KeyWordsBold, true);
+  r.Bool("Highlighter.Benutzerdefiniert.KeyWords.Style.Italic", s.KeyWordsItalic, false);
+  r.Bool("Highlighter.Benutzerdefiniert.KeyWords.Style.Underline", s.KeyWordsUnderline, false);
+  r.Color("Highlighter.Benutzerdefiniert.KeyWords.Foreground", s.KeyWordsForeground, 0);
+  r.Color("Highlighter.Benutzerdefiniert.KeyWords.Background", s.KeyWordsBackground, clNone);
+  r.String("DefaultExtSave", s.DefaultExtSave, "txt");
+}
+
 void ReadSettings(TVPlacement& store, TProgramSettings& s, const TSettingsClients& clients,
                   TSettingsLoadReport& report) {
   TVPlacementAccess access(store);
@@ -250,31 +286,7 @@ void ReadSettings(TVPlacement& store, TProgramSettings& s, const TSettingsClient
   r.Int("Editor.TabWidth", s.EditorTabWidth, s.EditorTabWidth);
   r.Bool("ShowLineNumbers", s.ShowLineNumbers, false);
   r.Bool("Editor.Gutter.Visible", s.ShowGutter, s.ShowLineNumbers);
-  r.Bool("ToolBar.Visible", s.ToolBarVisible, true);
-  r.Bool("ToolBar.Flat", s.ToolBarFlat, false);
-  r.String("Font.Name", s.FontName, s.FontName);
-  r.Int("Font.Size", s.FontSize, s.FontSize);
-  r.Color("Font.Color", s.FontColor, s.FontColor);
-  r.Bool("ShowCompleteFilePathInCaption", s.ShowCompleteFilePathInCaption, false);
-  r.Bool("AutoSaveBeforeRunTool", s.AutoSaveBeforeRunTool, false);
-  r.Bool("AllowMultiEdit", s.AllowMultiEdit, true);
-  r.Int("MultiEditStyle", s.MultiEditStyle, 0);
-  r.Lines("Extras.ExterneTools", s.Tools, "");
-  ReadFavourites(r, store, s);
-  r.Bool("AllowMultiInstance", s.AllowMultiInstance, false);
-  r.Lines("UserDefinedFields", s.UserDefinedFields, DefaultUserFieldsText());
-  r.Color("Editor.BkColor", s.EditorBkColor, clWindow);
-  r.Bool("CloseOnEsc", s.CloseOnEsc, true);
-  r.Lines("HighlighterGeneral.Keywords", s.HighlighterKeywords, "");
-  r.String("UserDefinedColors", s.UserDefinedColors, "");
-  r.String("OldIESourceEditor", s.OldIESourceEditor, "");
-  r.Int("Editor.Zeilennummern.Ziffernanzahl", s.LineNumDigits, s.LineNumDigits);
-  r.Bool("Highlighter.Benutzerdefiniert.KeyWords.Style.Bold", s.KeyWordsBold, true);
-  r.Bool("Highlighter.Benutzerdefiniert.KeyWords.Style.Italic", s.KeyWordsItalic, false);
-  r.Bool("Highlighter.Benutzerdefiniert.KeyWords.Style.Underline", s.KeyWordsUnderline, false);
-  r.Color("Highlighter.Benutzerdefiniert.KeyWords.Foreground", s.KeyWordsForeground, 0);
-  r.Color("Highlighter.Benutzerdefiniert.KeyWords.Background", s.KeyWordsBackground, clNone);
-  r.String("DefaultExtSave", s.DefaultExtSave, "txt");
+  ReadCommonValues(r, store, s);
   CloseReporting(access, report);
 }
 
@@ -298,32 +310,9 @@ void ReadLegacySettings(TVPlacement& store, TProgramSettings& s, const TSettings
       s.ToolBarUserDefined = true;
     }
   });
-  r.LegacyBool("ShowLineNumbers", s.ShowLineNumbers, false);
-  r.LegacyBool("ToolBar.Visible", s.ToolBarVisible, true);
-  r.LegacyBool("ToolBar.Flat", s.ToolBarFlat, false);
-  r.String("Font.Name", s.FontName, s.FontName);
-  r.LegacyInt("Font.Size", s.FontSize, s.FontSize);
-  r.LegacyColor("Font.Color", s.FontColor, s.FontColor);
-  r.LegacyBool("ShowCompleteFilePathInCaption", s.ShowCompleteFilePathInCaption, false);
-  r.LegacyBool("AutoSaveBeforeRunTool", s.AutoSaveBeforeRunTool, false);
-  r.LegacyBool("AllowMultiEdit", s.AllowMultiEdit, true);
-  r.LegacyInt("MultiEditStyle", s.MultiEditStyle, 0);
-  r.Lines("Extras.ExterneTools", s.Tools, "");
-  ReadFavourites(r, store, s);
-  r.LegacyBool("AllowMultiInstance", s.AllowMultiInstance, false);
-  r.Lines("UserDefinedFields", s.UserDefinedFields, DefaultUserFieldsText());
-  r.LegacyColor("Editor.BkColor", s.EditorBkColor, clWindow);
-  r.LegacyBool("CloseOnEsc", s.CloseOnEsc, true);
-  r.Lines("HighlighterGeneral.Keywords", s.HighlighterKeywords, "");
-  r.String("UserDefinedColors", s.UserDefinedColors, "");
-  r.String("OldIESourceEditor", s.OldIESourceEditor, "");
-  r.LegacyInt("Editor.Zeilennummern.Ziffernanzahl", s.LineNumDigits, s.LineNumDigits);
-  r.LegacyBool("Highlighter.Benutzerdefiniert.KeyWords.Style.Bold", s.KeyWordsBold, true);
-  r.LegacyBool("Highlighter.Benutzerdefiniert.KeyWords.Style.Italic", s.KeyWordsItalic, false);
-  r.LegacyBool("Highlighter.Benutzerdefiniert.KeyWords.Style.Underline", s.KeyWordsUnderline, false);
-  r.LegacyColor("Highlighter.Benutzerdefiniert.KeyWords.Foreground", s.KeyWordsForeground, 0);
-  r.LegacyColor("Highlighter.Benutzerdefiniert.KeyWords.Background", s.KeyWordsBackground, clNone);
-  r.String("DefaultExtSave", s.DefaultExtSave, "txt");
+  r.Legacy = true;
+  r.Bool("ShowLineNumbers", s.ShowLineNumbers, false);
+  ReadCommonValues(r, store, s);
   if (clients.MRUManager) r.Value([&] { ImportLegacyRecentFiles(*clients.MRUManager); });
   CloseReporting(access, report);
 }
