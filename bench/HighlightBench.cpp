@@ -8,10 +8,9 @@
 #include <new>
 #include <sstream>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "Corpus.h"
+#include "HighlightScan.h"
 #include "highlight/CodeHighlighterCpp.h"
 #include "highlight/CodeHighlighterPas.h"
 
@@ -36,26 +35,7 @@ std::atomic<std::size_t> gAllocations{0};
 namespace velmora {
 namespace {
 
-// A text split into lines without their line breaks, as the buffer hands them out.
-struct TText {
-  std::string Bytes;
-  std::vector<std::string_view> Lines;
-  std::string_view Longest;
-};
-
-void Split(TText& text) {
-  std::string_view all(text.Bytes);
-  std::size_t start = 0;
-  while (start < all.size()) {
-    std::size_t end = all.find('\n', start);
-    if (end == std::string_view::npos) end = all.size();
-    std::string_view line = all.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    text.Lines.push_back(line);
-    if (line.size() > text.Longest.size()) text.Longest = line;
-    start = end + 1;
-  }
-}
+using bench::TText;
 
 const TText* CorpusText() {
   static const TText* text = [] () -> const TText* {
@@ -65,7 +45,7 @@ const TText* CorpusText() {
     std::ostringstream bytes;
     bytes << in.rdbuf();
     t->Bytes = std::move(bytes).str();
-    Split(*t);
+    bench::SplitLines(*t);
     return t;
   }();
   return text;
@@ -127,40 +107,10 @@ const TText& PascalText() {
         t.Bytes += '\n';
       }
     }
-    Split(t);
+    bench::SplitLines(t);
     return t;
   }();
   return text;
-}
-
-// The editor's full scan: reset, then each line through the contract, keeping
-// the range every line starts in.
-void FullScan(benchmark::State& state, TCodeCustomHighlighter* hl, const TText& text) {
-  benchmark::DoNotOptimize(hl);  // reach the highlighter as consumers do, through the base
-  std::vector<TCodeRangeState> ranges(text.Lines.size());
-  hl->StartLine(text.Longest, 0);  // the line buffer has grown once and for all
-  std::size_t tokens = 0;
-  const std::size_t allocationsBefore = gAllocations.load();
-  for (auto _ : state) {
-    hl->ResetRangeState();
-    for (std::size_t i = 0; i < text.Lines.size(); ++i) {
-      ranges[i] = hl->RangeState();
-      hl->StartLine(text.Lines[i], static_cast<int>(i));
-      while (!hl->AtLineEnd()) {
-        benchmark::DoNotOptimize(hl->TokenAttribute());
-        benchmark::DoNotOptimize(hl->TokenLength());
-        ++tokens;
-        hl->NextToken();
-      }
-    }
-    benchmark::ClobberMemory();
-  }
-  const std::size_t allocations = gAllocations.load() - allocationsBefore;
-  const auto iterations = static_cast<double>(state.iterations());
-  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.Bytes.size()));
-  state.counters["lines"] = static_cast<double>(text.Lines.size());
-  state.counters["tokens"] = static_cast<double>(tokens) / iterations;
-  state.counters["allocs_per_token"] = tokens ? static_cast<double>(allocations) / static_cast<double>(tokens) : 0;
 }
 
 void HighlightCppCorpus(benchmark::State& state) {
@@ -170,13 +120,13 @@ void HighlightCppCorpus(benchmark::State& state) {
     return;
   }
   TCppHighlighter hl;
-  FullScan(state, &hl, *text);
+  bench::FullScan(state, &hl, *text, &gAllocations);
 }
 BENCHMARK(HighlightCppCorpus)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void HighlightPascal(benchmark::State& state) {
   TPasHighlighter hl;
-  FullScan(state, &hl, PascalText());
+  bench::FullScan(state, &hl, PascalText(), &gAllocations);
 }
 BENCHMARK(HighlightPascal)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

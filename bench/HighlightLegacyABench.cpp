@@ -3,15 +3,12 @@
 // Scanning allocates nothing per token: tokens are views into the line.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <vector>
 
+#include "HighlightScan.h"
 #include "highlight/CodeHighlighterADSP21xx.h"
 #include "highlight/CodeHighlighterAWK.h"
 #include "highlight/CodeHighlighterBaan.h"
@@ -25,84 +22,11 @@
 namespace velmora {
 namespace {
 
-constexpr std::size_t kTextSize = 12u * 1024 * 1024;
-
-struct TText {
-  std::string Bytes;
-  std::vector<std::string_view> Lines;
-  std::string_view Longest;
-};
-
-std::string ReadSample(const std::string& name) {
-  const auto path = std::filesystem::path(__FILE__).parent_path() / ".." / "tests" / "highlight" /
-                    "examples" / name;
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return std::move(bytes).str();
-}
-
-// The sample again and again, each copy with its digits turned by the copy
-// number so that numbers and numbered names differ from copy to copy. The
-// trailer closes whatever the sample leaves open at its end.
-TText MakeText(const std::string& sample, std::string_view trailer) {
-  TText t;
-  if (sample.empty()) return t;
-  t.Bytes.reserve(kTextSize + sample.size() + trailer.size());
-  for (int copy = 0; t.Bytes.size() < kTextSize; ++copy) {
-    for (char c : sample)
-      t.Bytes += c >= '0' && c <= '9' ? static_cast<char>('0' + (c - '0' + copy) % 10) : c;
-    t.Bytes += trailer;
-  }
-  std::string_view all(t.Bytes);
-  std::size_t start = 0;
-  while (start < all.size()) {
-    std::size_t end = all.find('\n', start);
-    if (end == std::string_view::npos) end = all.size();
-    const std::string_view line = all.substr(start, end - start);
-    t.Lines.push_back(line);
-    if (line.size() > t.Longest.size()) t.Longest = line;
-    start = end + 1;
-  }
-  return t;
-}
-
-// The editor's full scan: reset, then each line through the contract, keeping
-// the range every line starts in.
-void FullScan(benchmark::State& state, TCodeCustomHighlighter* hl, const TText& text) {
-  if (text.Lines.empty()) {
-    state.SkipWithError("sample file not found");
-    return;
-  }
-  benchmark::DoNotOptimize(hl);  // reach the highlighter as consumers do, through the base
-  std::vector<TCodeRangeState> ranges(text.Lines.size());
-  hl->StartLine(text.Longest, 0);  // the line buffer has grown once and for all
-  std::size_t tokens = 0;
-  for (auto _ : state) {
-    hl->ResetRangeState();
-    for (std::size_t i = 0; i < text.Lines.size(); ++i) {
-      ranges[i] = hl->RangeState();
-      hl->StartLine(text.Lines[i], static_cast<int>(i));
-      while (!hl->AtLineEnd()) {
-        benchmark::DoNotOptimize(hl->TokenAttribute());
-        benchmark::DoNotOptimize(hl->TokenLength());
-        ++tokens;
-        hl->NextToken();
-      }
-    }
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.Bytes.size()));
-  state.counters["lines"] = static_cast<double>(text.Lines.size());
-  state.counters["tokens"] = static_cast<double>(tokens) / static_cast<double>(state.iterations());
-}
-
 template <class T>
 void Scan(benchmark::State& state, const char* sample, std::string_view trailer = {}) {
-  static const TText text = MakeText(ReadSample(sample), trailer);
   auto hl = std::make_unique<T>();
   if constexpr (std::is_same_v<T, TGalaxyHighlighter>) hl->SetKeyWords(TGalaxyHighlighter::StandardKeyWords());
-  FullScan(state, hl.get(), text);
+  bench::FullScan(state, hl.get(), bench::SampleText(sample, std::string(trailer)));
 }
 
 void HighlightLegacyA_HC11(benchmark::State& state) { Scan<THC11Highlighter>(state, "sample-hc11.asm"); }
