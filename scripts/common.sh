@@ -11,6 +11,7 @@ VELMORA_PACKAGES=(
   fonts-liberation fonts-dejavu-core
   adwaita-icon-theme
   xvfb xauth
+  desktop-file-utils appstream man-db
 )
 
 velmora_install_packages() {

@@ -2,6 +2,8 @@
 // then the main window runs until it closes.
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QIcon>
 #include <QTranslator>
 #include <cstdio>
 
@@ -30,6 +32,16 @@ class TKeyNameTranslator : public QTranslator {
   }
 };
 
+// The program icon in every size it was rendered in, as the desktop entry
+// shows it.
+QIcon ProgramIcon() {
+  QIcon icon;
+  QDirIterator files(QStringLiteral(":/icons/hicolor"), {QStringLiteral("*.png")}, QDir::Files,
+                     QDirIterator::Subdirectories);
+  while (files.hasNext()) icon.addFile(files.next());
+  return icon;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -56,6 +68,10 @@ int main(int argc, char** argv) {
       break;
   }
 
+  // The desktop matches the window to velmora.desktop by this name (Wayland)
+  // or by the window class (X11), and shows the same icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
+  QApplication::setWindowIcon(ProgramIcon());
   InstallQtClipboard();
   TKeyNameTranslator keyNames;
   QApplication::installTranslator(&keyNames);
