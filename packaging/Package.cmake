@@ -1,7 +1,7 @@
 # The Debian package: CPack packs what the install rules put under /usr into
 # velmora_<version>_<arch>.deb, adding what Debian asks of every package (the
-# copyright, a changelog, the dependencies) and the maintainer scripts that
-# refresh the desktop's caches. scripts/package drives it.
+# copyright, a changelog, the dependencies) and the maintainer script that
+# refreshes the desktop's caches. scripts/package drives it.
 include(${PROJECT_SOURCE_DIR}/data/ReleaseNotes.cmake)
 
 set(VELMORA_PACKAGE_MAINTAINER "Tarvos <velmora@example.org>" CACHE STRING
@@ -45,7 +45,11 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, hicolor-ico
 # Tool-bar pictures, a second fixed-pitch font, German Qt dialogs and opening
 # links and files with the desktop's programs.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "adwaita-icon-theme, fonts-dejavu-core, qt6-translations-l10n, xdg-utils")
-set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${_debian}/postinst ${_debian}/postrm)
+# postinst refreshes the desktop's caches at once. There is no postrm: after a
+# removal the triggers of the tools that own the caches refresh them, and a
+# package without postrm and conffiles leaves nothing behind on "apt remove"
+# (with one, dpkg keeps it listed until a purge).
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${_debian}/postinst)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
 
 include(CPack)
