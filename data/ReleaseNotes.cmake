@@ -6,17 +6,19 @@ set(VELMORA_RELEASE_NOTES_FILE ${CMAKE_CURRENT_LIST_DIR}/release-notes.txt)
 set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
   ${VELMORA_RELEASE_NOTES_FILE})
 
-# The lines as a list of "p:text" and "li:text" entries. Characters that
-# CMake lists treat specially (";" and brackets) travel as control characters;
-# _velmora_restore gives them back.
+# Characters that CMake lists treat specially (";" and brackets) travel
+# through the lists below as these control characters.
+string(ASCII 29 _velmora_semicolon)
+string(ASCII 30 _velmora_open)
+string(ASCII 31 _velmora_close)
+
+# The lines as a list of "p:text" and "li:text" entries; _velmora_restore
+# gives the special characters back.
 function(_velmora_release_notes out)
   file(READ ${VELMORA_RELEASE_NOTES_FILE} text)
-  string(ASCII 29 semicolon)
-  string(ASCII 30 open)
-  string(ASCII 31 close)
-  string(REPLACE ";" "${semicolon}" text "${text}")
-  string(REPLACE "[" "${open}" text "${text}")
-  string(REPLACE "]" "${close}" text "${text}")
+  string(REPLACE ";" "${_velmora_semicolon}" text "${text}")
+  string(REPLACE "[" "${_velmora_open}" text "${text}")
+  string(REPLACE "]" "${_velmora_close}" text "${text}")
   string(REPLACE "\r" "" text "${text}")
   string(REPLACE "\n" ";" lines "${text}")
   set(entries)
@@ -32,12 +34,9 @@ function(_velmora_release_notes out)
 endfunction()
 
 function(_velmora_restore var)
-  string(ASCII 29 semicolon)
-  string(ASCII 30 open)
-  string(ASCII 31 close)
-  string(REPLACE "${semicolon}" ";" value "${${var}}")
-  string(REPLACE "${open}" "[" value "${value}")
-  string(REPLACE "${close}" "]" value "${value}")
+  string(REPLACE "${_velmora_semicolon}" ";" value "${${var}}")
+  string(REPLACE "${_velmora_open}" "[" value "${value}")
+  string(REPLACE "${_velmora_close}" "]" value "${value}")
   set(${var} "${value}" PARENT_SCOPE)
 endfunction()
 

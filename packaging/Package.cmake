@@ -14,7 +14,7 @@ string(REGEX REPLACE "^Copyright \\(C\\) ([^.]*)\\..*$" "\\1" VELMORA_COPYRIGHT 
 configure_file(${_debian}/copyright.in ${_out}/copyright @ONLY)
 
 velmora_release_notes_changelog(_changelog velmora ${PROJECT_VERSION} "${VELMORA_PACKAGE_MAINTAINER}")
-file(CONFIGURE OUTPUT ${_out}/changelog CONTENT "${_changelog}" @ONLY)
+file(WRITE ${_out}/changelog "${_changelog}")
 execute_process(COMMAND gzip -9nkf ${_out}/changelog COMMAND_ERROR_IS_FATAL ANY)
 
 install(FILES ${_out}/copyright ${_out}/changelog.gz DESTINATION ${VELMORA_DOCDIR})
