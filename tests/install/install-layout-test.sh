@@ -3,9 +3,9 @@
 # prefix /usr) and checks what lands where: exactly the expected files, the
 # icon sizes, and the desktop entry, the software-centre entry and the manual
 # page as their own tools read them.
-# install-layout-test.sh <build dir> <version>
+# install-layout-test.sh <build dir> <version> [cmake]
 set -uo pipefail
-build=$1 version=$2
+build=$1 version=$2 cmake=${3:-cmake}
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 failures=0
@@ -15,7 +15,7 @@ for tool in desktop-file-validate appstreamcli man; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/test installs it)" >&2; exit 1; }
 done
 
-DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null || { echo "FAIL: cmake --install" >&2; exit 1; }
+DESTDIR="$root" "$cmake" --install "$build" --prefix /usr >/dev/null || { echo "FAIL: cmake --install" >&2; exit 1; }
 
 sizes=(16 22 24 32 48 64 128 256 512)
 expected=(
