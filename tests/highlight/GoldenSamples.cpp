@@ -25,7 +25,9 @@ const std::vector<TGoldenSample>& GoldenSamples() {
 }
 
 std::string ExamplesDir() {
-  return (std::filesystem::path(__FILE__).parent_path() / "examples").string();
+  // The source folder comes from the build, not __FILE__: a compiler cache may
+  // compile with relative paths.
+  return (std::filesystem::path(VELMORA_TEST_SOURCE_DIR) / "examples").string();
 }
 
 std::string ReadSample(const std::string& file) {
