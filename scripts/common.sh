@@ -11,6 +11,7 @@ VELMORA_PACKAGES=(
   fonts-liberation fonts-dejavu-core
   adwaita-icon-theme
   xvfb xauth
+  xdg-utils
 )
 
 velmora_install_packages() {
