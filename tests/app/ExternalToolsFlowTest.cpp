@@ -204,7 +204,7 @@ TEST_F(TExternalToolsTest, AProgramThatCannotStartIsReported) {
 // A tool that writes its pid, its folder and its arguments, then sleeps.
 std::string WriteRecorder(const TTempDir& dir, const std::string& record) {
   const std::string path = dir.Write("recorder", "#!/bin/sh\n{ echo $$; pwd; printf '%s\\0' \"$@\"; } > '" + record +
-                                                     ".tmp'\nmv '" + record + ".tmp' '" + record + "'\nexec sleep 30\n");
+                                                     ".tmp'\nmv '" + record + ".tmp' '" + record + "'\nsleep 30\n");
   ::chmod(path.c_str(), 0755);
   return path;
 }
@@ -228,7 +228,8 @@ TEST_F(TExternalToolsTest, ARealToolGetsExactlyItsArgumentsAndNothingOfTheEditor
   MakeWithTools();
   Form->SetShell(nullptr);
   const std::string record = Home.File("record");
-  SetTool(0, QuoteFileName(WriteRecorder(Home, record)) + "<|>\"%1\" \"%2.bak\"<|>Rekorder");
+  const std::string recorder = WriteRecorder(Home, record);
+  SetTool(0, QuoteFileName(recorder) + "<|>\"%1\" \"%2.bak\"<|>Rekorder");
   std::filesystem::create_directory(Dir.File("a b"));
   const std::string file = Dir.Write("a b/a b;$(touch X)`touch Y`%2.txt", "x\n");
   Form->OpenDocument(file);
@@ -249,12 +250,15 @@ TEST_F(TExternalToolsTest, ARealToolGetsExactlyItsArgumentsAndNothingOfTheEditor
 
   // The command came back while the tool still runs.
   EXPECT_EQ(::kill(pid, 0), 0);
-  const std::set<std::string> tool = DescriptorTargets("/proc/" + std::to_string(pid) + "/fd");
+  std::set<std::string> tool = DescriptorTargets("/proc/" + std::to_string(pid) + "/fd");
+  // The shell reads its script as it goes.
+  tool.erase(recorder);
   std::set<std::string> editor = DescriptorTargets("/proc/self/fd");
   editor.erase("/dev/null");
   EXPECT_EQ(tool, std::set<std::string>{"/dev/null"});
   for (const std::string& target : tool) EXPECT_EQ(editor.count(target), 0u) << target;
-  ::kill(pid, SIGTERM);
+  // It leads a session of its own: this ends the shell and its sleep.
+  ::kill(-pid, SIGTERM);
   ::close(held);
 }
 
