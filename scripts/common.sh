@@ -12,6 +12,7 @@ VELMORA_PACKAGES=(
   adwaita-icon-theme
   xvfb xauth
   desktop-file-utils appstream man-db
+  xdg-utils
 )
 
 velmora_install_packages() {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/EditToolF.h"
 #include "editor/CodeKeys.h"
 #include "editor/CodeSearchTypes.h"
 #include "find/VFindReplaceDialog.h"
@@ -32,6 +33,7 @@ class QToolBar;
 namespace velmora {
 
 class TCodeCustomHighlighter;
+class TShell;
 class TCodeMemo;
 class TCustomCodeEditor;
 class TVMRUManager;
@@ -169,6 +171,21 @@ class TFrmMain : public QMainWindow {
   void MemoReplaceText(TCustomCodeEditor& sender, const std::string& search,
                        const std::string& replace, int line, int column, TCodeReplaceAction& action);
 
+  // --- external tools ---
+  // The tool F9 runs (index into ToolList); set by the settings dialog, not stored.
+  int StandardTool = 0;
+  // The form that sets up a tool; the Qt form unless a test scripts it.
+  TEditToolRunner EditToolForm;
+  // Starts tool index on the active file, setting it up first when asked.
+  void RunTool(int index);
+  // Runs the set-up form with the three values; true and the edited values on OK.
+  bool EditTool(std::string& displayName, std::string& program, std::string& parameters);
+  // Opens the active file with the program the desktop associates with it.
+  void AcOpenWithShellToolExecute();
+  // Starts programs and opens files; the system's unless a test replaced it.
+  TShell& Shell() const;
+  void SetShell(TShell* shell) { Shell_ = shell; }
+
   // --- settings kept by the window between loading and saving ---
   bool CloseOnEsc = true;
   bool ShowCompleteFilePathInCaption = false;
@@ -251,6 +268,10 @@ class TFrmMain : public QMainWindow {
   void ActionsUpdate();
   void FileExistsUpdate();
   void ViewActionsUpdate();
+  void ExternalToolsUpdate();
+  std::map<std::string, std::function<void()>> ExternalToolHandlers();
+  // Shows a failed start in German; false when nothing runs.
+  bool ReportStart(const std::string& program, int errorCode);
 
   void MultiEditPageChange();
   void MultiEditCloseFile(const std::string& fileName);
@@ -292,6 +313,7 @@ class TFrmMain : public QMainWindow {
   const TCodeMemo* SizeEditor_ = nullptr;
   int SizeLineCount_ = -1;
   bool Updating_ = false;
+  TShell* Shell_ = nullptr;
 };
 
 }  // namespace velmora

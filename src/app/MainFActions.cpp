@@ -391,7 +391,7 @@ void TFrmMain::CreateActions() {
 }
 
 void TFrmMain::ConnectActions() {
-  const std::map<std::string, std::function<void()>> handlers = {
+  std::map<std::string, std::function<void()>> handlers = {
       {"AcNew", [this] { AcNewExecute(); }},
       {"AcOpen", [this] { AcOpenExecute(); }},
       {"AcReload", [this] { AcReloadExecute(); }},
@@ -439,6 +439,7 @@ void TFrmMain::ConnectActions() {
       {"AcSetTool", [] {}},
       {"AcNoHighlighter", [this] { SetHighlighterByAction(Action("AcNoHighlighter")); }},
   };
+  handlers.merge(ExternalToolHandlers());
   for (QAction* action : Actions_) {
     auto handler = handlers.find(action->objectName().toStdString());
     if (handler == handlers.end()) {
@@ -518,6 +519,7 @@ void TFrmMain::UpdateActions() {
   ActionsUpdate();
   FileExistsUpdate();
   ViewActionsUpdate();
+  ExternalToolsUpdate();
   for (QAction* action : Actions_)
     if (action->property("Category").toString() == QLatin1String("Highlighter"))
       UpdateHighlighterAction(action);

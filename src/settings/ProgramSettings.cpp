@@ -12,6 +12,7 @@
 #include "platform/StringList.h"
 #include "platform/UserFolders.h"
 #include "settings/VMRUManager.h"
+#include "settings/TextRecordLists.h"
 #include "settings/VPlacement.h"
 #include "settings/ValueReads.h"
 
@@ -359,7 +360,7 @@ void SaveSettings(TVPlacement& store, const TProgramSettings& s, const TSettings
   store.WriteBool("AutoSaveBeforeRunTool", s.AutoSaveBeforeRunTool);
   store.WriteBool("AllowMultiEdit", s.AllowMultiEdit);
   store.WriteInteger("MultiEditStyle", s.MultiEditStyle);
-  store.WriteString("Extras.ExterneTools", Trimmed(LinesText(s.Tools)));
+  store.WriteString("Extras.ExterneTools", SlotListText(s.Tools));
   store.WriteString("Extras.Favouriten", LinesText(s.Favourites));
   store.WriteBool("AllowMultiInstance", s.AllowMultiInstance);
   store.WriteString("UserDefinedFields", Trimmed(LinesText(s.UserDefinedFields)));

@@ -212,13 +212,14 @@ TEST_F(ProgramSettingsTest, FirstStartReadsDefaultsAndTheFirstCloseWritesEveryVa
 
 TEST_F(ProgramSettingsTest, ListsAreStoredWithTheirEncodings) {
   TProgramSettings s;
-  s.Tools = {"  make  ", "lint  "};
+  // Tools are numbered slots: only empty ones at the end go.
+  s.Tools = {"", "  make  ", "lint  ", " "};
   s.UserDefinedFields = {"Feld", ""};
   s.Favourites = {"Fav"};
   s.HighlighterKeywords = {"if", "then"};
   s.UserDefinedColors = "ColorA=FFFFFF\r\n";
   SaveSettings(Store, s, Clients);
-  EXPECT_EQ(StoredString("Extras.ExterneTools"), "make  \r\nlint");
+  EXPECT_EQ(StoredString("Extras.ExterneTools"), "\r\n  make  \r\nlint  ");
   EXPECT_EQ(StoredString("UserDefinedFields"), "Feld");
   EXPECT_EQ(StoredString("Extras.Favouriten"), "Fav\r\n");
   EXPECT_EQ(StoredString("HighlighterGeneral.Keywords"), "if\r\nthen\r\n");
