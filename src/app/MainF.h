@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/EditFavouriteF.h"
 #include "app/EditToolF.h"
 #include "editor/CodeKeys.h"
 #include "editor/CodeSearchTypes.h"
@@ -186,6 +187,23 @@ class TFrmMain : public QMainWindow {
   TShell& Shell() const;
   void SetShell(TShell* shell) { Shell_ = shell; }
 
+  // --- favourites ---
+  // The form that edits a favourite; the Qt form unless a test scripts it.
+  TEditFavouriteRunner EditFavouriteForm;
+  // Rebuilds "&Favoriten" from FavouritesList; needed after every change of
+  // the list, as its items refer to favourites by list index.
+  void BuildFavouritesMenu();
+  // Opens favourite index (a file) in a tab; a missing target is offered for removal.
+  void OpenFavourite(int index);
+  // Fills the submenu of folder favourite index with its one entry, the target.
+  void ShowFavouriteFolder(QMenu* item, int index);
+  // Opens folder favourite index in the desktop's file manager.
+  void OpenFavouriteFolder(int index);
+  // Runs the favourite form on record; true and the edited record on OK.
+  bool EditFavourite(std::string& record, const TStringList& list);
+  bool EditFavourite(TEditFavouriteState& state);
+  void AcFavAddCurrentExecute();
+
   // --- settings kept by the window between loading and saving ---
   bool CloseOnEsc = true;
   bool ShowCompleteFilePathInCaption = false;
@@ -270,6 +288,10 @@ class TFrmMain : public QMainWindow {
   void ViewActionsUpdate();
   void ExternalToolsUpdate();
   std::map<std::string, std::function<void()>> ExternalToolHandlers();
+  std::map<std::string, std::function<void()>> FavouriteHandlers();
+  void AddFavouriteItems(QMenu* menu, const TFavouriteMenuItem& folder);
+  // A favourite whose target is gone: asks, and removes it on Yes.
+  void OfferToRemoveFavourite(int index);
   // Shows a failed start in German; false when nothing runs.
   bool ReportStart(const std::string& program, int errorCode);
 

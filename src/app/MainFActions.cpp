@@ -262,7 +262,8 @@ const TImage kImages[] = {
     {33, {"appointment-new"}},       {34, {"help-about"}},
     {35, {"document-save-as"}},      {37, {"accessories-text-editor"}},
     {38, {"preferences-system"}},    {39, {"preferences-desktop-theme"}},
-    {40, {"applications-internet"}}, {42, {"insert-text"}},
+    {40, {"applications-internet"}}, {41, {"folder"}},
+    {42, {"insert-text"}},
     {43, {"format-justify-fill"}},   {44, {"format-justify-left"}},
     {45, {"applications-graphics"}}, {46, {"go-jump"}},
     {47, {"go-up"}},                 {48, {"go-down"}},
@@ -440,6 +441,7 @@ void TFrmMain::ConnectActions() {
       {"AcNoHighlighter", [this] { SetHighlighterByAction(Action("AcNoHighlighter")); }},
   };
   handlers.merge(ExternalToolHandlers());
+  handlers.merge(FavouriteHandlers());
   for (QAction* action : Actions_) {
     auto handler = handlers.find(action->objectName().toStdString());
     if (handler == handlers.end()) {

@@ -90,6 +90,7 @@ void TFrmMain::LoadSettings() {
   CollectSettings(settings);
   const TSettingsLoadReport report = velmora::LoadSettings(*RegistryPlacement_, settings, SettingsClients());
   ApplySettings(settings);
+  BuildFavouritesMenu();
   if (!report.Errors.empty()) {
     std::string text;
     for (const std::string& error : report.Errors) text += (text.empty() ? "" : "\n") + error;

@@ -1,0 +1,142 @@
+#include "app/EditFavouriteF.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <type_traits>
+
+namespace velmora {
+
+namespace {
+
+template <typename T>
+T* Named(QWidget* parent, const char* name, const char* text, QRect geometry) {
+  T* control = new T(parent);
+  control->setObjectName(QLatin1String(name));
+  if constexpr (std::is_same_v<T, QGroupBox>) control->setTitle(QString::fromUtf8(text));
+  else if constexpr (!std::is_same_v<T, QLineEdit> && !std::is_same_v<T, QComboBox> &&
+                     !std::is_same_v<T, QPlainTextEdit>)
+    control->setText(QString::fromUtf8(text));
+  control->setGeometry(geometry);
+  return control;
+}
+
+QToolButton* FlatButton(QWidget* parent, const char* name, const char* text, QRect geometry) {
+  QToolButton* button = Named<QToolButton>(parent, name, text, geometry);
+  button->setAutoRaise(true);
+  return button;
+}
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+TFrmEditFavourite::TFrmEditFavourite(TDialogService& dialogs, QWidget* owner) : QDialog(owner), Dialogs_(dialogs) {
+  setObjectName(QStringLiteral("FrmEditFavourite"));
+  setWindowTitle(QStringLiteral("Favorit bearbeiten"));
+  setFixedSize(321, 381);
+  CreateControls();
+  OpenFile.Title = "Öffnen";
+  OpenFile.Filter = "Alle Dateien (*)|*";
+}
+
+void TFrmEditFavourite::CreateControls() {
+  GroupBox2 = Named<QGroupBox>(this, "GroupBox2", "Allgemein", {8, 4, 305, 214});
+  Label1 = Named<QLabel>(GroupBox2, "Label1", "&Pfad:", {10, 22, 200, 16});
+  CBPfad = Named<QComboBox>(GroupBox2, "CBPfad", "", {10, 39, 255, 26});
+  CBPfad->setEditable(true);
+  CBPfad->setInsertPolicy(QComboBox::NoInsert);
+  Label1->setBuddy(CBPfad);
+  SpeedButton3 = FlatButton(GroupBox2, "SpeedButton3", "?", {270, 39, 26, 26});
+  SpeedButton3->setToolTip(QStringLiteral("Hinweise zum Pfad"));
+  Label2 = Named<QLabel>(GroupBox2, "Label2", "&Bezeichnung:", {10, 69, 200, 16});
+  EdBezeichnung = Named<QLineEdit>(GroupBox2, "EdBezeichnung", "", {10, 86, 286, 24});
+  Label2->setBuddy(EdBezeichnung);
+  Label3 = Named<QLabel>(GroupBox2, "Label3", "Be&schreibung:", {10, 114, 200, 16});
+  MemoBeschreibung = Named<QPlainTextEdit>(GroupBox2, "MemoBeschreibung", "", {10, 131, 286, 74});
+  Label3->setBuddy(MemoBeschreibung);
+
+  GroupBox1 = Named<QGroupBox>(this, "GroupBox1", "Favoriten-Typ", {8, 224, 305, 114});
+  RbDatei = Named<QRadioButton>(GroupBox1, "RbDatei", "&Datei", {10, 22, 200, 20});
+  RbDatei->setChecked(true);
+  EdDatei = Named<QLineEdit>(GroupBox1, "EdDatei", "", {28, 43, 238, 24});
+  SpeedButton1 = FlatButton(GroupBox1, "SpeedButton1", "...", {270, 43, 26, 24});
+  RbVerzeichnis = Named<QRadioButton>(GroupBox1, "RbVerzeichnis", "&Verzeichnis", {10, 68, 200, 20});
+  EdVerzeichnis = Named<QLineEdit>(GroupBox1, "EdVerzeichnis", "", {28, 88, 238, 24});
+  SpeedButton2 = FlatButton(GroupBox1, "SpeedButton2", "...", {270, 88, 26, 24});
+  // Folder favourites are not made here; a stored one is shown as it is.
+  RbVerzeichnis->setEnabled(false);
+  EdVerzeichnis->setEnabled(false);
+  SpeedButton2->setEnabled(false);
+
+  Label4 = Named<QLabel>(this, "Label4", "Velmora", {8, 352, 120, 16});
+  Label4->setEnabled(false);
+  BtOk = Named<QPushButton>(this, "BtOk", "&Ok", {150, 346, 78, 26});
+  BtOk->setDefault(true);
+  BtAbbruch = Named<QPushButton>(this, "BtAbbruch", "&Abbruch", {235, 346, 78, 26});
+
+  connect(BtOk, &QPushButton::clicked, this, &TFrmEditFavourite::BtOkClick);
+  connect(BtAbbruch, &QPushButton::clicked, this, &QDialog::reject);
+  connect(SpeedButton1, &QToolButton::clicked, this, &TFrmEditFavourite::SpeedButton1Click);
+  connect(SpeedButton3, &QToolButton::clicked, this, &TFrmEditFavourite::SpeedButton3Click);
+}
+
+void TFrmEditFavourite::ShowState(const TEditFavouriteState& state) {
+  CBPfad->clear();
+  for (const std::string& path : state.PathItems) CBPfad->addItem(Q(path));
+  CBPfad->setCurrentIndex(-1);
+  CBPfad->setEditText(Q(state.Path));
+  EdBezeichnung->setText(Q(state.Caption));
+  MemoBeschreibung->setPlainText(Q(state.Description));
+  (state.IsDirectory ? RbVerzeichnis : RbDatei)->setChecked(true);
+  EdDatei->setText(Q(state.FileTarget));
+  EdVerzeichnis->setText(Q(state.DirectoryTarget));
+}
+
+void TFrmEditFavourite::ReadInto(TEditFavouriteState& state) const {
+  state.Path = CBPfad->currentText().toStdString();
+  state.Caption = EdBezeichnung->text().toStdString();
+  state.Description = MemoBeschreibung->toPlainText().toStdString();
+  state.IsDirectory = RbVerzeichnis->isChecked();
+  state.FileTarget = EdDatei->text().toStdString();
+  state.DirectoryTarget = EdVerzeichnis->text().toStdString();
+}
+
+void TFrmEditFavourite::BtOkClick() {
+  TEditFavouriteState state;
+  ReadInto(state);
+  const std::string problem = CheckFavouriteInput(state);
+  if (!problem.empty()) {
+    Dialogs_.MessageDlg(problem, TMsgDlgType::mtError, mbOK);
+    return;
+  }
+  accept();
+}
+
+void TFrmEditFavourite::SpeedButton1Click() {
+  TFileDialogOptions options = OpenFile;
+  options.FileName = EdDatei->text().toStdString();
+  const auto chosen = Dialogs_.OpenDialog(options);
+  if (chosen && !chosen->FileNames.empty()) EdDatei->setText(Q(chosen->FileNames.front()));
+}
+
+void TFrmEditFavourite::SpeedButton3Click() {
+  Dialogs_.MessageDlg(kFavouritePathHelp, TMsgDlgType::mtInformation, mbOK);
+}
+
+TEditFavouriteRunner QtEditFavouriteRunner(QWidget* owner, TDialogService& dialogs) {
+  return [owner, &dialogs](TEditFavouriteState& state) {
+    TFrmEditFavourite form(dialogs, owner);
+    form.ShowState(state);
+    if (form.exec() != QDialog::Accepted) return false;
+    form.ReadInto(state);
+    return true;
+  };
+}
+
+}  // namespace velmora
