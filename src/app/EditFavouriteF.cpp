@@ -8,33 +8,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
-#include <type_traits>
+
+#include "app/FormControls.h"
 
 namespace velmora {
 
-namespace {
-
-template <typename T>
-T* Named(QWidget* parent, const char* name, const char* text, QRect geometry) {
-  T* control = new T(parent);
-  control->setObjectName(QLatin1String(name));
-  if constexpr (std::is_same_v<T, QGroupBox>) control->setTitle(QString::fromUtf8(text));
-  else if constexpr (!std::is_same_v<T, QLineEdit> && !std::is_same_v<T, QComboBox> &&
-                     !std::is_same_v<T, QPlainTextEdit>)
-    control->setText(QString::fromUtf8(text));
-  control->setGeometry(geometry);
-  return control;
-}
-
-QToolButton* FlatButton(QWidget* parent, const char* name, const char* text, QRect geometry) {
-  QToolButton* button = Named<QToolButton>(parent, name, text, geometry);
-  button->setAutoRaise(true);
-  return button;
-}
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-}  // namespace
 
 TFrmEditFavourite::TFrmEditFavourite(TDialogService& dialogs, QWidget* owner) : QDialog(owner), Dialogs_(dialogs) {
   setObjectName(QStringLiteral("FrmEditFavourite"));
@@ -46,39 +24,39 @@ TFrmEditFavourite::TFrmEditFavourite(TDialogService& dialogs, QWidget* owner) : 
 }
 
 void TFrmEditFavourite::CreateControls() {
-  GroupBox2 = Named<QGroupBox>(this, "GroupBox2", "Allgemein", {8, 4, 305, 214});
-  Label1 = Named<QLabel>(GroupBox2, "Label1", "&Pfad:", {10, 22, 200, 16});
-  CBPfad = Named<QComboBox>(GroupBox2, "CBPfad", "", {10, 39, 255, 26});
+  GroupBox2 = PlaceControl<QGroupBox>(this, "GroupBox2", "Allgemein", {8, 4, 305, 214});
+  Label1 = PlaceControl<QLabel>(GroupBox2, "Label1", "&Pfad:", {10, 22, 200, 16});
+  CBPfad = PlaceControl<QComboBox>(GroupBox2, "CBPfad", "", {10, 39, 255, 26});
   CBPfad->setEditable(true);
   CBPfad->setInsertPolicy(QComboBox::NoInsert);
   Label1->setBuddy(CBPfad);
-  SpeedButton3 = FlatButton(GroupBox2, "SpeedButton3", "?", {270, 39, 26, 26});
+  SpeedButton3 = PlaceFlatButton(GroupBox2, "SpeedButton3", "?", {270, 39, 26, 26});
   SpeedButton3->setToolTip(QStringLiteral("Hinweise zum Pfad"));
-  Label2 = Named<QLabel>(GroupBox2, "Label2", "&Bezeichnung:", {10, 69, 200, 16});
-  EdBezeichnung = Named<QLineEdit>(GroupBox2, "EdBezeichnung", "", {10, 86, 286, 24});
+  Label2 = PlaceControl<QLabel>(GroupBox2, "Label2", "&Bezeichnung:", {10, 69, 200, 16});
+  EdBezeichnung = PlaceControl<QLineEdit>(GroupBox2, "EdBezeichnung", "", {10, 86, 286, 24});
   Label2->setBuddy(EdBezeichnung);
-  Label3 = Named<QLabel>(GroupBox2, "Label3", "Be&schreibung:", {10, 114, 200, 16});
-  MemoBeschreibung = Named<QPlainTextEdit>(GroupBox2, "MemoBeschreibung", "", {10, 131, 286, 74});
+  Label3 = PlaceControl<QLabel>(GroupBox2, "Label3", "Be&schreibung:", {10, 114, 200, 16});
+  MemoBeschreibung = PlaceControl<QPlainTextEdit>(GroupBox2, "MemoBeschreibung", "", {10, 131, 286, 74});
   Label3->setBuddy(MemoBeschreibung);
 
-  GroupBox1 = Named<QGroupBox>(this, "GroupBox1", "Favoriten-Typ", {8, 224, 305, 114});
-  RbDatei = Named<QRadioButton>(GroupBox1, "RbDatei", "&Datei", {10, 22, 200, 20});
+  GroupBox1 = PlaceControl<QGroupBox>(this, "GroupBox1", "Favoriten-Typ", {8, 224, 305, 114});
+  RbDatei = PlaceControl<QRadioButton>(GroupBox1, "RbDatei", "&Datei", {10, 22, 200, 20});
   RbDatei->setChecked(true);
-  EdDatei = Named<QLineEdit>(GroupBox1, "EdDatei", "", {28, 43, 238, 24});
-  SpeedButton1 = FlatButton(GroupBox1, "SpeedButton1", "...", {270, 43, 26, 24});
-  RbVerzeichnis = Named<QRadioButton>(GroupBox1, "RbVerzeichnis", "&Verzeichnis", {10, 68, 200, 20});
-  EdVerzeichnis = Named<QLineEdit>(GroupBox1, "EdVerzeichnis", "", {28, 88, 238, 24});
-  SpeedButton2 = FlatButton(GroupBox1, "SpeedButton2", "...", {270, 88, 26, 24});
+  EdDatei = PlaceControl<QLineEdit>(GroupBox1, "EdDatei", "", {28, 43, 238, 24});
+  SpeedButton1 = PlaceFlatButton(GroupBox1, "SpeedButton1", "...", {270, 43, 26, 24});
+  RbVerzeichnis = PlaceControl<QRadioButton>(GroupBox1, "RbVerzeichnis", "&Verzeichnis", {10, 68, 200, 20});
+  EdVerzeichnis = PlaceControl<QLineEdit>(GroupBox1, "EdVerzeichnis", "", {28, 88, 238, 24});
+  SpeedButton2 = PlaceFlatButton(GroupBox1, "SpeedButton2", "...", {270, 88, 26, 24});
   // Folder favourites are not made here; a stored one is shown as it is.
   RbVerzeichnis->setEnabled(false);
   EdVerzeichnis->setEnabled(false);
   SpeedButton2->setEnabled(false);
 
-  Label4 = Named<QLabel>(this, "Label4", "Velmora", {8, 352, 120, 16});
+  Label4 = PlaceControl<QLabel>(this, "Label4", "Velmora", {8, 352, 120, 16});
   Label4->setEnabled(false);
-  BtOk = Named<QPushButton>(this, "BtOk", "&Ok", {150, 346, 78, 26});
+  BtOk = PlaceControl<QPushButton>(this, "BtOk", "&Ok", {150, 346, 78, 26});
   BtOk->setDefault(true);
-  BtAbbruch = Named<QPushButton>(this, "BtAbbruch", "&Abbruch", {235, 346, 78, 26});
+  BtAbbruch = PlaceControl<QPushButton>(this, "BtAbbruch", "&Abbruch", {235, 346, 78, 26});
 
   connect(BtOk, &QPushButton::clicked, this, &TFrmEditFavourite::BtOkClick);
   connect(BtAbbruch, &QPushButton::clicked, this, &QDialog::reject);
@@ -88,14 +66,14 @@ void TFrmEditFavourite::CreateControls() {
 
 void TFrmEditFavourite::ShowState(const TEditFavouriteState& state) {
   CBPfad->clear();
-  for (const std::string& path : state.PathItems) CBPfad->addItem(Q(path));
+  for (const std::string& path : state.PathItems) CBPfad->addItem(FormText(path));
   CBPfad->setCurrentIndex(-1);
-  CBPfad->setEditText(Q(state.Path));
-  EdBezeichnung->setText(Q(state.Caption));
-  MemoBeschreibung->setPlainText(Q(state.Description));
+  CBPfad->setEditText(FormText(state.Path));
+  EdBezeichnung->setText(FormText(state.Caption));
+  MemoBeschreibung->setPlainText(FormText(state.Description));
   (state.IsDirectory ? RbVerzeichnis : RbDatei)->setChecked(true);
-  EdDatei->setText(Q(state.FileTarget));
-  EdVerzeichnis->setText(Q(state.DirectoryTarget));
+  EdDatei->setText(FormText(state.FileTarget));
+  EdVerzeichnis->setText(FormText(state.DirectoryTarget));
 }
 
 void TFrmEditFavourite::ReadInto(TEditFavouriteState& state) const {
@@ -122,7 +100,7 @@ void TFrmEditFavourite::SpeedButton1Click() {
   TFileDialogOptions options = OpenFile;
   options.FileName = EdDatei->text().toStdString();
   const auto chosen = Dialogs_.OpenDialog(options);
-  if (chosen && !chosen->FileNames.empty()) EdDatei->setText(Q(chosen->FileNames.front()));
+  if (chosen && !chosen->FileNames.empty()) EdDatei->setText(FormText(chosen->FileNames.front()));
 }
 
 void TFrmEditFavourite::SpeedButton3Click() {

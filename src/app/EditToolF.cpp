@@ -7,25 +7,11 @@
 #include <QToolButton>
 
 #include "app/ExternalTools.h"
+#include "app/FormControls.h"
 
-#include <type_traits>
 
 namespace velmora {
 
-namespace {
-
-template <typename T>
-T* Named(QWidget* parent, const char* name, const char* text, QRect geometry) {
-  T* control = new T(parent);
-  control->setObjectName(QLatin1String(name));
-  if constexpr (!std::is_same_v<T, QLineEdit>) control->setText(QString::fromUtf8(text));
-  control->setGeometry(geometry);
-  return control;
-}
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-}  // namespace
 
 TFrmEditTool::TFrmEditTool(TDialogService& dialogs, QWidget* owner)
     : QDialog(owner, Qt::Tool), Dialogs_(dialogs) {
@@ -38,29 +24,29 @@ TFrmEditTool::TFrmEditTool(TDialogService& dialogs, QWidget* owner)
 }
 
 void TFrmEditTool::CreateControls() {
-  Label5 = Named<QLabel>(this, "Label5", "Bezeichnung:", {8, 6, 336, 16});
-  EdDisplayStr = Named<QLineEdit>(this, "EdDisplayStr", "", {8, 23, 336, 24});
+  Label5 = PlaceControl<QLabel>(this, "Label5", "Bezeichnung:", {8, 6, 336, 16});
+  EdDisplayStr = PlaceControl<QLineEdit>(this, "EdDisplayStr", "", {8, 23, 336, 24});
   Label5->setBuddy(EdDisplayStr);
-  Label1 = Named<QLabel>(this, "Label1", "&Dateiname:", {8, 51, 240, 16});
-  EdToolFileName = Named<QLineEdit>(this, "EdToolFileName", "", {8, 68, 240, 24});
+  Label1 = PlaceControl<QLabel>(this, "Label1", "&Dateiname:", {8, 51, 240, 16});
+  EdToolFileName = PlaceControl<QLineEdit>(this, "EdToolFileName", "", {8, 68, 240, 24});
   Label1->setBuddy(EdToolFileName);
-  Button1 = Named<QPushButton>(this, "Button1", "&Durchsuchen", {254, 67, 90, 26});
-  Label2 = Named<QLabel>(this, "Label2", "&Parameter:", {8, 96, 240, 16});
-  EdToolParams = Named<QLineEdit>(this, "EdToolParams", "", {8, 113, 308, 24});
+  Button1 = PlaceControl<QPushButton>(this, "Button1", "&Durchsuchen", {254, 67, 90, 26});
+  Label2 = PlaceControl<QLabel>(this, "Label2", "&Parameter:", {8, 96, 240, 16});
+  EdToolParams = PlaceControl<QLineEdit>(this, "EdToolParams", "", {8, 113, 308, 24});
   Label2->setBuddy(EdToolParams);
-  SpeedButton1 = Named<QToolButton>(this, "SpeedButton1", "?", {320, 113, 24, 24});
+  SpeedButton1 = PlaceControl<QToolButton>(this, "SpeedButton1", "?", {320, 113, 24, 24});
   SpeedButton1->setAutoRaise(true);
-  Label4 = Named<QLabel>(this, "Label4", "Für %1 wird der Dateiname der aktuell geöffneten Datei eingefügt.",
+  Label4 = PlaceControl<QLabel>(this, "Label4", "Für %1 wird der Dateiname der aktuell geöffneten Datei eingefügt.",
                          {8, 139, 336, 14});
   QFont small(QStringLiteral("Arial"));
   small.setPointSize(7);
   Label4->setFont(small);
-  Label3 = Named<QLabel>(this, "Label3", "Velmora", {8, 163, 150, 16});
+  Label3 = PlaceControl<QLabel>(this, "Label3", "Velmora", {8, 163, 150, 16});
   Label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   Label3->setEnabled(false);
-  Button2 = Named<QPushButton>(this, "Button2", "&Ok", {180, 158, 78, 26});
+  Button2 = PlaceControl<QPushButton>(this, "Button2", "&Ok", {180, 158, 78, 26});
   Button2->setDefault(true);
-  Button3 = Named<QPushButton>(this, "Button3", "&Abbruch", {266, 158, 78, 26});
+  Button3 = PlaceControl<QPushButton>(this, "Button3", "&Abbruch", {266, 158, 78, 26});
   connect(Button1, &QPushButton::clicked, this, &TFrmEditTool::Button1Click);
   connect(SpeedButton1, &QToolButton::clicked, this, &TFrmEditTool::SpeedButton1Click);
   connect(Button2, &QPushButton::clicked, this, &QDialog::accept);
@@ -68,9 +54,9 @@ void TFrmEditTool::CreateControls() {
 }
 
 void TFrmEditTool::ShowState(const TEditToolState& state) {
-  EdDisplayStr->setText(Q(state.DisplayName));
-  EdToolFileName->setText(Q(state.Program));
-  EdToolParams->setText(Q(state.Parameters));
+  EdDisplayStr->setText(FormText(state.DisplayName));
+  EdToolFileName->setText(FormText(state.Program));
+  EdToolParams->setText(FormText(state.Parameters));
 }
 
 void TFrmEditTool::ReadInto(TEditToolState& state) const {
@@ -84,7 +70,7 @@ void TFrmEditTool::Button1Click() {
   options.FileName = UnquoteFileName(EdToolFileName->text().toStdString());
   const auto chosen = Dialogs_.OpenDialog(options);
   if (!chosen || chosen->FileNames.empty()) return;
-  EdToolFileName->setText(Q(QuoteFileName(chosen->FileNames.front())));
+  EdToolFileName->setText(FormText(QuoteFileName(chosen->FileNames.front())));
 }
 
 std::string TFrmEditTool::PlaceholderHelp() {
