@@ -220,6 +220,18 @@ void TCodeFileWriter::AppendLine(std::string_view line) {
   BufferPos_ += need;
 }
 
+void TCodeFileWriter::Write(std::string_view bytes) {
+  if (BufferPos_ + bytes.size() > Buffer_.size()) {
+    FlushBuffer();
+    if (bytes.size() > Buffer_.size()) {
+      WriteAll(bytes.data(), bytes.size());
+      return;
+    }
+  }
+  if (!bytes.empty()) std::memcpy(Buffer_.data() + BufferPos_, bytes.data(), bytes.size());
+  BufferPos_ += bytes.size();
+}
+
 void TCodeFileWriter::Commit() {
   FlushBuffer();
   if (InPlace_) {

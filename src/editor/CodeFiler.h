@@ -94,6 +94,8 @@ class TCodeFileWriter : public TCodeFiler {
   ~TCodeFileWriter() override;  // without Commit: the temporary file is removed
 
   void AppendLine(std::string_view line);
+  // Bytes as they are, no line break added.
+  void Write(std::string_view bytes);
   void FlushBuffer();
   // Flushes, syncs and moves the written file over the target, keeping its
   // permissions. Raises EFileError on any failure.
