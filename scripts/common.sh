@@ -13,6 +13,7 @@ VELMORA_PACKAGES=(
   xvfb xauth
   desktop-file-utils appstream man-db
   xdg-utils
+  tidy unrtf
 )
 
 velmora_install_packages() {

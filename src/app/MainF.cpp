@@ -25,6 +25,8 @@
 #include "editor/CodeEditor.h"
 #include "editor/qt/CodeEditorWidget.h"
 #include "editor/qt/QtKeyMap.h"
+#include "export/CodeExportHTML.h"
+#include "export/CodeExportRTF.h"
 #include "highlight/CodeHighlighter.h"
 #include "platform/Files.h"
 #include "settings/VMRUManager.h"

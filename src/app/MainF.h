@@ -33,8 +33,11 @@ class QToolBar;
 
 namespace velmora {
 
+class TCodeCustomExporter;
 class TCodeCustomHighlighter;
 class TShell;
+class TCodeExporterHTML;
+class TCodeExporterRTF;
 class TCodeMemo;
 class TCustomCodeEditor;
 class TVMRUManager;
@@ -154,6 +157,14 @@ class TFrmMain : public QMainWindow {
   void AcDeleteExecute();
   void AcExitExecute();
   void AcFontExecute();
+
+  // --- export ---
+  // Writes the active document with its highlighter to a file the user
+  // picks in ExportDialog, in the format of the exporter.
+  void ExportActiveText(TCodeCustomExporter& exporter);
+  TCodeExporterHTML& ExportHTML() const { return *ExportHTML_; }
+  TCodeExporterRTF& ExportRTF() const { return *ExportRTF_; }
+  TFileDialogOptions ExportDialog;
 
   // --- find and replace ---
   // The one dialog of the window; its texts and options last between
@@ -294,6 +305,7 @@ class TFrmMain : public QMainWindow {
   void OfferToRemoveFavourite(int index);
   // Shows a failed start in German; false when nothing runs.
   bool ReportStart(const std::string& program, int errorCode);
+  void ExportMenuUpdate();
 
   void MultiEditPageChange();
   void MultiEditCloseFile(const std::string& fileName);
@@ -320,6 +332,8 @@ class TFrmMain : public QMainWindow {
   std::map<std::string, QAction*> ActionsByName_;
   std::map<TShortCut, QAction*> ShortCuts_;
   std::vector<THighlighterComponent> Highlighters_;
+  std::unique_ptr<TCodeExporterHTML> ExportHTML_;
+  std::unique_ptr<TCodeExporterRTF> ExportRTF_;
   std::unique_ptr<TVRegistryPlacement> RegistryPlacement_;
   std::unique_ptr<TVStoreFormPos> FormPos_;
   std::unique_ptr<TVMRUManager> MRUManager_;

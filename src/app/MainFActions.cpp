@@ -522,6 +522,7 @@ void TFrmMain::UpdateActions() {
   FileExistsUpdate();
   ViewActionsUpdate();
   ExternalToolsUpdate();
+  ExportMenuUpdate();
   for (QAction* action : Actions_)
     if (action->property("Category").toString() == QLatin1String("Highlighter"))
       UpdateHighlighterAction(action);

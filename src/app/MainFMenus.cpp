@@ -88,28 +88,6 @@ void TFrmMain::CreatePopupMenus() {
       {"AcZoomPage", "AcZoomFitPage", "-", "AcZoom10", "AcZoom25", "AcZoom50", "AcZoom75", "AcZoom100"});
 }
 
-void TFrmMain::CreateExportMenu() {
-  QMenu* exportMenu = AddSubMenu(FileMenu, "&Exportieren", "MenuExport");
-  const struct {
-    const char* Name;
-    const char* Caption;
-    const char* Hint;
-  } items[] = {
-      {"MenuExportHTML", "Hypertext Markup Language (HTML)",
-       "HTML-Export|Exportiert die angezeigte Datei mitsamt Syntax-Highlighting nach HTML"},
-      {"MenuExportRTF", "Rich Text Format (RTF)",
-       "RTF-Export|Exportiert die angezeigte Datei mitsamt Syntax-Highlighting in das Rich-Text-Format"},
-  };
-  for (const auto& item : items) {
-    QAction* action = exportMenu->addAction(QString::fromUtf8(item.Caption));
-    action->setObjectName(QString::fromLatin1(item.Name));
-    SetActionHint(action, item.Hint);
-    // The exporters are not part of the program yet.
-    action->setEnabled(false);
-    action->setProperty("Unavailable", true);
-  }
-}
-
 void TFrmMain::CreateMenus() {
   QMenuBar* bar = MainMenu();
   bar->setObjectName(QStringLiteral("MainMenu"));

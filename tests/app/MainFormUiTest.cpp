@@ -84,11 +84,12 @@ TEST_F(TMainFormUiTest, MenusListTheirActionsInOrder) {
                                       "AcSave", "AcSaveTo", "AcSaveAll", "AcRename", "AcDelete",
                                       "-", ">&Exportieren", "-", "AcPrintPreview", "AcPrinterSetup",
                                       "AcPrint", "AcPrintAll", "-", "AcExit"}));
-  // The exporters are not there yet: their items are shown, never enabled.
   QMenu* exportMenu = SubMenu(file, "&Exportieren");
   ASSERT_NE(exportMenu, nullptr);
   EXPECT_EQ(ItemNames(exportMenu), (std::vector<std::string>{"MenuExportHTML", "MenuExportRTF"}));
-  for (QAction* item : exportMenu->actions()) EXPECT_FALSE(item->isEnabled());
+  // An empty document is there to export.
+  Form->UpdateActions();
+  for (QAction* item : exportMenu->actions()) EXPECT_TRUE(item->isEnabled());
   EXPECT_EQ(exportMenu->actions()[0]->text().toStdString(), "Hypertext Markup Language (HTML)");
   EXPECT_EQ(exportMenu->actions()[1]->statusTip().toStdString(),
             "Exportiert die angezeigte Datei mitsamt Syntax-Highlighting in das Rich-Text-Format");
