@@ -88,6 +88,9 @@ class TCodeCustomExporter {
   virtual void WriteLineBreak() = 0;
 
   void Write(std::string_view text) { Out_.append(text); }
+  // Whether the output written last ends with c (never flushed before a
+  // line break, so the end of the line is still here).
+  bool OutputEndsWith(char c) const { return !Out_.empty() && Out_.back() == c; }
   // The current text colour (as RGB) and styles of the output.
   TColor CurrentColor() const { return CurrentColor_; }
   TFontStyles CurrentStyles() const { return CurrentStyles_; }

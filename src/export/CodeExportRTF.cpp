@@ -106,6 +106,13 @@ void TCodeExporterRTF::AppendByte(std::string& out, unsigned char byte, char32_t
   out += hex;
 }
 
+void TCodeExporterRTF::WriteLineBreak() {
+  // Some readers take the line break after an escaped backslash for part
+  // of it and show the following \par as text; an empty group keeps them apart.
+  if (OutputEndsWith('\\')) Write("{}");
+  Write("\r\n\\par ");
+}
+
 void TCodeExporterRTF::OpenFirstAttributes(bool colourDiffers, TFontStyles styles) {
   OpenAttributes(colourDiffers, styles);
 }

@@ -29,7 +29,7 @@ class TCodeExporterRTF : public TCodeCustomExporter {
   void CloseAttributes(bool colourChanged, TFontStyles ending) override;
   void OpenAttributes(bool colourChanged, TFontStyles starting) override;
   void CloseLastAttributes() override {}
-  void WriteLineBreak() override { Write("\r\n\\par "); }
+  void WriteLineBreak() override;
 
  private:
   void AddColor(TColor color);

@@ -142,6 +142,7 @@ TEST(CodeExportTest, TokensGiveExactHtmlAndRtfBodies) {
        "<font color=\"#FF0000\">x </font>y\r\n",
        "\\cf2 x \\cf0 y\r\n\\par "},
       {"braces and backslash", {{"{\\}"}}, "{\\}\r\n", "\\{\\\\\\}\r\n\\par "},
+      {"a line ending in a backslash", {{"a\\"}}, "a\\\r\n", "a\\\\{}\r\n\\par "},
       {"two lines", {{"a"}, {"\n"}, {"b"}}, "a\r\nb\r\n", "a\r\n\\par b\r\n\\par "},
       {"bold, bold italic, bold, plain",
        {{"x", "Bold"}, {"y", "BoldItalic"}, {"z", "Bold"}, {"w"}},
