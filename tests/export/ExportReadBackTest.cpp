@@ -86,16 +86,9 @@ std::string RunChecker(const QString& program, const QStringList& arguments) {
   QProcess process;
   process.setProcessChannelMode(QProcess::MergedChannels);
   process.start(program, arguments);
-  if (!process.waitForFinished(60000)) return "(" + program.toStdString() + " did not run: it is installed by scripts/test)";
+  if (!process.waitForFinished(60000))
+    return QStringLiteral("(%1 did not run: scripts/test installs it)").arg(program).toStdString();
   return process.readAll().toStdString();
-}
-
-template <typename TExporter>
-std::string ExportToFile(TExporter& exporter, const TCodeStringList& lines, const std::string& name) {
-  TFileExportSink sink(name);
-  exporter.ExportAll(lines, sink);
-  sink.Commit();
-  return TTempDir::Read(name);
 }
 
 struct TSample {
@@ -120,24 +113,37 @@ const std::vector<TSample>& Samples() {
   return samples;
 }
 
-void Load(const TSample& sample, const TTempDir& dir, TCodeStringList& lines) {
+// A sample with its highlighter, exported into a file of its own folder.
+struct TExported {
+  TTempDir Dir;
+  TCodeStringList Lines;
+  std::unique_ptr<TCodeCustomHighlighter> Highlighter;
+  std::string FileName;
+  std::string Text;
+};
+
+void ExportSample(const TSample& sample, TCodeCustomExporter& exporter, TExported& out) {
   if (sample.Text.empty())
-    lines.LoadFromFile(std::string(VELMORA_EXAMPLES) + "/" + sample.Name);
+    out.Lines.LoadFromFile(std::string(VELMORA_EXAMPLES) + "/" + sample.Name);
   else
-    lines.LoadFromFile(dir.Write("fixture.c", sample.Text));
+    out.Lines.LoadFromFile(out.Dir.Write("fixture.c", sample.Text));
+  out.Highlighter = sample.Make();
+  exporter.SetHighlighter(out.Highlighter.get());
+  out.FileName = out.Dir.File("export." + exporter.DefaultExt());
+  TFileExportSink sink(out.FileName);
+  exporter.ExportAll(out.Lines, sink);
+  sink.Commit();
+  out.Text = TTempDir::Read(out.FileName);
 }
 
 TEST(ExportReadBackTest, HtmlShowsEveryCharacterInItsColourAndStyleAndTidyIsSilent) {
   for (const TSample& sample : Samples()) {
     SCOPED_TRACE(sample.Name);
-    TTempDir dir;
-    TCodeStringList lines;
-    Load(sample, dir, lines);
-    auto highlighter = sample.Make();
     TCodeExporterHTML html;
-    html.SetHighlighter(highlighter.get());
-    const std::string name = dir.File("export.html");
-    const std::string written = ExportToFile(html, lines, name);
+    TExported exported;
+    ExportSample(sample, html, exported);
+    const TCodeStringList& lines = exported.Lines;
+    const std::string& written = exported.Text;
     EXPECT_TRUE(std::all_of(written.begin(), written.end(), [](char c) { return (c & 0x80) == 0; }));
 
     QTextDocument document;
@@ -148,27 +154,25 @@ TEST(ExportReadBackTest, HtmlShowsEveryCharacterInItsColourAndStyleAndTidyIsSile
     // The frame's own line breaks after the text are no part of it.
     while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char(' '))) text.chop(1);
     EXPECT_EQ(text.toStdString(), DocumentText(lines).chopped(1).toStdString());
-    EXPECT_EQ(Shown(document), Expected(lines, *highlighter));
+    EXPECT_EQ(Shown(document), Expected(lines, *exported.Highlighter));
 
-    EXPECT_EQ(RunChecker(QStringLiteral("tidy"), {QStringLiteral("-q"), QStringLiteral("-e"), QString::fromStdString(name)}), "");
+    EXPECT_EQ(RunChecker(QStringLiteral("tidy"),
+                         {QStringLiteral("-q"), QStringLiteral("-e"), QString::fromStdString(exported.FileName)}),
+              "");
   }
 }
 
 TEST(ExportReadBackTest, RtfGivesBackTextAndColours) {
   for (const TSample& sample : Samples()) {
     SCOPED_TRACE(sample.Name);
-    TTempDir dir;
-    TCodeStringList lines;
-    Load(sample, dir, lines);
-    auto highlighter = sample.Make();
     TCodeExporterRTF rtf;
-    rtf.SetHighlighter(highlighter.get());
-    const std::string name = dir.File("export.rtf");
-    ExportToFile(rtf, lines, name);
-    const std::string asHtml = RunChecker(QStringLiteral("unrtf"), {QStringLiteral("--html"), QString::fromStdString(name)});
+    TExported exported;
+    ExportSample(sample, rtf, exported);
+    const std::string asHtml =
+        RunChecker(QStringLiteral("unrtf"), {QStringLiteral("--html"), QString::fromStdString(exported.FileName)});
     QTextDocument document;
     document.setHtml(QString::fromStdString(asHtml));
-    const std::vector<TShownChar> shown = Shown(document), expected = Expected(lines, *highlighter);
+    const std::vector<TShownChar> shown = Shown(document), expected = Expected(exported.Lines, *exported.Highlighter);
     EXPECT_EQ(shown.size(), expected.size());
     const auto [a, b] = std::mismatch(shown.begin(), shown.end(), expected.begin(), expected.end());
     EXPECT_TRUE(a == shown.end() && b == expected.end())
