@@ -29,6 +29,7 @@
 #include "export/CodeExportRTF.h"
 #include "highlight/CodeHighlighter.h"
 #include "platform/Files.h"
+#include "platform/Registry.h"
 #include "settings/VMRUManager.h"
 #include "settings/VRegistryPlacement.h"
 #include "settings/qt/VMRUMenu.h"
@@ -267,6 +268,11 @@ void TFrmMain::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  // The "close" command has closed the documents and must not write settings.
+  if (EndingByCommand_) {
+    event->accept();
+    return;
+  }
   bool closed = false;
   try {
     closed = MultiEdit_->CloseAll();
@@ -283,10 +289,13 @@ void TFrmMain::closeEvent(QCloseEvent* event) {
   try {
     SaveSettings();
   } catch (const std::exception& e) {
-    // Settings that could not be written keep the window open.
-    Dialogs_.MessageDlg(e.what(), TMsgDlgType::mtError, mbOK);
-    event->ignore();
-    return;
+    // Settings that cannot be stored must not keep the user from leaving;
+    // the message names the file and the reason where they are known.
+    std::string text;
+    for (const std::string& problem : TakeRegistryProblems()) text += (text.empty() ? "" : "\n") + problem;
+    if (text.empty()) text = e.what();
+    Dialogs_.MessageDlg(text + "\nDie Einstellungen dieser Sitzung werden nicht gespeichert.",
+                        TMsgDlgType::mtError, mbOK);
   }
   event->accept();
   // The window is going: later starts must not hand it their files.

@@ -258,6 +258,9 @@ class TFrmMain : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Set by the "close" command: the window goes without writing settings.
+  bool EndingByCommand_ = false;
+
   struct THighlighterComponent {
     std::string Name;
     std::unique_ptr<TCodeCustomHighlighter> Instance;

@@ -110,10 +110,12 @@ void TFrmMain::ExecuteCommand(const std::string& rawCommand) {
       return;
     }
     InstanceManager().OnCommandLineReceived = nullptr;
+    EndingByCommand_ = true;
     if (OnTerminate)
       OnTerminate();
     else
-      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+      // exit, not quit: quit would send the window a close event first.
+      QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
   } else if (name == "clearhistory") {
     ClearRecentFiles();
   } else {

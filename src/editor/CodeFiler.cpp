@@ -1,6 +1,7 @@
 #include "editor/CodeFiler.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 #include "platform/Files.h"
 
@@ -111,6 +113,8 @@ std::string DirectoryOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
+constexpr const char* kTempPrefix = ".velmora-save-";
+
 unsigned DefaultFileMode() {
   mode_t mask = ::umask(0);
   ::umask(mask);
@@ -124,11 +128,9 @@ TCodeFileWriter::TCodeFileWriter(const std::string& fileName, TLineBreakStyle st
   LineBreakStyle_ = style;
   Buffer_.resize(kInitialBufferSize);
   TargetName_ = fileName;
-  // Saving through a symbolic link writes the file it points to and keeps the link.
-  if (char* real = ::realpath(fileName.c_str(), nullptr)) {
-    TargetName_ = real;
-    std::free(real);
-  }
+  // Saving through a symbolic link writes the file it points to and keeps the
+  // link, also when that file is still to be made.
+  TargetName_ = LinkTargetForWriting(fileName);
   struct stat st;
   bool exists = ::stat(TargetName_.c_str(), &st) == 0;
   if (exists) {
@@ -147,13 +149,20 @@ TCodeFileWriter::TCodeFileWriter(const std::string& fileName, TLineBreakStyle st
   } else {
     TargetMode_ = DefaultFileMode();
   }
-  std::string pattern = DirectoryOf(TargetName_) + "/.velmora-save-XXXXXX";
+  timespec started{};
+  ::clock_gettime(CLOCK_REALTIME, &started);
+  std::string pattern = DirectoryOf(TargetName_) + "/" + kTempPrefix + "XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   Fd_ = ::mkstemp(name.data());
   if (Fd_ >= 0) {
     TempName_ = name.data();
     ::fcntl(Fd_, F_SETFD, FD_CLOEXEC);
+    // The lock tells the saves of other processes that this file is alive;
+    // what killed saves left here goes (a second's margin for coarse clocks).
+    ::flock(Fd_, LOCK_EX | LOCK_NB);
+    RemoveStaleTemporaryFiles(DirectoryOf(TargetName_), kTempPrefix,
+                              (started.tv_sec - 1) * 1000000000LL + started.tv_nsec);
     // Keep owner and group where we may (same user, or a group we are in).
     if (exists && ::fchown(Fd_, st.st_uid, st.st_gid) != 0) {
       int ignored = ::fchown(Fd_, uid_t(-1), st.st_gid);

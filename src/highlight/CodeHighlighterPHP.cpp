@@ -235,8 +235,7 @@ void TPHPHighlighter::SlashProc() {
 
 // $name, $$name (a variable variable); a lone "$" is a symbol.
 void TPHPHighlighter::DollarProc() {
-  int pos = Run_ + 1;
-  while (At(pos) == '$') ++pos;
+  const int pos = At(Run_ + 1) == '$' ? SameCharRunEnd(Run_ + 1) : Run_ + 1;
   if (!IsIdentStart(At(pos))) {
     SymbolProc();
     return;

@@ -555,8 +555,7 @@ void TSQLHighlighter::SlashProc() {
 
 // @name and @@name: local and global variables.
 void TSQLHighlighter::AtProc() {
-  int pos = Run_ + 1;
-  while (At(pos) == '@') ++pos;
+  const int pos = At(Run_ + 1) == '@' ? SameCharRunEnd(Run_ + 1) : Run_ + 1;
   if (!Tables_->Ident[At(pos)]) {
     SymbolProc();
     return;

@@ -170,7 +170,8 @@ void TVBHighlighter::DateProc() {
 // &H1F and &O17 are numbers; otherwise "&" is the concatenation operator.
 void TVBHighlighter::AmpersandProc() {
   const unsigned char radix = static_cast<unsigned char>(At(Run_ + 1) | 0x20);
-  const unsigned char first = At(Run_ + 2);
+  // Only past a radix letter is there a third character to look at.
+  const unsigned char first = radix == 'h' || radix == 'o' ? At(Run_ + 2) : 0;
   if (radix == 'h' && IsHexDigit(first)) {
     TokenKind_ = tkNumber;
     Run_ += 2;

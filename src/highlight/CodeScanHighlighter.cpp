@@ -6,11 +6,15 @@ namespace velmora {
 
 void TCodeScanHighlighter::StartLine(std::string_view line, int lineNumber) {
   LineBuf_.assign(line.data(), line.size());
+  // A few NULs after the terminator: a look-ahead of a few characters past the
+  // end reads the end again instead of memory that is not the line's.
+  LineBuf_.append(kLookAheadPad, '\0');
   Line_ = LineBuf_.c_str();
   LineLen_ = static_cast<int>(line.size());
   LineNumber_ = lineNumber;
   Run_ = 0;
   TokenPos_ = 0;
+  SameRunStart_ = SameRunEnd_ = 0;
   NextToken();
 }
 

@@ -113,6 +113,19 @@ class TCodeScanHighlighter : public TCodeCustomHighlighter {
     return {Line_ + pos + 1, static_cast<std::size_t>(end - pos - 1)};
   }
 
+  // The end of the run of equal characters that pos is in. A scanner that
+  // looks over a run and then takes one character of it asks again for the
+  // next one: the run measured last answers that, so a line stays linear.
+  int SameCharRunEnd(int pos) {
+    if (pos >= SameRunStart_ && pos < SameRunEnd_) return SameRunEnd_;
+    const unsigned char c = At(pos);
+    int end = pos;
+    while (At(end) == c && end < LineLen_) ++end;
+    SameRunStart_ = pos;
+    SameRunEnd_ = end;
+    return end;
+  }
+
   // Digits, then a fraction and an exponent when they are there.
   void DecimalNumberRun() {
     DigitRun();
@@ -131,6 +144,9 @@ class TCodeScanHighlighter : public TCodeCustomHighlighter {
   int LineNumber_ = 0;
 
  private:
+  int SameRunStart_ = 0;
+  int SameRunEnd_ = 0;
+  static constexpr std::size_t kLookAheadPad = 4;
   std::string LineBuf_;
 };
 

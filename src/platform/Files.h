@@ -40,4 +40,17 @@ long long FileSize(const std::string& name);  // -1 when unknown
 // Modification time in nanoseconds since the epoch; 0 when unknown.
 long long FileModificationTime(const std::string& name);
 
+// The file that writing to name must replace: symbolic links are followed,
+// also one whose target does not exist yet (writing creates that target), so
+// that a link stays a link. name itself when it is no link or the chain
+// loops or is too long.
+std::string LinkTargetForWriting(const std::string& name);
+
+// A save writes next to its file and renames over it; a process killed on the
+// way leaves its temporary file behind. Files in folder whose names are
+// prefix followed by six characters, that are older than the save now under
+// way and that no living writer holds (a writer keeps a lock on its file),
+// are removed. Returns how many went.
+int RemoveStaleTemporaryFiles(const std::string& folder, const std::string& prefix, long long olderThanNs);
+
 }  // namespace velmora

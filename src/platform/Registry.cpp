@@ -172,13 +172,14 @@ bool LoadHive(TRegRoot root, TRegHive& hive, bool locked) {
 
 // Writes the hive next to the file and renames it over the file.
 bool SaveHive(TRegRoot root, const TRegHive& hive, int& error) {
-  std::string path = RegistryFileName(root);
   // A settings file that is a link (into a folder of dotfiles, say) stays
-  // one: its target is replaced, not the link.
-  if (char* real = ::realpath(path.c_str(), nullptr)) {
-    struct stat link;
-    if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) path = real;
-    std::free(real);
+  // one: its target is replaced (or made), not the link.
+  const std::string path = LinkTargetForWriting(RegistryFileName(root));
+  struct stat st;
+  // The rename would replace a file the user made read-only; it stays as it is.
+  if (::stat(path.c_str(), &st) == 0 && ((st.st_mode & S_IWUSR) == 0 || ::access(path.c_str(), W_OK) != 0)) {
+    error = (st.st_mode & S_IWUSR) == 0 ? EACCES : errno;
+    return false;
   }
   std::string temp = path + ".XXXXXX";
   int fd = ::mkstemp(temp.data());
@@ -186,7 +187,6 @@ bool SaveHive(TRegRoot root, const TRegHive& hive, int& error) {
     error = errno;
     return false;
   }
-  struct stat st;
   bool ok = WriteAll(fd, hive.ToText());
   if (ok && ::stat(path.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);  // keep the user's mode
   ok = ok && ::fsync(fd) == 0;

@@ -15,6 +15,12 @@ constexpr std::size_t kHexLineWidth = 76;
 
 char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
+std::string FoldedName(const std::string& name) {
+  std::string folded = name;
+  for (char& c : folded) c = FoldAscii(c);
+  return folded;
+}
+
 bool SameName(const std::string& a, const std::string& b) {
   return a.size() == b.size() &&
          std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return FoldAscii(x) == FoldAscii(y); });
@@ -142,7 +148,9 @@ class TRegParser {
   TRegParser(TRegHive& hive, const std::string& raw) : Hive_(hive) {
     // Files exported on Windows come as UTF-16 with its byte-order mark.
     const bool utf16 = raw.size() >= 2 && raw[0] == '\xFF' && raw[1] == '\xFE';
-    const std::string text = utf16 ? DecodeRegText(raw.substr(2)) : raw;
+    // Every unit is decoded: a zero-filled tail (what a crash can leave) must
+    // reach the checks below and not end the file quietly.
+    const std::string text = utf16 ? DecodeUtf16(raw.substr(2)) : raw;
     std::size_t start = 0;
     if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) start = 3;
     while (start <= text.size()) {
@@ -158,6 +166,9 @@ class TRegParser {
   void Run() {
     bool header = false;
     for (Index_ = 0; Index_ < Lines_.size(); ++Index_) {
+      // No value holds a NUL in its text form: one is damage, and taking the
+      // line up to it would lose the rest at the next write.
+      if (Lines_[Index_].find('\0') != std::string::npos) Fail("ein Nullzeichen im Text");
       std::string line = TrimBlanks(Lines_[Index_]);
       if (line.empty() || line[0] == ';') continue;
       if (!header) {
@@ -188,9 +199,17 @@ class TRegParser {
     if (line.back() != ']') Fail("„]“ fehlt am Ende des Schlüssels");
     std::string path = line.substr(1, line.size() - 2);
     if (!path.empty() && path[0] == '-') Fail("Schlüssel zum Löschen gehören nicht in diese Datei");
+    if (std::count(path.begin(), path.end(), '\\') >= TRegHive::kMaxKeyDepth &&
+        Depth(TRegHive::NormalizePath(path)) > static_cast<std::size_t>(TRegHive::kMaxKeyDepth))
+      Fail("der Schlüssel ist tiefer als " + std::to_string(TRegHive::kMaxKeyDepth) + " Ebenen");
     std::string root = path.substr(0, path.find('\\'));
     if (!SameName(root, Hive_.RootName())) Fail("der Schlüssel gehört nicht zu " + Hive_.RootName());
     Key_ = &Hive_.CreateKey(root.size() < path.size() ? path.substr(root.size() + 1) : std::string());
+  }
+
+  // The levels below the root: the root itself is the first name.
+  static std::size_t Depth(const std::string& normalized) {
+    return static_cast<std::size_t>(std::count(normalized.begin(), normalized.end(), '\\'));
   }
 
   // Reads a quoted string starting at pos (on the quote); pos ends after it.
@@ -284,7 +303,7 @@ class TRegParser {
       start = end + 1;
     }
     if ((value.Type == 1 || value.Type == 2) && AnsiHexText_) {
-      value.Data = Windows1252().ToUtf8(raw.substr(0, raw.find('\0')));
+      value.Data = Windows1252().ToUtf8(raw.substr(0, raw.find_last_not_of('\0') + 1));
     } else if (value.Type == 1 || value.Type == 2) {
       if (raw.size() % 2 != 0) Fail("ungültige Zeichenkette in Hex-Daten");
       value.Data = DecodeRegText(raw);
@@ -381,27 +400,29 @@ std::vector<std::string> TRegHive::SubKeyNames(const std::string& path) const {
 }
 
 const TRegValue* TRegHive::FindValue(const TRegKeyData& key, const std::string& name) {
-  for (const TRegValue& v : key.Values)
-    if (SameName(v.Name, name)) return &v;
-  return nullptr;
+  auto it = key.ValueIndex.find(FoldedName(name));
+  return it == key.ValueIndex.end() ? nullptr : &key.Values[it->second];
 }
 
 void TRegHive::SetValue(TRegKeyData& key, TRegValue value) {
-  for (TRegValue& v : key.Values) {
-    if (SameName(v.Name, value.Name)) {
-      v.Type = value.Type;
-      v.Data = std::move(value.Data);
-      return;
-    }
+  auto [it, added] = key.ValueIndex.try_emplace(FoldedName(value.Name), key.Values.size());
+  if (!added) {
+    TRegValue& v = key.Values[it->second];
+    v.Type = value.Type;
+    v.Data = std::move(value.Data);
+    return;
   }
   key.Values.push_back(std::move(value));
 }
 
 bool TRegHive::DeleteValue(TRegKeyData& key, const std::string& name) {
-  auto it = std::find_if(key.Values.begin(), key.Values.end(),
-                         [&](const TRegValue& v) { return SameName(v.Name, name); });
-  if (it == key.Values.end()) return false;
-  key.Values.erase(it);
+  auto it = key.ValueIndex.find(FoldedName(name));
+  if (it == key.ValueIndex.end()) return false;
+  const std::size_t gone = it->second;
+  key.ValueIndex.erase(it);
+  key.Values.erase(key.Values.begin() + static_cast<std::ptrdiff_t>(gone));
+  for (auto& [folded, position] : key.ValueIndex)
+    if (position > gone) --position;
   return true;
 }
 
@@ -459,6 +480,12 @@ std::string EncodeRegText(const std::string& text) {
 }
 
 std::string DecodeRegText(const std::string& bytes) {
+  std::string out = DecodeUtf16(bytes);
+  out.erase(out.find_last_not_of('\0') + 1);  // the terminating zero (and any padding)
+  return out;
+}
+
+std::string DecodeUtf16(const std::string& bytes) {
   std::string out;
   const std::size_t n = bytes.size() / 2;
   auto unitAt = [&](std::size_t k) {
@@ -467,7 +494,6 @@ std::string DecodeRegText(const std::string& bytes) {
   };
   for (std::size_t k = 0; k < n; ++k) {
     char32_t u = unitAt(k);
-    if (u == 0) break;  // the text ends at its terminating zero
     if (u >= 0xD800 && u <= 0xDBFF && k + 1 < n && unitAt(k + 1) >= 0xDC00 && unitAt(k + 1) <= 0xDFFF) {
       AppendUtf8Char(out, 0x10000 + ((u - 0xD800) << 10) + (unitAt(++k) - 0xDC00));
     } else if (u >= 0xDC80 && u <= 0xDCFF) {

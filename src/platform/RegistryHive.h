@@ -5,6 +5,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace velmora {
@@ -21,6 +22,9 @@ struct TRegValue {
 struct TRegKeyData {
   std::string Path;  // below the root, as first created: "Software\Tarvos"
   std::vector<TRegValue> Values;  // in order of creation
+  // Position in Values by case-folded name, so a key of many values is
+  // read and changed in linear time.
+  std::unordered_map<std::string, std::size_t> ValueIndex;
 };
 
 // The text is not a registry file; Line counts from 1.
@@ -60,6 +64,10 @@ class TRegHive {
   void FromText(const std::string& text);
 
   bool Empty() const { return Keys_.empty(); }
+
+  // Deeper keys make a file broken: no real program nests that far, and a
+  // damaged file must not cost time and memory with the square of its depth.
+  static constexpr int kMaxKeyDepth = 512;
   friend bool operator==(const TRegHive& a, const TRegHive& b);
 
  private:
@@ -70,8 +78,11 @@ class TRegHive {
 };
 
 // REG_SZ text to and from its UTF-16LE bytes with the terminating zero. Bytes
-// that are no UTF-8 travel as lone surrogates, so any text comes back unchanged.
+// that are no UTF-8 travel as lone surrogates, so any text comes back unchanged;
+// a zero inside the text is kept, only the zeros at its end are dropped.
 std::string EncodeRegText(const std::string& text);
 std::string DecodeRegText(const std::string& bytes);
+// UTF-16LE bytes as UTF-8, every unit, zeros included.
+std::string DecodeUtf16(const std::string& bytes);
 
 }  // namespace velmora

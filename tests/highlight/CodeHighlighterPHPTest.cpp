@@ -18,6 +18,10 @@ TEST(PHPHighlighterTest, Snippets) {
       {{"<?php function FOREACH include_once require_once2 true"},
        {R"~(Symbol "<?php"  Space " "  Reserved word "function"  Space " "  Reserved word "FOREACH"  Space " "  Reserved word "include_once"  Space " "  Identifier "require_once2"  Space " "  Identifier "true")~"},
        {0}},
+      // A run of "$" without a name is one symbol each, a run before one a variable.
+      {{"$$$ $$$x"},
+       {R"~(Symbol "$"  Symbol "$"  Symbol "$"  Space " "  Variable "$$$x")~"},
+       {0}},
       {{"$a = $$b . $_x; $ ?>"},
        {R"~(Variable "$a"  Space " "  Symbol "="  Space " "  Variable "$$b"  Space " "  Symbol "."  Space " "  Variable "$_x"  Symbol ";"  Space " "  Symbol "$"  Space " "  Symbol "?>")~"},
        {0}},

@@ -44,6 +44,11 @@ TEST(VBHighlighterTest, Snippets) {
        {R"~(Reserved word "If"  Space " "  Identifier "a"  Space " "  Symbol "<>"  Space " "  Identifier "b"  Space " "  Reserved word "And"  Space " "  Identifier "c"  Space " "  Symbol "<="  Space " "  Identifier "d"  Space " "  Reserved word "Then"  Space " "  Identifier "f"  Space " "  Identifier "x"  Symbol ":="  Number "1"  Space " "  Symbol "_")~"},
        {0}},
       {{"x\xE4"}, {R"~(Identifier "x"  Symbol "\xE4")~"}, {0}},
+      // "&" at the very end has nothing after it to read.
+      {{"x = \"0123456789012345678901234567890\" &", "&"},
+       {R"~(Identifier "x"  Space " "  Symbol "="  Space " "  String "\"0123456789012345678901234567890\""  Space " "  Symbol "&")~",
+        R"~(Symbol "&")~"},
+       {0, 0}},
   });
 }
 

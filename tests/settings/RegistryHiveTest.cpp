@@ -32,6 +32,7 @@ TEST(RegistryHiveTest, EveryValueKindSurvivesTheTextForm) {
       {"Empty binary", 3, ""},
       {"Qword", 11, std::string("\x01\x02\x03\x04\x05\x06\x07\x08", 8)},
       {"Empty", 1, ""},
+      {"Inner zero", 1, std::string("Cou\0rier", 8)},  // kept whole, never cut at the zero
   };
   for (const TRegValue& v : values) TRegHive::SetValue(key, v);
 
@@ -107,6 +108,22 @@ TEST(RegistryHiveTest, ReadsFilesExportedOnWindows) {
   EXPECT_EQ(TRegHive::FindValue(*key, "Pfad")->Data, "%WINDIR%\\\xC3\xA4");
 }
 
+// ASCII text as UTF-16LE with its byte-order mark, as Windows exports it.
+std::string Utf16(const std::string& ascii) {
+  std::string out = "\xFF\xFE";
+  for (char c : ascii) {
+    out += c;
+    out += '\0';
+  }
+  return out;
+}
+
+std::string NestedKeyFile(int depth) {
+  std::string text = "Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER";
+  for (int i = 0; i < depth; ++i) text += "\\k";
+  return text + "]\n\"A\"=\"b\"\n";
+}
+
 TEST(RegistryHiveTest, RefusesBrokenAndTruncatedText) {
   const std::string head = "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software]\n";
   struct TCase {
@@ -132,6 +149,12 @@ TEST(RegistryHiveTest, RefusesBrokenAndTruncatedText) {
       {"deleting value", head + "\"A\"=-\n", 4},
       {"text after a string", head + "\"A\"=\"b\" c\n", 4},
       {"stray text", head + "Font.Name=Courier\n", 4},
+      // What a crash leaves: a tail of zeros, in either encoding.
+      {"zero-filled tail", head + "\"A\"=\"b\"\n" + std::string(32, '\0'), 5},
+      {"UTF-16 cut by zeros", Utf16(head + "\"Path\"=\"%WIN").substr(0, 2 + 2 * (head.size() + 12)) + std::string(64, '\0'), 4},
+      {"NUL in a string", head + "\"Font.Name\"=\"Cou" + std::string(1, '\0') + "rier\"\n", 4},
+      {"nested deeper than any program", NestedKeyFile(TRegHive::kMaxKeyDepth + 1), 2},
+      {"10,000 levels", NestedKeyFile(10000), 2},
   };
   for (const TCase& c : cases) {
     TRegHive hive("HKEY_CURRENT_USER");
@@ -143,6 +166,32 @@ TEST(RegistryHiveTest, RefusesBrokenAndTruncatedText) {
       EXPECT_TRUE(hive.Empty()) << c.what;
     }
   }
+}
+
+TEST(RegistryHiveTest, TheDeepestKeyAllowedIsReadAndWritten) {
+  TRegHive hive("HKEY_CURRENT_USER");
+  hive.FromText(NestedKeyFile(TRegHive::kMaxKeyDepth));
+  TRegHive back("HKEY_CURRENT_USER");
+  back.FromText(hive.ToText());
+  EXPECT_TRUE(back == hive);
+}
+
+TEST(RegistryHiveTest, ValuesAreFoundByNameAfterOthersAreDeleted) {
+  TRegHive hive("HKEY_CURRENT_USER");
+  TRegKeyData& key = hive.CreateKey("Software");
+  for (const char* name : {"A", "B", "C", "D"}) TRegHive::SetValue(key, {name, 1, name});
+  EXPECT_TRUE(TRegHive::DeleteValue(key, "b"));
+  EXPECT_FALSE(TRegHive::DeleteValue(key, "B"));
+  TRegHive::SetValue(key, {"d", 1, "new"});
+  TRegHive::SetValue(key, {"E", 1, "E"});
+  ASSERT_NE(TRegHive::FindValue(key, "C"), nullptr);
+  EXPECT_EQ(TRegHive::FindValue(key, "C")->Data, "C");
+  EXPECT_EQ(TRegHive::FindValue(key, "D")->Data, "new");
+  EXPECT_EQ(TRegHive::FindValue(key, "D")->Name, "D");  // the first spelling stays
+  EXPECT_EQ(TRegHive::FindValue(key, "B"), nullptr);
+  std::vector<std::string> names;
+  for (const TRegValue& v : key.Values) names.push_back(v.Name);
+  EXPECT_EQ(names, (std::vector<std::string>{"A", "C", "D", "E"}));
 }
 
 TEST(RegistryHiveTest, KeysAreATree) {

@@ -137,6 +137,51 @@ TEST_F(RegistryTest, ASettingsFileThatIsALinkStaysALink) {
   EXPECT_NE(TTempDir::Read(target).find("\"Font.Name\"=\"Arial\""), std::string::npos);
 }
 
+TEST_F(RegistryTest, ALinkWhoseTargetIsMissingMakesTheTarget) {
+  TTempDir dotfiles;
+  const std::string target = dotfiles.File("velmora.reg");
+  std::filesystem::create_symlink(target, UserHive());
+  TRegistry reg;
+  ASSERT_TRUE(reg.OpenKey("Software\\Tarvos\\Velmora", true));
+  reg.WriteString("Font.Name", "Arial");
+  reg.CloseKey();
+  EXPECT_TRUE(std::filesystem::is_symlink(UserHive()));
+  EXPECT_NE(TTempDir::Read(target).find("\"Font.Name\"=\"Arial\""), std::string::npos);
+}
+
+TEST_F(RegistryTest, AReadOnlyFileStaysAsItIsAndTheReasonIsToldOnce) {
+  const std::string text = "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software]\n\"A\"=\"alt\"\n";
+  WriteUserHive(text);
+  std::filesystem::permissions(UserHive(), std::filesystem::perms::owner_read);
+  TRegistry reg;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    ASSERT_TRUE(reg.OpenKey("Software", true));
+    reg.WriteString("A", "neu");
+    EXPECT_EQ(ExceptionText([&] { reg.CloseKey(); }), "Konnte Daten für 'A' nicht setzen");
+  }
+  EXPECT_EQ(ReadUserHive(), text);
+  EXPECT_EQ(std::filesystem::status(UserHive()).permissions(), std::filesystem::perms::owner_read);
+  EXPECT_EQ(TakeRegistryProblems(), std::vector<std::string>{"Die Einstellungsdatei „" + UserHive() +
+                                                             "“ kann nicht geschrieben werden: Zugriff verweigert."});
+}
+
+TEST_F(RegistryTest, AUtf16FileWithAZeroFilledTailIsPutAside) {
+  std::string text = "\xFF\xFE";
+  for (char c : std::string("Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software]\r\n"
+                            "\"A\"=\"%WINDIR%\"\r\n\"B\"=\"x\"\r\n")) {
+    text += c;
+    text += '\0';
+  }
+  text = text.substr(0, text.size() - 20) + std::string(200, '\0');
+  WriteUserHive(text);
+  TRegistry reg;
+  EXPECT_FALSE(reg.KeyExists("Software"));
+  EXPECT_EQ(TTempDir::Read(UserHive() + ".defekt"), text);
+  const std::vector<std::string> problems = TakeRegistryProblems();
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("ist beschädigt (Zeile 4: ein Nullzeichen im Text)"), std::string::npos) << problems[0];
+}
+
 TEST_F(RegistryTest, AnUnreadableFileIsNeverOverwritten) {
   // A folder in the place of the file cannot be read as one.
   std::filesystem::create_directory(UserHive());

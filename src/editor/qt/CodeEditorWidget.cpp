@@ -72,12 +72,17 @@ TCodeEditorWidget::TCodeEditorWidget(QWidget* parent)
   Editor().SetHost(this);
   Editor().RecalcFontMetrics();
   // Text dragged out of the selection, and text dropped from other editors.
-  TCodeEditorDragDrop::Attach(*this);
+  DragDrop_ = TCodeEditorDragDrop::Attach(*this);
 }
 
 TCodeEditorWidget::~TCodeEditorWidget() {
   // The engine must not reach back into a half-destroyed window.
   Editor_->SetHost(nullptr);
+  // ~QWidget hides the window and moves the focus, which sends events to the
+  // viewport; the drag-and-drop filter would then call into a half-destroyed
+  // scroll area.
+  delete DragDrop_;
+  DragDrop_ = nullptr;
   if (verticalScrollBar()->isSliderDown()) TCodeScrollHint::Hide();  // the shared hint was ours
 }
 

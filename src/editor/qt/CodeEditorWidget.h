@@ -86,6 +86,8 @@ class TCodeEditorWidget : public QAbstractScrollArea, public TCodeEditorHost {
   // Runs the editor's background work in short slices while nothing else
   // waits, so typing and painting always come first.
   QTimer BackgroundTimer_;
+  // Owned as a child; deleted first on destruction so it never sees a dying window.
+  QObject* DragDrop_ = nullptr;
   QRect CaretRect_;
   bool CaretVisible_ = false;
   bool CaretBlinkOn_ = true;

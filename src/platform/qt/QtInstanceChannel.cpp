@@ -114,12 +114,29 @@ bool TInstanceChannel::Listen(QString* error) {
     return false;
   }
   connect(Server_, &QLocalServer::newConnection, this, &TInstanceChannel::Accept);
+  if (!Watchdog_) {
+    Watchdog_ = new QTimer(this);
+    Watchdog_->setInterval(1000);
+    connect(Watchdog_, &QTimer::timeout, this, &TInstanceChannel::KeepListening);
+  }
+  Watchdog_->start();
   return true;
+}
+
+void TInstanceChannel::KeepListening() {
+  if (!Server_ || Server_->isListening()) return;
+  // Only this instance answers on the name; nobody else may have taken it
+  // while it was closed, since every start first tries to connect.
+  QLocalServer::removeServer(ServerName_);
+  if (!Server_->listen(ServerName_))
+    qWarning("Velmora: der Übergabe-Socket kann nicht wieder geöffnet werden: %s",
+             qPrintable(Server_->errorString()));
 }
 
 bool TInstanceChannel::Listening() const { return Server_ && Server_->isListening(); }
 
 void TInstanceChannel::Close() {
+  if (Watchdog_) Watchdog_->stop();
   if (!Server_) return;
   Server_->close();
   delete Server_;
@@ -128,10 +145,32 @@ void TInstanceChannel::Close() {
 
 void TInstanceChannel::Accept() {
   while (QLocalSocket* socket = Server_ ? Server_->nextPendingConnection() : nullptr) {
+    // Owned by the channel, not the server, so that reopening the server
+    // leaves the connections under way alone.
+    socket->setParent(this);
     connect(socket, &QLocalSocket::readyRead, this, [this, socket] { Read(socket); });
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    QTimer::singleShot(ReadTimeoutMs_, socket, [this, socket] {
+      if (!socket->property("velmoraDone").toBool()) Drop(socket);
+    });
+    std::erase_if(Unread_, [](const QPointer<QLocalSocket>& s) {
+      return !s || s->property("velmoraDone").toBool();
+    });
+    while (Unread_.size() >= kMaxUnreadConnections) {
+      QPointer<QLocalSocket> oldest = Unread_.front();
+      Unread_.pop_front();
+      if (oldest) Drop(oldest);
+    }
+    Unread_.push_back(socket);
     Read(socket);
   }
+  KeepListening();
+}
+
+void TInstanceChannel::Drop(QLocalSocket* socket) {
+  socket->setProperty("velmoraDone", true);
+  socket->abort();
+  socket->deleteLater();
 }
 
 void TInstanceChannel::Read(QLocalSocket* socket) {

@@ -15,6 +15,7 @@
 
 class QLocalServer;
 class QLocalSocket;
+class QTimer;
 
 namespace velmora {
 
@@ -57,6 +58,13 @@ class TInstanceChannel : public QObject {
 
   // Messages longer than this are refused unread.
   static constexpr quint32 kMaxMessage = 1u << 20;
+  // A sender writes its whole message at once; a connection that has not
+  // within this time is dropped, so idle or broken clients hold nothing.
+  static constexpr int kDefaultReadTimeoutMs = 5000;
+  void SetReadTimeout(int ms) { ReadTimeoutMs_ = ms; }
+  // Connections still sending; beyond this the oldest is dropped so a new
+  // start always gets through.
+  static constexpr std::size_t kMaxUnreadConnections = 16;
 
  private:
   struct TPending {
@@ -65,7 +73,11 @@ class TInstanceChannel : public QObject {
   };
   void Accept();
   void Read(QLocalSocket* socket);
+  void Drop(QLocalSocket* socket);
   void ProcessQueue();
+  // The toolkit closes a server for good when one accept fails (a client
+  // that left at once, too many open files); this opens it again.
+  void KeepListening();
 
   QString LockFileName_;
   QString ServerName_;
@@ -73,6 +85,9 @@ class TInstanceChannel : public QObject {
   std::unique_ptr<QLocalSocket> Client_;
   QLocalServer* Server_ = nullptr;
   std::deque<TPending> Queue_;
+  std::deque<QPointer<QLocalSocket>> Unread_;  // oldest first
+  QTimer* Watchdog_ = nullptr;
+  int ReadTimeoutMs_ = kDefaultReadTimeoutMs;
   bool Busy_ = false;
   bool Held_ = false;
 };
