@@ -13,6 +13,7 @@
 #include <QSysInfo>
 #include <QThread>
 #include <cstring>
+#include <filesystem>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -178,6 +179,87 @@ TEST_F(TInstanceTest, ALaterStartWaitsForAStartUnderWay) {
   EXPECT_EQ(later.exitCode(), 0);
   // The working folder, a NUL, then the command line.
   EXPECT_NE(received.find(std::string("\0", 1) + VELMORA_PROGRAM + " a.txt"), std::string::npos);
+}
+
+// A raw client of the hand-over socket; -1 when it could not connect. It
+// never blocks: this process itself is the server that would have to accept.
+int ConnectRaw(const QString& serverName) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const QByteArray path = QFile::encodeName(serverName);
+  std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+  if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+TEST_F(TInstanceTest, TheCloseCommandEndsWithoutWritingSettings) {
+  Make({"velmora", "p"});
+  // Writing would fail here, and must not even be tried.
+  std::filesystem::create_directory(Home.File("HKEY_CURRENT_USER.reg"));
+  Form->ExecuteCommand("close");
+  EXPECT_EQ(Terminated, 1);
+  QCloseEvent close;
+  QApplication::sendEvent(Form.get(), &close);
+  EXPECT_TRUE(close.isAccepted());
+  EXPECT_TRUE(Dialogs.Prompts().empty());
+  EXPECT_TRUE(std::filesystem::is_empty(Home.File("HKEY_CURRENT_USER.reg")));
+}
+
+TEST_F(TInstanceTest, AHandedOverCloseLeavesTheSettingsFileAlone) {
+  const std::string settings = "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Tarvos\\Velmora]\n\"CloseOnEsc\"=dword:00000000\n";
+  Home.Write("HKEY_CURRENT_USER.reg", settings);
+  QProcess first;
+  first.setProcessEnvironment(Environment());
+  first.start(VELMORA_PROGRAM, {"p"});
+  ASSERT_TRUE(first.waitForStarted(10000));
+  const QString socket = TInstanceChannel(Home.Path()).ServerName();
+  QElapsedTimer timer;
+  timer.start();
+  while (!QFileInfo::exists(socket) && timer.elapsed() < 30000) QThread::msleep(20);
+  EXPECT_EQ(RunProgram({"p", "close"}), 0);
+  if (first.state() != QProcess::NotRunning) first.waitForFinished(30000);
+  ASSERT_EQ(first.state(), QProcess::NotRunning);
+  EXPECT_EQ(first.exitCode(), 0);
+  EXPECT_EQ(TTempDir::Read(Home.File("HKEY_CURRENT_USER.reg")), settings);
+}
+
+// Idle connections, broken frames and clients that leave at once hold
+// nothing: the next start still hands over.
+TEST_F(TInstanceTest, IdleAndBrokenClientsDoNotStopHandOvers) {
+  BecomeTheRunningInstance();
+  const QString server = TInstanceChannel(Home.Path()).ServerName();
+  std::vector<int> clients;
+  for (int i = 0; i < 60; ++i) {
+    clients.push_back(ConnectRaw(server));
+    if (i % 10 == 9) QCoreApplication::processEvents();
+  }
+  const std::vector<std::string> frames = {
+      std::string("\0\0\0\x64abc", 7),   // says 100 bytes, sends three
+      std::string("\xFF\xFF\xFF\xFF", 4),  // longer than any message
+      std::string("xy"),                  // no frame at all
+  };
+  for (const std::string& frame : frames) {
+    const int fd = ConnectRaw(server);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, frame.data(), frame.size()), ssize_t(frame.size()));
+    clients.push_back(fd);
+  }
+  for (int i = 0; i < 200; ++i) {
+    const int fd = ConnectRaw(server);
+    if (fd >= 0) ::close(fd);
+    if (i % 20 == 0) QCoreApplication::processEvents();
+  }
+  QCoreApplication::processEvents();
+  const std::string name = Dir.Write("trotzdem.txt", "angekommen\n");
+  EXPECT_EQ(RunProgram({QString::fromStdString(name)}), 0);
+  EXPECT_EQ(TabNames(), std::vector<std::string>{name});
+  for (int fd : clients)
+    if (fd >= 0) ::close(fd);
+  EXPECT_TRUE(InstanceManager().Receiving());
 }
 
 TEST_F(TInstanceTest, RemainsOfACrashedInstanceDoNotBlockTheNextStart) {

@@ -4,6 +4,8 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QToolBar>
+#include <filesystem>
+#include <functional>
 
 #include "MainFormFixture.h"
 #include "app/InstanceManager.h"
@@ -62,6 +64,43 @@ TEST_F(TStoredSettingsTest, ViewChoicesAndClosedFilesComeBack) {
   item->trigger();
   EXPECT_EQ(TabNames(), std::vector<std::string>{a});
   EXPECT_EQ(Form->MRUManager().FileCount(), 0);
+}
+
+// Settings that cannot be stored never keep the user from closing; the
+// message names the file and the reason, and a read-only file stays as it was.
+TEST_F(TStoredSettingsTest, SettingsThatCannotBeStoredStillLetTheWindowClose) {
+  struct TCase {
+    const char* Name;
+    std::function<void(const std::string& file)> Block;
+    const char* Reason;
+  };
+  const std::vector<TCase> cases = {
+      {"read-only file",
+       [this](const std::string& file) {
+         Home.Write("HKEY_CURRENT_USER.reg", "Windows Registry Editor Version 5.00\n");
+         std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+       },
+       "kann nicht geschrieben werden: Zugriff verweigert"},
+      {"folder in its place", [](const std::string& file) { std::filesystem::create_directory(file); },
+       "kann nicht gelesen werden"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const std::string file = Home.File("HKEY_CURRENT_USER.reg");
+    std::filesystem::remove_all(file);
+    Make();
+    c.Block(file);
+    Dialogs.QueueMessage(TModalResult::mrOk);
+    EXPECT_TRUE(Close(*Form));
+    ASSERT_EQ(Dialogs.Prompts().size(), 1u);
+    EXPECT_NE(Dialogs.Prompts()[0].Text.find("„" + file + "“ " + c.Reason), std::string::npos)
+        << Dialogs.Prompts()[0].Text;
+    if (std::filesystem::is_regular_file(file)) {
+      EXPECT_EQ(TTempDir::Read(file), "Windows Registry Editor Version 5.00\n");
+    }
+    Dialogs.Reset();
+    Form.reset();
+  }
 }
 
 TEST_F(TStoredSettingsTest, ClearHistoryEmptiesTheRecentFiles) {

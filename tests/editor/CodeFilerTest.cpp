@@ -1,8 +1,12 @@
 // Loading and saving files: line breaks, long lines, NULs, errors, safe saves.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -172,6 +176,47 @@ TEST(CodeFiler, SavingThroughASymbolicLinkWritesItsTarget) {
   list.SaveToFile(link);
   EXPECT_EQ(TTempDir::Read(target), "new\n");
   EXPECT_TRUE(std::filesystem::is_symlink(link));
+}
+
+TEST(CodeFiler, SavingThroughALinkWhoseTargetIsMissingMakesTheTarget) {
+  TTempDir dir;
+  std::string link = dir.File("link.txt");
+  ASSERT_EQ(::symlink("sub/../target.txt", link.c_str()), 0);  // relative, resolved beside the link
+  ASSERT_EQ(::mkdir(dir.File("sub").c_str(), 0700), 0);
+  TCodeStringList list;
+  list.SetText("new\n");
+  list.SetLineBreakStyle(lbsLF);
+  list.SaveToFile(link);
+  EXPECT_EQ(TTempDir::Read(dir.File("target.txt")), "new\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+}
+
+// What killed saves left behind goes at the next save in the folder; a save
+// under way elsewhere (it holds a lock) and anything else stays.
+TEST(CodeFiler, ASaveRemovesTheTemporaryFilesOfKilledSaves) {
+  TTempDir dir;
+  const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+  auto aged = [&](const std::string& name) {
+    const std::string path = dir.Write(name, "left over");
+    std::filesystem::last_write_time(path, old);
+    return path;
+  };
+  const std::string stale = aged(".velmora-save-Ab3dE9");
+  const std::string living = aged(".velmora-save-Zz1xY2");
+  const std::string otherName = aged(".velmora-save-longer-name");
+  const std::string userFile = aged("notes.txt");
+  const std::string fresh = dir.Write(".velmora-save-Nn0mM1", "under way");
+  const int livingFd = ::open(living.c_str(), O_RDONLY);
+  ASSERT_GE(livingFd, 0);
+  ASSERT_EQ(::flock(livingFd, LOCK_EX), 0);
+
+  TCodeStringList list;
+  list.SetText("saved\n");
+  list.SaveToFile(dir.File("doc.txt"));
+  ::close(livingFd);
+  EXPECT_FALSE(FileExists(stale));
+  for (const std::string& kept : {living, otherName, userFile, fresh}) EXPECT_TRUE(FileExists(kept)) << kept;
+  EXPECT_EQ(TTempDir::Read(dir.File("doc.txt")), "saved\n");
 }
 
 TEST(CodeFiler, SavingAWriteProtectedFileFailsAndKeepsIt) {

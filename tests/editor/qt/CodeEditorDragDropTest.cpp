@@ -63,6 +63,28 @@ std::unique_ptr<TCodeEditorMimeData> DragFrom(TEditorWindow& window, TCodePoint 
       window.Widget, QString::fromStdString(window.Editor().SelectedText()));
 }
 
+// Destroying a focused window hides it and moves the focus on while the
+// window is half gone; its drag-and-drop helper must be gone before that.
+TEST(CodeEditorDragDrop, AFocusedWindowIsDestroyedSafely) {
+  QWidget parent;
+  parent.resize(400, 300);
+  auto* doomed = new TCodeEditorWidget(&parent);
+  auto* other = new TCodeEditorWidget(&parent);
+  parent.show();
+  parent.activateWindow();
+  doomed->setFocus();
+  QApplication::processEvents();
+  delete doomed;
+  QApplication::processEvents();
+  // The window left behind still takes drops.
+  other->Editor().Lines().SetText("ab");
+  other->Editor().PlaceCaretAndSelection({2, 1}, {1, 1}, {2, 1});
+  TCodeEditorMimeData data(*other, "a");
+  QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::ControlModifier);
+  QApplication::sendEvent(other->viewport(), &enter);
+  EXPECT_TRUE(enter.isAccepted());
+}
+
 TEST(CodeEditorDragDrop, BetweenWindowsCopiesAndShiftMoves) {
   TEditorWindow source("abc"), target("XY");
   auto data = DragFrom(source, {1, 1}, {3, 1});
