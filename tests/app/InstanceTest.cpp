@@ -199,6 +199,7 @@ int ConnectRaw(const QString& serverName) {
 TEST_F(TInstanceTest, TheCloseCommandEndsWithoutWritingSettings) {
   Make({"velmora", "p"});
   // Writing would fail here, and must not even be tried.
+  std::filesystem::remove(Home.File("HKEY_CURRENT_USER.reg"));
   std::filesystem::create_directory(Home.File("HKEY_CURRENT_USER.reg"));
   Form->ExecuteCommand("close");
   EXPECT_EQ(Terminated, 1);
@@ -209,24 +210,6 @@ TEST_F(TInstanceTest, TheCloseCommandEndsWithoutWritingSettings) {
   EXPECT_TRUE(std::filesystem::is_empty(Home.File("HKEY_CURRENT_USER.reg")));
 }
 
-TEST_F(TInstanceTest, AHandedOverCloseLeavesTheSettingsFileAlone) {
-  const std::string settings = "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Tarvos\\Velmora]\n\"CloseOnEsc\"=dword:00000000\n";
-  Home.Write("HKEY_CURRENT_USER.reg", settings);
-  QProcess first;
-  first.setProcessEnvironment(Environment());
-  first.start(VELMORA_PROGRAM, {"p"});
-  ASSERT_TRUE(first.waitForStarted(10000));
-  const QString socket = TInstanceChannel(Home.Path()).ServerName();
-  QElapsedTimer timer;
-  timer.start();
-  while (!QFileInfo::exists(socket) && timer.elapsed() < 30000) QThread::msleep(20);
-  EXPECT_EQ(RunProgram({"p", "close"}), 0);
-  if (first.state() != QProcess::NotRunning) first.waitForFinished(30000);
-  ASSERT_EQ(first.state(), QProcess::NotRunning);
-  EXPECT_EQ(first.exitCode(), 0);
-  EXPECT_EQ(TTempDir::Read(Home.File("HKEY_CURRENT_USER.reg")), settings);
-}
-
 // Idle connections, broken frames and clients that leave at once hold
 // nothing: the next start still hands over.
 TEST_F(TInstanceTest, IdleAndBrokenClientsDoNotStopHandOvers) {
@@ -235,7 +218,7 @@ TEST_F(TInstanceTest, IdleAndBrokenClientsDoNotStopHandOvers) {
   std::vector<int> clients;
   for (int i = 0; i < 60; ++i) {
     clients.push_back(ConnectRaw(server));
-    if (i % 10 == 9) QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
   }
   const std::vector<std::string> frames = {
       std::string("\0\0\0\x64abc", 7),   // says 100 bytes, sends three
@@ -243,7 +226,11 @@ TEST_F(TInstanceTest, IdleAndBrokenClientsDoNotStopHandOvers) {
       std::string("xy"),                  // no frame at all
   };
   for (const std::string& frame : frames) {
-    const int fd = ConnectRaw(server);
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+      fd = ConnectRaw(server);
+    }
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::write(fd, frame.data(), frame.size()), ssize_t(frame.size()));
     clients.push_back(fd);

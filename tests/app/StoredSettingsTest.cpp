@@ -81,7 +81,11 @@ TEST_F(TStoredSettingsTest, SettingsThatCannotBeStoredStillLetTheWindowClose) {
          std::filesystem::permissions(file, std::filesystem::perms::owner_read);
        },
        "kann nicht geschrieben werden: Zugriff verweigert"},
-      {"folder in its place", [](const std::string& file) { std::filesystem::create_directory(file); },
+      {"folder in its place",
+       [](const std::string& file) {
+         std::filesystem::remove(file);
+         std::filesystem::create_directory(file);
+       },
        "kann nicht gelesen werden"},
   };
   for (const TCase& c : cases) {

@@ -212,6 +212,7 @@ TEST(CodeFiler, ASaveRemovesTheTemporaryFilesOfKilledSaves) {
 
   TCodeStringList list;
   list.SetText("saved\n");
+  list.SetLineBreakStyle(lbsLF);
   list.SaveToFile(dir.File("doc.txt"));
   ::close(livingFd);
   EXPECT_FALSE(FileExists(stale));
