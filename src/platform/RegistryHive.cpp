@@ -357,19 +357,23 @@ const TRegKeyData* TRegHive::FindKey(const std::string& path) const {
 }
 
 TRegKeyData& TRegHive::CreateKey(const std::string& path) {
-  std::string norm = NormalizePath(path);
-  TRegKeyData* key = nullptr;
-  std::size_t pos = 0;
-  while (true) {
-    std::size_t end = norm.find('\\', pos);
-    std::string prefix = norm.substr(0, end);
-    auto [it, added] = Keys_.try_emplace(SortKey(prefix));
-    if (added) it->second.Path = prefix;
-    key = &it->second;
-    if (end == std::string::npos) break;
-    pos = end + 1;
+  const std::string norm = NormalizePath(path);
+  // From the key up to the nearest one that exists: a file lists parents
+  // before their subkeys, so that is the parent, and a deep key costs its
+  // length rather than its length times its depth.
+  std::vector<std::size_t> missing;  // ends of the keys to make, deepest first
+  for (std::size_t end = norm.size();;) {
+    if (Keys_.count(SortKey(norm.substr(0, end)))) break;
+    missing.push_back(end);
+    const std::size_t slash = end == 0 ? std::string::npos : norm.rfind('\\', end - 1);
+    if (slash == std::string::npos) break;
+    end = slash;
   }
-  return *key;
+  for (auto end = missing.rbegin(); end != missing.rend(); ++end) {
+    std::string prefix = norm.substr(0, *end);
+    Keys_.try_emplace(SortKey(prefix)).first->second.Path = std::move(prefix);
+  }
+  return Keys_.find(SortKey(norm))->second;
 }
 
 bool TRegHive::DeleteKey(const std::string& path) {
