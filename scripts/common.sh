@@ -8,6 +8,7 @@ VELMORA_PACKAGES=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcrypto++-dev
+  libutf8proc-dev
   fonts-liberation fonts-dejavu-core
   adwaita-icon-theme
   xvfb xauth

@@ -51,7 +51,29 @@ std::size_t ExpandRemainder(std::string_view line, int width, std::string* out) 
   return column;
 }
 
-constexpr std::uint8_t kWidthFlags = lfHasTabs | lfHasNoTabs | lfWidthUnknown;
+// A UTF-8 line with characters beyond ASCII: tabs stop at cells, characters
+// take the cells their width gives.
+std::size_t ExpandUtf8(const TTextEncoding& encoding, std::string_view line, int width,
+                       std::string* out) {
+  const std::size_t tab = std::size_t(std::max(1, width));
+  std::size_t column = 0;
+  for (std::size_t i = 0; i < line.size();) {
+    if (line[i] == '\t') {
+      std::size_t next = column + tab - column % tab;
+      if (out) out->append(next - column, ' ');
+      column = next;
+      ++i;
+      continue;
+    }
+    std::size_t end = encoding.NextCharPos(line, i);
+    column += std::size_t(encoding.CellsAt(line, i));
+    if (out) out->append(line.substr(i, end - i));
+    i = end;
+  }
+  return column;
+}
+
+constexpr std::uint8_t kWidthFlags = lfHasTabs | lfHasNoTabs | lfWidthUnknown | lfMultiByte;
 
 }  // namespace
 
@@ -341,9 +363,27 @@ void TCodeStringList::SetTabWidth(int width) {
   });
 }
 
+void TCodeStringList::SetEncoding(const TTextEncoding& encoding) {
+  if (encoding == Encoding_) return;
+  Encoding_ = encoding;
+  LongestLineIndex_ = -1;
+  Lines_.ForEach([](TCodeStringRec& rec) {
+    rec.ExpandedWidth = -1;
+    rec.LineFlags = (rec.LineFlags & ~kWidthFlags) | lfWidthUnknown;
+  });
+}
+
 void TCodeStringList::ExpandLine(TCodeStringRec& rec, std::string* out) {
   std::string_view line(rec.Data ? rec.Data : "", rec.Length);
   std::uint8_t keep = rec.LineFlags & ~kWidthFlags;
+  if (Encoding_.IsUtf8() && !IsAscii(line)) {
+    if (out) out->clear();
+    std::size_t width = ExpandUtf8(Encoding_, line, TabWidth_, out);
+    rec.ExpandedWidth = std::int32_t(std::min<std::size_t>(width, INT32_MAX));
+    rec.LineFlags = keep | lfMultiByte |
+                    (std::memchr(line.data(), '\t', line.size()) ? lfHasTabs : lfHasNoTabs);
+    return;
+  }
   if (line.empty() || !std::memchr(line.data(), '\t', line.size())) {
     if (out) out->assign(line);
     rec.ExpandedWidth = std::int32_t(std::min<std::size_t>(line.size(), INT32_MAX));
@@ -353,6 +393,12 @@ void TCodeStringList::ExpandLine(TCodeStringRec& rec, std::string* out) {
   std::size_t width = TabExpander_(line, TabWidth_, out);
   rec.ExpandedWidth = std::int32_t(std::min<std::size_t>(width, INT32_MAX));
   rec.LineFlags = keep | lfHasTabs;
+}
+
+bool TCodeStringList::CellsAreBytes(int index) {
+  if (index < 0 || index >= GetCount()) return true;
+  const TCodeStringRec& rec = Lines_[index];
+  return ExpandedWidth(index) == std::int64_t(rec.Length) && !(rec.LineFlags & lfMultiByte);
 }
 
 std::string TCodeStringList::ExpandedLine(int index) {

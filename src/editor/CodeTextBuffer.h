@@ -14,6 +14,7 @@
 #include "editor/GapArray.h"
 #include "platform/Memory.h"
 #include "platform/StringList.h"
+#include "platform/TextEncoding.h"
 
 namespace velmora {
 
@@ -27,6 +28,7 @@ enum TCodeLineFlag : std::uint8_t {
   lfHasNoTabs = 1 << 1,
   lfWidthUnknown = 1 << 2,
   lfOwnsText = 1 << 3,  // the text block is the record's own, not part of a shared chunk
+  lfMultiByte = 1 << 4,  // UTF-8 characters beyond ASCII: bytes are not cells
 };
 
 // One line. The text lives either in a chunk shared by many lines (a loaded
@@ -79,6 +81,9 @@ class TCodeStringList : public TStrings {
   // The line with tabs expanded to spaces (never stored).
   std::string ExpandedLine(int index);
   int ExpandedWidth(int index);
+  // True when byte i of the line is its cell i: no tab that widens and, in a
+  // UTF-8 document, nothing beyond ASCII. Such lines take the fast paths.
+  bool CellsAreBytes(int index);
   int LongestLineWidth();
   int LongestLineIndex() const { return LongestLineIndex_; }
 
@@ -89,6 +94,10 @@ class TCodeStringList : public TStrings {
   // stays intact when the save fails.
   void SaveToFile(const std::string& fileName) const;
   TLineBreakStyle LineBreakStyle() const { return LineBreakStyle_; }
+  // The document's encoding: set by LoadFromFile, the default for new
+  // documents otherwise. Changing it keeps the bytes and forgets the widths.
+  const TTextEncoding& Encoding() const { return Encoding_; }
+  void SetEncoding(const TTextEncoding& encoding);
   void SetLineBreakStyle(TLineBreakStyle style) { LineBreakStyle_ = style; }
 
   std::string Text() const override;
@@ -124,6 +133,7 @@ class TCodeStringList : public TStrings {
   char* ChunkCursor_ = nullptr;  // free space of the newest chunk
   char* ChunkEnd_ = nullptr;
   TLineBreakStyle LineBreakStyle_ = lbsCRLF;
+  TTextEncoding Encoding_ = DefaultEncoding();
   int TabWidth_ = 0;
   TExpander TabExpander_ = nullptr;
   int LongestLineIndex_ = -1;

@@ -5,24 +5,6 @@
 
 namespace velmora {
 
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += char(c);
-  } else if (c < 0x800) {
-    out += char(0xC0 | (c >> 6));
-    out += char(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += char(0xE0 | (c >> 12));
-    out += char(0x80 | ((c >> 6) & 0x3F));
-    out += char(0x80 | (c & 0x3F));
-  } else {
-    out += char(0xF0 | (c >> 18));
-    out += char(0x80 | ((c >> 12) & 0x3F));
-    out += char(0x80 | ((c >> 6) & 0x3F));
-    out += char(0x80 | (c & 0x3F));
-  }
-}
-
 namespace {
 
 // Decodes one byte through iconv; 0 when the code page leaves it undefined.
@@ -64,24 +46,19 @@ std::string TCodePage::ToUtf8(std::string_view bytes) const {
 
 std::string TCodePage::FromUtf8(std::string_view utf8) const {
   std::string out;
+  out.reserve(utf8.size());
+  const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
   for (std::size_t i = 0; i < utf8.size();) {
-    unsigned char lead = static_cast<unsigned char>(utf8[i]);
-    char32_t c;
-    int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-    if (lead >= 0x80 && lead < 0xC0) {
-      out += '?';  // stray continuation byte
-      ++i;
-      continue;
-    }
-    c = extra == 0 ? lead : extra == 1 ? (lead & 0x1F) : extra == 2 ? (lead & 0x0F) : (lead & 0x07);
-    for (int k = 1; k <= extra && i + k < utf8.size(); ++k)
-      c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-    i += std::size_t(extra) + 1;
-    auto it = Reverse_.find(c);
+    char32_t c = 0;
+    int len = DecodeUtf8(p + i, utf8.size() - i, c);
+    i += len ? std::size_t(len) : 1;
+    auto it = len ? Reverse_.find(c) : Reverse_.end();
     out += it == Reverse_.end() ? '?' : char(it->second);
   }
   return out;
 }
+
+bool TCodePage::CanEncode(char32_t c) const { return Reverse_.count(c) != 0; }
 
 const TCodePage& Windows1252() {
   static const TCodePage page("CP1252");

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/UnicodeText.h"
+
 namespace velmora {
 
 // A single-byte code page: each byte maps to one Unicode character.
@@ -23,6 +25,7 @@ class TCodePage {
   std::string ToUtf8(std::string_view bytes) const;
   // Characters the code page cannot hold become "?".
   std::string FromUtf8(std::string_view utf8) const;
+  bool CanEncode(char32_t c) const;
 
  private:
   std::string Name_;
@@ -32,7 +35,5 @@ class TCodePage {
 
 // The shared Windows-1252 code page.
 const TCodePage& Windows1252();
-
-void AppendUtf8(std::string& out, char32_t c);
 
 }  // namespace velmora

@@ -1,0 +1,89 @@
+// The encoding of a document: UTF-8 (with or without a byte-order mark) or an
+// 8-bit code page. Documents stay in their own bytes; this service decodes
+// them for the screen, encodes what the user types, and steps over whole
+// characters, so no feature needs to know which encoding it works in.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/CodePage.h"
+
+namespace velmora {
+
+// One character of document bytes. Bytes that start no valid sequence in a
+// UTF-8 document are characters of their own: one byte, one cell, shown as
+// the replacement character.
+struct TDocChar {
+  char32_t Code = 0;
+  std::uint8_t Length = 1;  // bytes
+  bool Valid = true;
+};
+
+class TTextEncoding {
+ public:
+  // Windows-1252.
+  TTextEncoding() : Page_(&Windows1252()) {}
+  static TTextEncoding Utf8(bool withBom = false);
+  static TTextEncoding CodePage(const TCodePage& page = Windows1252());
+
+  bool IsUtf8() const { return Utf8_; }
+  // The file began with a UTF-8 byte-order mark, which is written back.
+  bool HasBom() const { return Bom_; }
+  const TCodePage& Page() const { return *Page_; }
+  // The short name the status bar shows: "UTF-8", "UTF-8 BOM" or "ANSI".
+  std::string DisplayName() const;
+  friend bool operator==(const TTextEncoding& a, const TTextEncoding& b) {
+    return a.Utf8_ == b.Utf8_ && a.Bom_ == b.Bom_ && (a.Utf8_ || a.Page_ == b.Page_);
+  }
+
+  // Document bytes to UTF-8 for display.
+  std::string ToUtf8(std::string_view bytes) const;
+  // UTF-8 input to document bytes; a character a code page lacks becomes "?".
+  std::string FromUtf8(std::string_view utf8) const;
+  // How many characters of a UTF-8 text FromUtf8 would turn into "?".
+  std::size_t CountUnencodable(std::string_view utf8) const;
+
+  // --- characters of document bytes (positions are byte offsets) ---
+  TDocChar CharAt(std::string_view bytes, std::size_t pos) const;
+  // Where the character at pos ends, its combining marks included.
+  std::size_t NextCharPos(std::string_view bytes, std::size_t pos) const;
+  // Where the character before pos begins (its base, when pos follows marks).
+  std::size_t PrevCharPos(std::string_view bytes, std::size_t pos) const;
+  // The character boundary at or before pos: pos itself unless it lies inside
+  // a sequence or between a character and its combining marks.
+  std::size_t CharStart(std::string_view bytes, std::size_t pos) const;
+  // Characters (each with its marks) in bytes: what the status bar counts.
+  std::size_t CharCount(std::string_view bytes) const;
+  // Screen cells of the character at pos (with its marks); tabs count 1.
+  int CellsAt(std::string_view bytes, std::size_t pos) const;
+  // True when each byte is one character of one cell, so byte offsets are
+  // character and cell offsets.
+  bool OneCellPerByte(std::string_view bytes) const { return !Utf8_ || IsAscii(bytes); }
+  // Letters and digits, for whole-word search and word moves.
+  bool IsWordCharAt(std::string_view bytes, std::size_t pos) const;
+
+ private:
+  bool Utf8_ = false;
+  bool Bom_ = false;
+  const TCodePage* Page_;
+};
+
+// The UTF-8 byte-order mark.
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+// The encoding of a file's bytes: a byte-order mark means UTF-8; bytes that
+// are valid UTF-8 with at least one multi-byte sequence mean UTF-8; pure ASCII
+// takes forAscii; anything else is Windows-1252.
+TTextEncoding DetectEncoding(std::string_view bytes, const TTextEncoding& forAscii);
+
+// The encoding of new documents and pure-ASCII files (the setting
+// "Standardkodierung"); at start UTF-8 unless the locale names an 8-bit charset.
+const TTextEncoding& DefaultEncoding();
+void SetDefaultEncoding(const TTextEncoding& encoding);
+// The default the locale suggests, from LC_ALL, LC_CTYPE or LANG.
+TTextEncoding LocaleEncoding();
+
+}  // namespace velmora
