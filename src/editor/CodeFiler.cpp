@@ -90,16 +90,24 @@ std::string_view TCodeFileReader::NextLine() {
     const void* cr = std::memchr(base + start, '\r', avail);
     NextCR_ = cr ? std::size_t(static_cast<const char*>(cr) - base) : SIZE_MAX;
   }
+  std::string_view line;
   if (NextCR_ < lfPos) {
-    LineBreakStyle_ = lbsCRLF;
-    std::string_view line(base + start, NextCR_ - start);
+    line = std::string_view(base + start, NextCR_ - start);
     BufferPos_ = NextCR_ + 1;
-    if (BufferPos_ < DataEnd_ && base[BufferPos_] == '\n') ++BufferPos_;
+    LastBreak_ = lbCR;
+    if (BufferPos_ < DataEnd_ && base[BufferPos_] == '\n') {
+      ++BufferPos_;
+      LastBreak_ = lbCRLF;
+    }
     NextCR_ = kCRUnknown;
-    return line;
+  } else {
+    line = std::string_view(base + start, lfPos - start);
+    BufferPos_ = lfPos < DataEnd_ ? lfPos + 1 : DataEnd_;
+    LastBreak_ = lfPos < DataEnd_ ? lbLF : lbNone;
   }
-  BufferPos_ = lfPos < DataEnd_ ? lfPos + 1 : DataEnd_;
-  return std::string_view(base + start, lfPos - start);
+  if (LastBreak_ != lbNone) Counts_.Add(LastBreak_);
+  LineBreakStyle_ = Counts_.Majority();
+  return line;
 }
 
 // --- TCodeFileWriter ---
@@ -209,23 +217,21 @@ void TCodeFileWriter::FlushBuffer() {
   BufferPos_ = 0;
 }
 
-void TCodeFileWriter::AppendLine(std::string_view line) {
-  std::size_t breakLength = LineBreakStyle_ == lbsCRLF ? 2 : 1;
-  std::size_t need = line.size() + breakLength;
+void TCodeFileWriter::AppendLine(std::string_view line, std::string_view lineBreak) {
+  std::size_t need = line.size() + lineBreak.size();
   if (BufferPos_ + need > Buffer_.size()) {
     FlushBuffer();
     // A line longer than the buffer goes straight to the file.
     if (need > Buffer_.size()) {
       WriteAll(line.data(), line.size());
-      WriteAll(LineBreakStyle_ == lbsCRLF ? "\r\n" : "\n", breakLength);
+      WriteAll(lineBreak.data(), lineBreak.size());
       return;
     }
   }
   char* out = Buffer_.data() + BufferPos_;
   if (!line.empty()) std::memcpy(out, line.data(), line.size());
   out += line.size();
-  if (LineBreakStyle_ == lbsCRLF) *out++ = '\r';
-  *out = '\n';
+  if (!lineBreak.empty()) std::memcpy(out, lineBreak.data(), lineBreak.size());
   BufferPos_ += need;
 }
 

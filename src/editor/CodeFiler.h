@@ -1,6 +1,7 @@
 // Buffered line reading and writing of text files in either line-break style.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -40,7 +41,8 @@ class TCodeFiler {
 };
 
 // Reads a file line by line. A line ends at LF, at CR LF, or at a CR alone
-// (so no byte after a lone CR is swallowed); any CR makes the style CR LF.
+// (so no byte after a lone CR is swallowed); the style is the one most lines
+// end with.
 // NUL bytes are ordinary characters. The whole file is read into one block,
 // which a loading buffer adopts as the storage of its lines.
 class TCodeFileReader : public TCodeFiler {
@@ -56,18 +58,24 @@ class TCodeFileReader : public TCodeFiler {
   bool AtEnd();
   // The next line without its break; points into the block.
   std::string_view NextLine();
+  // The break that ended the line NextLine gave last (lbNone at the end).
+  TLineBreak LastBreak() const { return LastBreak_; }
+  // The whole file, once read; and a way past leading bytes (a byte-order mark).
+  std::string_view Data() const { return std::string_view(Data_ ? Data_ : "", DataEnd_); }
+  void Skip(std::size_t count) { BufferPos_ = std::min(DataEnd_, BufferPos_ + count); }
 
   std::int64_t FileSize() const { return FileSize_; }
   std::int64_t BytesRead() const { return BytesRead_; }
   // Number of LF bytes read: the line count of an LF or CR LF file, less one
   // when the last line has no break.
   std::size_t CountLineFeeds() const;
-  // Calls onLine for every line not yet taken (a fast bulk NextLine).
+  // Calls onLine(line, break) for every line not yet taken (a fast bulk NextLine).
   template <typename OnLine>
   void ScanLines(OnLine&& onLine) {
     ReadAll();
-    TLineBreakStyle style = ForEachLine(Data_ + BufferPos_, DataEnd_ - BufferPos_, onLine);
-    if (style == lbsCRLF) LineBreakStyle_ = lbsCRLF;
+    TLineBreakCounts counts = ForEachLine(Data_ + BufferPos_, DataEnd_ - BufferPos_, onLine);
+    for (int k = 0; k < 4; ++k) Counts_.Count[k] += counts.Count[k];
+    LineBreakStyle_ = Counts_.Majority();
     BufferPos_ = DataEnd_;
   }
   // Hands the block over; lines returned so far stay valid in it.
@@ -79,12 +87,14 @@ class TCodeFileReader : public TCodeFiler {
   std::size_t DataEnd_ = 0;
   static constexpr std::size_t kCRUnknown = SIZE_MAX - 1;
   std::size_t NextCR_ = kCRUnknown;  // the next CR at or after BufferPos_; SIZE_MAX: none
+  TLineBreakCounts Counts_;
+  TLineBreak LastBreak_ = lbNone;
   std::int64_t FileSize_ = 0;
   std::int64_t BytesRead_ = 0;
   bool Loaded_ = false;
 };
 
-// Writes lines, each followed by the style's break. The text goes to a
+// Writes lines, each followed by its own break or the style's. The text goes to a
 // temporary file beside the target, which replaces the target only in
 // Commit(): a failed save leaves the old file as it was.
 class TCodeFileWriter : public TCodeFiler {
@@ -93,7 +103,9 @@ class TCodeFileWriter : public TCodeFiler {
   TCodeFileWriter(const std::string& fileName, TLineBreakStyle style);
   ~TCodeFileWriter() override;  // without Commit: the temporary file is removed
 
-  void AppendLine(std::string_view line);
+  void AppendLine(std::string_view line) { AppendLine(line, LineBreakBytes(LineBreakStyle_)); }
+  // The line followed by the given break bytes (none for a last line without one).
+  void AppendLine(std::string_view line, std::string_view lineBreak);
   // Bytes as they are, no line break added.
   void Write(std::string_view bytes);
   void FlushBuffer();

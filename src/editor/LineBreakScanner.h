@@ -1,5 +1,5 @@
 // Finds the line breaks of a block of text sixteen bytes at a time. A line
-// ends at LF, CR LF or a lone CR; the style is CR LF once any CR was seen.
+// ends at LF, CR LF or a lone CR.
 #pragma once
 
 #include <cstddef>
@@ -10,26 +10,33 @@
 #endif
 
 #include "editor/CodeTypes.h"
+#include "editor/LineBreaks.h"
 
 namespace velmora {
 
 // Number of LF bytes in the block.
 std::size_t CountLineFeeds(const char* data, std::size_t size);
 
-// Calls onLine(std::string_view) for every line of data[0, size), in order; a
-// final piece without a break is a line, a trailing break adds none. Returns
-// the line-break style found (lbsLF when there is no CR at all).
+// Calls onLine(std::string_view line, TLineBreak brk) for every line of
+// data[0, size), in order; a final piece without a break is a line (with
+// lbNone), a trailing break adds none. Returns how many lines end in each break.
 template <typename OnLine>
-TLineBreakStyle ForEachLine(const char* data, std::size_t size, OnLine&& onLine) {
-  TLineBreakStyle style = lbsLF;
+TLineBreakCounts ForEachLine(const char* data, std::size_t size, OnLine&& onLine) {
+  TLineBreakCounts counts;
   std::size_t lineStart = 0;
   // Handles a break byte at pos; returns where the next scan continues.
   auto atBreak = [&](std::size_t pos) -> std::size_t {
-    onLine(std::string_view(data + lineStart, pos - lineStart));
+    std::string_view line(data + lineStart, pos - lineStart);
+    TLineBreak brk = lbLF;
     if (data[pos] == '\r') {
-      style = lbsCRLF;
-      if (pos + 1 < size && data[pos + 1] == '\n') ++pos;
+      brk = lbCR;
+      if (pos + 1 < size && data[pos + 1] == '\n') {
+        brk = lbCRLF;
+        ++pos;
+      }
     }
+    counts.Add(brk);
+    onLine(line, brk);
     lineStart = pos + 1;
     return lineStart;
   };
@@ -54,8 +61,8 @@ TLineBreakStyle ForEachLine(const char* data, std::size_t size, OnLine&& onLine)
 #endif
   for (; i < size; ++i)
     if (i >= lineStart && (data[i] == '\n' || data[i] == '\r')) i = atBreak(i) - 1;
-  if (lineStart < size) onLine(std::string_view(data + lineStart, size - lineStart));
-  return style;
+  if (lineStart < size) onLine(std::string_view(data + lineStart, size - lineStart), lbNone);
+  return counts;
 }
 
 }  // namespace velmora

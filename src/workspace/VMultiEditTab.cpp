@@ -186,7 +186,9 @@ bool TVMultiEditTab::SaveToFile(const std::string& fileName) {
   FileName_ = fileName;
   TCodeStringList* lines = Lines();
   if (!lines) return false;
-  if (lines->Count() > 0 && TrimsToNothing(*lines)) lines->SetText("");
+  // Text edited down to blanks is saved empty; a file that only holds such
+  // bytes (NULs, control codes) and was not edited is written back as it is.
+  if (Modified() && lines->Count() > 0 && TrimsToNothing(*lines)) lines->SetText("");
   TDialogService& dialogs = Owner_.Dialogs();
   if (FileExists(fileName) && IsFileReadOnly(fileName)) {
     TModalResult answer = dialogs.MessageDlg(
@@ -219,6 +221,8 @@ void TVMultiEditTab::Clear() {
   DiskTime_ = 0;
   DiskSize_ = -1;
   Editor().Lines().Clear();
+  // A new document takes the encoding of new documents, not the last file's.
+  Editor().Lines().SetEncoding(DefaultEncoding());
   SetModified(false);
   ApplySettings();
   UpdateCaption();

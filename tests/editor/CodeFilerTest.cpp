@@ -31,27 +31,34 @@ struct TLoadCase {
   const char* Name;
   std::string Bytes;
   Strings Lines;
-  TLineBreakStyle Style;
-  std::string Saved;  // what a save without edits writes
+  TLineBreakStyle Style;   // the break most lines end with
+  const char* Encoding;    // as the status bar names it
 };
 
+// Every file is written back as it was read: breaks, missing final break,
+// byte-order mark, bytes that are no text.
 TEST(CodeFiler, LoadAndSaveRoundTrip) {
   const TLoadCase cases[] = {
-      {"empty", "", {}, lbsLF, ""},
-      {"no final break", "abc", {"abc"}, lbsLF, "abc\n"},
-      {"LF", "a\nb\n", {"a", "b"}, lbsLF, "a\nb\n"},
-      {"CR LF", "a\r\nb\r\n", {"a", "b"}, lbsCRLF, "a\r\nb\r\n"},
-      {"mixed saves CR LF", "a\nb\r\nc\n", {"a", "b", "c"}, lbsCRLF, "a\r\nb\r\nc\r\n"},
-      {"empty middle line", "a\r\n\r\nb", {"a", "", "b"}, lbsCRLF, "a\r\n\r\nb\r\n"},
-      {"just CR LF", "\r\n", {""}, lbsCRLF, "\r\n"},
+      {"empty", "", {}, lbsLF, "ANSI"},
+      {"no final break", "abc", {"abc"}, lbsLF, "ANSI"},
+      {"LF", "a\nb\n", {"a", "b"}, lbsLF, "ANSI"},
+      {"CR LF", "a\r\nb\r\n", {"a", "b"}, lbsCRLF, "ANSI"},
+      {"mixed, mostly LF", "a\nb\r\nc\n", {"a", "b", "c"}, lbsLF, "ANSI"},
+      {"empty middle line", "a\r\n\r\nb", {"a", "", "b"}, lbsCRLF, "ANSI"},
+      {"just CR LF", "\r\n", {""}, lbsCRLF, "ANSI"},
       // A lone CR is a line break of its own: the byte after it survives.
-      {"lone CR", "a\rb\n", {"a", "b"}, lbsCRLF, "a\r\nb\r\n"},
-      {"CR as last byte", "a\r", {"a"}, lbsCRLF, "a\r\n"},
-      {"CR CR LF", "a\r\r\nb", {"a", "", "b"}, lbsCRLF, "a\r\n\r\nb\r\n"},
+      {"lone CR", "a\rb\rc\n", {"a", "b", "c"}, lbsCR, "ANSI"},
+      {"CR as last byte", "a\r", {"a"}, lbsCR, "ANSI"},
+      {"CR CR LF", "a\r\r\nb", {"a", "", "b"}, lbsCRLF, "ANSI"},
       // NUL bytes are ordinary characters, also in the last chunk.
       {"NUL inside", std::string("a\0b\nc\0", 6), {std::string("a\0b", 3), std::string("c\0", 2)},
-       lbsLF, std::string("a\0b\nc\0\n", 7)},
-      {"high bytes", "\xe4\xf6\xfc\xdf\n", {"\xe4\xf6\xfc\xdf"}, lbsLF, "\xe4\xf6\xfc\xdf\n"},
+       lbsLF, "ANSI"},
+      {"Windows-1252", "\xe4\xf6\xfc\xdf\n", {"\xe4\xf6\xfc\xdf"}, lbsLF, "ANSI"},
+      {"UTF-8 umlauts, emoji, CJK", "Gr\xC3\xBC\xC3\x9F" "e\r\n\xF0\x9F\x98\x80 \xE6\x97\xA5",
+       {"Gr\xC3\xBC\xC3\x9F" "e", "\xF0\x9F\x98\x80 \xE6\x97\xA5"}, lbsCRLF, "UTF-8"},
+      {"UTF-8 with BOM", "\xEF\xBB\xBF" "a\xC3\xBC\n", {"a\xC3\xBC"}, lbsLF, "UTF-8 BOM"},
+      {"BOM alone", "\xEF\xBB\xBF", {}, lbsLF, "UTF-8 BOM"},
+      {"invalid UTF-8", "\xC3\xBC\xC3\n", {"\xC3\xBC\xC3"}, lbsLF, "ANSI"},
   };
   TTempDir dir;
   for (const auto& c : cases) {
@@ -60,10 +67,42 @@ TEST(CodeFiler, LoadAndSaveRoundTrip) {
     list.LoadFromFile(path);
     EXPECT_EQ(Lines(list), c.Lines) << c.Name;
     EXPECT_EQ(list.LineBreakStyle(), c.Style) << c.Name;
+    EXPECT_EQ(list.Encoding().DisplayName(), c.Encoding) << c.Name;
     std::string out = dir.File("out.txt");
     list.SaveToFile(out);
-    EXPECT_EQ(TTempDir::Read(out), c.Saved) << c.Name;
+    EXPECT_EQ(TTempDir::Read(out), c.Bytes) << c.Name;
   }
+}
+
+TEST(CodeFiler, ABinaryFileIsWrittenBackUnchanged) {
+  std::string bytes;
+  unsigned seed = 11;
+  for (int i = 0; i < 70000; ++i) bytes += char((seed = seed * 1103515245u + 12345u) >> 16);
+  TTempDir dir;
+  std::string path = dir.Write("blob.bin", bytes);
+  TCodeStringList list;
+  list.LoadFromFile(path);
+  list.SaveToFile(path);
+  EXPECT_EQ(TTempDir::Read(path), bytes);
+}
+
+TEST(CodeFiler, AddedLinesTakeTheDocumentStyleAndAConversionTakesEveryLine) {
+  TTempDir dir;
+  std::string path = dir.Write("mixed.txt", "a\r\nb\nc\r\nd");
+  TCodeStringList list;
+  list.LoadFromFile(path);
+  ASSERT_EQ(list.LineBreakStyle(), lbsCRLF);
+  list.Insert(1, "new");
+  list.Put(2, "B");  // an edited line keeps its break
+  list.SaveToFile(path);
+  EXPECT_EQ(TTempDir::Read(path), "a\r\nnew\r\nB\nc\r\nd");
+  list.SetLineBreakStyle(lbsLF);
+  list.SaveToFile(path);
+  EXPECT_EQ(TTempDir::Read(path), "a\nnew\nB\nc\nd") << "the missing final break stays missing";
+  TCodeStringList fresh;
+  fresh.SetText("x\ny");
+  fresh.SaveToFile(path);
+  EXPECT_EQ(TTempDir::Read(path), "x\r\ny\r\n") << "a new document: CR LF, with a final break";
 }
 
 TEST(CodeFiler, LoadNotifiesOnePairAndOneAddedEventPerLine) {
@@ -314,6 +353,8 @@ TEST(CodeFiler, BulkScanAndLineByLineReadingAgree) {
     for (int i = 0; i < list.Count(); ++i) bulk.push_back(list.Get(i));
     EXPECT_EQ(bulk, byLine) << testing::PrintToString(bytes);
     EXPECT_EQ(list.LineBreakStyle(), reader.LineBreakStyle()) << testing::PrintToString(bytes);
+    list.SaveToFile(path);
+    EXPECT_EQ(test::TTempDir::Read(path), bytes) << testing::PrintToString(bytes);
   }
 }
 

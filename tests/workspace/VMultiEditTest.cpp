@@ -192,6 +192,14 @@ TEST_F(TMultiEditTest, SavingOnlyBlanksWritesAnEmptyFile) {
   EXPECT_FALSE(tab->Modified());
 }
 
+TEST_F(TMultiEditTest, AnUneditedFileOfControlBytesIsSavedAsItIs) {
+  const std::string bytes("\0\0\x01\n \r\n\t", 8);
+  std::string path = Dir.Write("controls.bin", bytes);
+  TVMultiEditTab* tab = Edit.OpenFile(path);
+  ASSERT_TRUE(tab->SaveToFile(path));
+  EXPECT_EQ(TTempDir::Read(path), bytes);
+}
+
 TEST_F(TMultiEditTest, AWriteProtectedTargetIsOnlyWrittenAfterConsent) {
   std::string old = Dir.Write("old.txt", "old\n");
   TVMultiEditTab* tab = Edit.OpenFile(old);
