@@ -135,6 +135,9 @@ void TFrmMain::CreateLayout() {
   Panels_[2] = MakePanel(StatusBar_, 90, Qt::AlignLeft, "Panel2");
   Panels_[3] = MakePanel(StatusBar_, 65, Qt::AlignHCenter, "Panel3");
   Panels_[4] = MakePanel(StatusBar_, -50, Qt::AlignLeft, "Panel4");
+  // The document's encoding; a double click offers the "Kodierung" menu.
+  Panels_[5] = MakePanel(StatusBar_, 75, Qt::AlignHCenter, "Panel5");
+  Panels_[5]->installEventFilter(this);
   editLayout->addWidget(ToolBar_);
   editLayout->addWidget(MultiEdit_, 1);
   editLayout->addWidget(StatusBar_);
@@ -314,6 +317,10 @@ bool TFrmMain::eventFilter(QObject* watched, QEvent* event) {
   if (watched == GutterSeparator_ && event->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     Action("AcShowGutter")->trigger();
+    return true;
+  }
+  if (watched == Panels_[5] && event->type() == QEvent::MouseButtonDblClick && EncodingMenu) {
+    EncodingMenu->popup(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
     return true;
   }
   if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {

@@ -16,6 +16,7 @@
 #include "app/EditToolF.h"
 #include "editor/CodeKeys.h"
 #include "editor/CodeSearchTypes.h"
+#include "platform/TextEncoding.h"
 #include "find/VFindReplaceDialog.h"
 #include "platform/DialogService.h"
 #include "platform/StringList.h"
@@ -141,6 +142,7 @@ class TFrmMain : public QMainWindow {
   TCodeCustomHighlighter* GetHighlighterByExt(const std::string& ext) const;
   TCodeCustomHighlighter* GetHighlighterByFilter(const std::string& filter) const;
   QMenu* HighlighterMenu = nullptr;
+  QMenu* EncodingMenu = nullptr;
   // Re-chooses the active editor's highlighter from its file's extension.
   void ChooseHighlighterForActiveTab();
 
@@ -174,6 +176,9 @@ class TFrmMain : public QMainWindow {
   bool RepeatSearch = false;
   // The next search over all documents begins at the first tab.
   bool StartAllDocumentsAtFirst = false;
+  // The "Kodierung" menu: the same bytes seen anew, or the text converted.
+  void ReadAsEncoding(const TTextEncoding& encoding);
+  void ConvertToEncoding(const TTextEncoding& encoding);
   void AcFindExecute();
   void AcFindNextExecute();
   void AcReplaceExecute();
@@ -328,7 +333,7 @@ class TFrmMain : public QMainWindow {
   TVMultiEdit* MultiEdit_ = nullptr;
   QStatusBar* StatusBar_ = nullptr;
   QStatusBar* StatusBarPrintPreview_ = nullptr;
-  QLabel* Panels_[5] = {};
+  QLabel* Panels_[6] = {};
   QLabel* PreviewPanels_[2] = {};
   std::vector<QAction*> Actions_;
   QPointer<QWidget> GutterSeparator_;

@@ -121,6 +121,15 @@ const TActionDef kActions[] = {
     {"AcCharsetTurkey", "Bearbeiten", "Türkische Zeichen", "", -1, ""},
     {"AcCharsetVietnam", "Bearbeiten", "Vietnamesische Zeichen", "", -1, ""},
     {"AcCharsetBaltic", "Bearbeiten", "Baltische Zeichen", "", -1, ""},
+    {"AcCharsetUtf8", "Bearbeiten", "Unicode (UTF-8)", "", -1, ""},
+    {"AcReadAsUtf8", "Bearbeiten", "Als UTF-8 lesen", "", -1,
+     "Als UTF-8 lesen|Zeigt dieselben Bytes als UTF-8-Text"},
+    {"AcReadAsAnsi", "Bearbeiten", "Als Windows-1252 lesen", "", -1,
+     "Als Windows-1252 lesen|Zeigt dieselben Bytes als Windows-1252-Text"},
+    {"AcConvertToUtf8", "Bearbeiten", "In UTF-8 umwandeln", "", -1,
+     "In UTF-8 umwandeln|Speichert den Text künftig als UTF-8"},
+    {"AcConvertToAnsi", "Bearbeiten", "In Windows-1252 umwandeln", "", -1,
+     "In Windows-1252 umwandeln|Speichert den Text künftig als Windows-1252"},
     {"AcFont", "Bearbeiten", "Schrift&art..", "Ctrl+Shift+S", 25,
      "Schriftart|Öffnet einen Dialog zur Auswahl der Standard-Schriftart"},
     {"AcBreakLinesBefore", "Bearbeiten", "Zeilen manuell umbrechen", "Ctrl+B", -1,
@@ -383,7 +392,8 @@ void TFrmMain::CreateActions() {
     AddAction(def.Name, def.Category, def.Caption, def.ShortCut, def.Image, def.Hint);
   for (const char* name : {"AcShowGutter", "AcShowLineNumbers", "AcShowFlatToolBar", "AcShowToolBar",
                            "AcAllowMultiEdit", "AcShowCompleteFilePathInCaption", "AcEditorTypeTabs",
-                           "AcEditorTypeFlatButtons", "AcNoHighlighter"})
+                           "AcEditorTypeFlatButtons", "AcNoHighlighter", "AcCharsetUtf8",
+                           "AcReadAsUtf8", "AcReadAsAnsi"})
     Action(name)->setCheckable(true);
   Action("AcShowGutter")->setChecked(true);
   Action("AcViewExtendedEditor")->setVisible(false);
@@ -439,6 +449,11 @@ void TFrmMain::ConnectActions() {
       // Configuring a tool by key was dropped; the key stays taken.
       {"AcSetTool", [] {}},
       {"AcNoHighlighter", [this] { SetHighlighterByAction(Action("AcNoHighlighter")); }},
+      {"AcCharsetUtf8", [this] { ReadAsEncoding(TTextEncoding::Utf8()); }},
+      {"AcReadAsUtf8", [this] { ReadAsEncoding(TTextEncoding::Utf8()); }},
+      {"AcReadAsAnsi", [this] { ReadAsEncoding(TTextEncoding::CodePage()); }},
+      {"AcConvertToUtf8", [this] { ConvertToEncoding(TTextEncoding::Utf8()); }},
+      {"AcConvertToAnsi", [this] { ConvertToEncoding(TTextEncoding::CodePage()); }},
   };
   handlers.merge(ExternalToolHandlers());
   handlers.merge(FavouriteHandlers());
@@ -543,6 +558,12 @@ void TFrmMain::ActionsUpdate() {
   Action("AcShowGutter")->setChecked(editor->Gutter().Visible());
   Action("AcShowFlatToolBar")->setChecked(ToolBarFlat());
   Action("AcShowToolBar")->setChecked(!ToolBar_->isHidden());
+  const bool utf8 = editor->Lines().Encoding().IsUtf8();
+  Action("AcCharsetUtf8")->setChecked(utf8);
+  Action("AcReadAsUtf8")->setChecked(utf8);
+  Action("AcReadAsAnsi")->setChecked(!utf8);
+  Action("AcConvertToUtf8")->setEnabled(!utf8 && !editor->ReadOnly());
+  Action("AcConvertToAnsi")->setEnabled(utf8 && !editor->ReadOnly());
 }
 
 void TFrmMain::FileExistsUpdate() {

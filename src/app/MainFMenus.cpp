@@ -135,7 +135,9 @@ void TFrmMain::CreateMenus() {
                 "AcCharsetArabic", "AcCharsetChina", "AcCharsetChina2", "AcCharsetDiakrit",
                 "AcCharsetGreek", "AcCharsetHebrew", "AcCharsetJapan", "AcCharsetKorea",
                 "AcCharsetKorea2", "AcCharsetMac", "AcCharsetRussky", "AcCharsetThai",
-                "AcCharsetTurkey", "AcCharsetVietnam"});
+                "AcCharsetTurkey", "AcCharsetVietnam", "-", "AcCharsetUtf8"});
+  EncodingMenu = AddSubMenu(edit, "Kodierung", "MenuEncoding");
+  add(EncodingMenu, {"AcReadAsUtf8", "AcReadAsAnsi", "-", "AcConvertToUtf8", "AcConvertToAnsi"});
   QMenu* selection = AddSubMenu(edit, "Selektionsmodus", "MenuSelectionMode");
   add(selection, {"AcNormalMode", "AcColumnMode"});
   add(edit, {"AcFont", "-", "AcBreakLinesBefore"});

@@ -102,9 +102,9 @@ void TFrmMain::FindDialogFindReplace(TVFindReplaceDialog&, const std::string& fi
       for (int i = 0; i < MultiEdit_->TabCount(); ++i) MultiEdit_->Tab(i)->SetNotebookIndex(0);
       TVMultiEditTab* tab = ActiveTab();
       if (tab) {
-        // The dialog speaks UTF-8, the document its own 8-bit code page.
-        const TCodePage& codePage = tab->EditorWidget().CodePage();
-        found = tab->Editor().SearchReplace(codePage.FromUtf8(findStr), codePage.FromUtf8(replaceStr),
+        // The dialog speaks UTF-8, the document its own encoding.
+        const TTextEncoding& encoding = tab->Editor().Lines().Encoding();
+        found = tab->Editor().SearchReplace(encoding.FromUtf8(findStr), encoding.FromUtf8(replaceStr),
                                             searchOptions);
       }
       if (found != 0) break;
@@ -127,11 +127,11 @@ void TFrmMain::FindDialogFindReplace(TVFindReplaceDialog&, const std::string& fi
 void TFrmMain::MemoReplaceText(TCustomCodeEditor&, const std::string& search,
                                const std::string& replace, int, int, TCodeReplaceAction& action) {
   TVMultiEditTab* tab = ActiveTab();
-  const TCodePage& codePage = tab ? tab->EditorWidget().CodePage() : Windows1252();
+  const TTextEncoding encoding = tab ? tab->Editor().Lines().Encoding() : TTextEncoding();
   TOverrideCursor normal(Qt::ArrowCursor);
   const TModalResult answer = Dialogs_.MessageDlg(
       Format("Möchten Sie dieses Vorkommen von \"%s\" durch \"%s\" ersetzen?",
-             {codePage.ToUtf8(search), codePage.ToUtf8(replace)}),
+             {encoding.ToUtf8(search), encoding.ToUtf8(replace)}),
       TMsgDlgType::mtConfirmation, mbYes | mbNo | mbCancel | mbAll);
   switch (answer) {
     case TModalResult::mrYes: action = rpReplace; break;

@@ -136,6 +136,7 @@ void TFrmMain::CollectSettings(TProgramSettings& s) const {
   s.AutoSaveBeforeRunTool = AutoSaveBeforeRunTool;
   s.AllowMultiInstance = !InstanceManager().SingleInstance;
   s.CloseOnEsc = CloseOnEsc;
+  s.DefaultEncoding = DefaultEncoding().DisplayName() == "ANSI" ? "ANSI" : "UTF-8";
   s.Tools = LinesOf(ToolList);
   s.Favourites = LinesOf(FavouritesList);
   s.UserDefinedFields = LinesOf(UserFieldList);
@@ -189,6 +190,7 @@ void TFrmMain::ApplySettings(const TProgramSettings& s) {
   AutoSaveBeforeRunTool = s.AutoSaveBeforeRunTool;
   InstanceManager().SingleInstance = !s.AllowMultiInstance;
   CloseOnEsc = s.CloseOnEsc;
+  SetDefaultEncoding(s.DefaultEncoding == "ANSI" ? TTextEncoding::CodePage() : TTextEncoding::Utf8());
   SetLines(ToolList, s.Tools);
   SetLines(FavouritesList, s.Favourites);
   SetLines(UserFieldList, s.UserDefinedFields);

@@ -57,11 +57,12 @@ void TFrmMain::MemoStatusChange() {
   TCodeMemo* editor = ActiveEditor();
   if (!editor) return;
   char position[48];
-  std::snprintf(position, sizeof position, "Ze %d;  Sp %d", editor->CaretLine(), editor->CaretCol());
+  std::snprintf(position, sizeof position, "Ze %d;  Sp %d", editor->CaretLine(), editor->CaretCharCol());
   Panels_[0]->setText(QString::fromLatin1(position));
   Panels_[1]->setText(ActiveTab()->Modified() ? QStringLiteral("Geändert") : QString());
   Panels_[2]->setText(editor->InsertMode() ? QStringLiteral("Einfügen") : QStringLiteral("Überschreiben"));
   ShowTextSize(*editor);
+  Panels_[5]->setText(QString::fromStdString(editor->Lines().Encoding().DisplayName()));
   // The current-line background follows the caret.
   if (editor->CaretLine() != LastCaretLine_ && editor->OnSpecialLineColors) {
     editor->InvalidateLine(LastCaretLine_);

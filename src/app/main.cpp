@@ -73,6 +73,8 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
   QApplication::setWindowIcon(ProgramIcon());
   InstallQtClipboard();
+  // Pure-ASCII files on the command line open before the settings are read.
+  SetDefaultEncoding(LocaleEncoding());
   TKeyNameTranslator keyNames;
   QApplication::installTranslator(&keyNames);
 

@@ -81,7 +81,7 @@ void TCustomCodeEditor::MoveCaret(TCodePoint p) {
   // MaxLeftChar bounds the room past a line's end, never the line itself:
   // every character of a long line can be reached (and undo relies on it).
   int maxX = (Options_ & eoScrollPastEol) ? std::max(MaxLeftChar_, LineLength(y) + 1) : LineLength(y) + 1;
-  int x = std::clamp(p.X, 1, std::max(1, maxX));
+  int x = CharStartCol(y, std::clamp(p.X, 1, std::max(1, maxX)));
   if (x == CaretX_ && y == CaretY_) return;
   TRepaintHold hold(*this);
   TCodeStatusChanges changes = 0;
@@ -113,6 +113,7 @@ TCodePoint ClampSelPoint(const TCustomCodeEditor& e, TCodePoint p, int maxLeftCh
   const int lineEnd = static_cast<int>(e.Lines().LineView(p.Y - 1).size()) + 1;
   p.X = std::clamp(p.X, 1, std::max(maxLeftChar, lineEnd));
   if (e.SelectionMode() == smNormal) p.X = std::min(p.X, lineEnd);
+  p.X = e.CharStartCol(p.Y, p.X);
   return p;
 }
 }  // namespace
@@ -185,8 +186,8 @@ bool TCustomCodeEditor::IsInSelection(TCodePoint p) const {
   switch (SelectionMode_) {
     case smLine: return true;
     case smColumn: {
-      int lo = std::min(SelAnchor_.X, SelActive_.X), hi = std::max(SelAnchor_.X, SelActive_.X);
-      return p.X >= lo && p.X < hi;
+      const TColumnSpan span = ColumnSpan(p.Y);
+      return p.X >= span.Lo && p.X < span.Hi;
     }
     default: return !PointBefore(p, first) && PointBefore(p, last);
   }
@@ -196,10 +197,11 @@ bool TCustomCodeEditor::IsInSelection(TCodePoint p) const {
 
 void TCustomCodeEditor::EnsureCaretVisible() {
   TRepaintHold hold(*this);
-  if (CaretX_ < LeftCol_)
-    SetLeftCol(CaretX_);
-  else if (CaretX_ > LeftCol_ + VisibleCols_)
-    SetLeftCol(CaretX_ - VisibleCols_ + 1);
+  const int caretCol = TextToScreenCol(CaretPos());
+  if (caretCol < LeftCol_)
+    SetLeftCol(caretCol);
+  else if (caretCol > LeftCol_ + VisibleCols_)
+    SetLeftCol(caretCol - VisibleCols_ + 1);
   else
     SetLeftCol(LeftCol_);
   // A caret above the view brings its line to the middle; one that reaches
@@ -372,29 +374,71 @@ void TCustomCodeEditor::SizeOrFontChanged(bool fontChanged) {
 
 int TCustomCodeEditor::TextToScreenCol(TCodePoint p) const {
   if (p.Y < 1 || p.Y > Lines_->Count()) return p.X;
+  if (Lines_->CellsAreBytes(p.Y - 1)) return p.X;
   std::string_view line = Lines_->LineView(p.Y - 1);
-  int tab = std::max(1, TabWidth());
-  if (line.find('\t') == std::string_view::npos) return p.X;
+  const TTextEncoding& encoding = Lines_->Encoding();
+  const int tab = std::max(1, TabWidth());
+  const int n = std::min<int>(p.X - 1, static_cast<int>(line.size()));
   int width = 0;
-  int n = std::min<int>(p.X - 1, static_cast<int>(line.size()));
-  for (int i = 0; i < n; ++i) width = line[i] == '\t' ? width + tab - width % tab : width + 1;
+  int i = 0;
+  while (i < n) {
+    if (line[i] == '\t') {
+      width += tab - width % tab;
+      ++i;
+    } else {
+      width += encoding.CellsAt(line, std::size_t(i));
+      i = static_cast<int>(encoding.NextCharPos(line, std::size_t(i)));
+    }
+  }
   return 1 + width + std::max(0, p.X - 1 - n);
 }
 
 int TCustomCodeEditor::ScreenToTextCol(int lineNo, int screenCol) const {
   if (lineNo < 1 || lineNo > Lines_->Count()) return screenCol;
+  if (Lines_->CellsAreBytes(lineNo - 1)) return screenCol;
   std::string_view line = Lines_->LineView(lineNo - 1);
-  if (line.find('\t') == std::string_view::npos) return screenCol;
-  int tab = std::max(1, TabWidth());
+  const TTextEncoding& encoding = Lines_->Encoding();
+  const int tab = std::max(1, TabWidth());
   int width = 0;  // screen width of the characters before index i
-  for (int i = 0; i < static_cast<int>(line.size()); ++i) {
+  for (int i = 0; i < static_cast<int>(line.size());) {
     if (width + 1 >= screenCol) return i + 1;
-    int next = line[i] == '\t' ? width + tab - width % tab : width + 1;
-    // Inside a tab: the nearer edge wins.
-    if (next + 1 > screenCol) return (screenCol - 1 - width) * 2 < (next - width) ? i + 1 : i + 2;
+    const bool isTab = line[i] == '\t';
+    const int next = isTab ? width + tab - width % tab : width + encoding.CellsAt(line, std::size_t(i));
+    const int after = isTab ? i + 1 : static_cast<int>(encoding.NextCharPos(line, std::size_t(i)));
+    // Inside a tab or a wide character: the nearer edge wins.
+    if (next + 1 > screenCol) return (screenCol - 1 - width) * 2 < (next - width) ? i + 1 : after + 1;
     width = next;
+    i = after;
   }
   return static_cast<int>(line.size()) + 1 + (screenCol - 1 - width);
+}
+
+int TCustomCodeEditor::CharStartCol(int line, int x) const {
+  const TTextEncoding& encoding = Lines_->Encoding();
+  if (!encoding.IsUtf8() || x <= 1 || line < 1 || line > Lines_->Count()) return x;
+  std::string_view text = Lines_->LineView(line - 1);
+  if (x - 1 >= static_cast<int>(text.size())) return x;
+  return static_cast<int>(encoding.CharStart(text, std::size_t(x - 1))) + 1;
+}
+
+int TCustomCodeEditor::CaretCharCol() const {
+  std::string_view text = Lines_->LineView(CaretY_ - 1);
+  const int len = static_cast<int>(text.size());
+  const std::string_view before = text.substr(0, std::size_t(std::min(CaretX_ - 1, len)));
+  return static_cast<int>(Lines_->Encoding().CharCount(before)) + 1 + std::max(0, CaretX_ - 1 - len);
+}
+
+int TCustomCodeEditor::CharStepCol(int line, int x, int delta) const {
+  const TTextEncoding& encoding = Lines_->Encoding();
+  std::string_view text = Lines_->LineView(line - 1);
+  const int len = static_cast<int>(text.size());
+  if (!encoding.IsUtf8()) return x + delta;
+  if (delta == 1 && x <= len) return static_cast<int>(encoding.NextCharPos(text, std::size_t(x - 1))) + 1;
+  if (delta == -1 && x > 1 && x <= len + 1)
+    return static_cast<int>(encoding.PrevCharPos(text, std::size_t(x - 1))) + 1;
+  if (delta == 1 || delta == -1) return x + delta;
+  // Longer steps go by screen columns.
+  return ScreenToTextCol(line, std::max(1, TextToScreenCol({x, line}) + delta));
 }
 
 TCodePoint TCustomCodeEditor::PointToPos(int x, int y) const {

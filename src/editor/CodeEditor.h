@@ -122,6 +122,13 @@ class TCustomCodeEditor {
   int TextToScreenCol(TCodePoint p) const;
   int ScreenToTextCol(int line, int screenCol) const;
   TPoint PosToPixels(TCodePoint screenPos) const;
+  // The start of the character a column lies in (UTF-8 documents; others
+  // have one byte per character).
+  int CharStartCol(int line, int x) const;
+  // The column delta characters away; steps of more than one go by screen columns.
+  int CharStepCol(int line, int x, int delta) const;
+  // The status bar's column: characters before the caret, plus virtual space.
+  int CaretCharCol() const;
 
   // --- words and brackets ---
   TCodePoint NextWordPos() const;
@@ -130,6 +137,8 @@ class TCustomCodeEditor {
   TCodePoint WordEndPos() const;
   void FindMatchingBracket();
   bool IsIdentChar(unsigned char c) const;
+  // Whether byte i of a line belongs to an identifier; whole characters in UTF-8.
+  bool IsIdentAt(std::string_view line, int i) const;
 
   // --- commands ---
   TCodeCommandDispatcher& Dispatcher() { return Dispatcher_; }
@@ -303,9 +312,31 @@ class TCustomCodeEditor {
   void BlockIndent();
   void BlockUnindent();
   std::string SelectedTextRaw(bool padColumns) const;
+  // The byte columns [Lo, Hi) a column block covers on line y: the ends'
+  // columns in 8-bit text, their screen columns on each line in UTF-8.
+  struct TColumnSpan {
+    int Lo, Hi;
+  };
+  TColumnSpan ColumnSpan(int y) const;
 
  public:
 
+  // --- encoding ---
+  // The same bytes seen in another encoding (a byte-order mark turns into
+  // text and back); changes no byte and records nothing.
+  void ReadAsEncoding(const TTextEncoding& encoding);
+  // Characters the text has that the encoding cannot hold.
+  std::size_t CountUnencodable(const TTextEncoding& encoding) const;
+  // The text re-encoded, one undo step; characters the target lacks become "?".
+  void ConvertToEncoding(const TTextEncoding& encoding);
+  // The encoding a name of TTextEncoding::DisplayName stands for.
+  static TTextEncoding EncodingNamed(const std::string& name);
+
+ protected:
+  // Sets the encoding and keeps caret, selection and view in step with it.
+  void SwitchEncoding(const TTextEncoding& encoding);
+
+ public:
   // --- search and replace ---
   // Finds (and replaces) occurrences in the scope the options give; returns
   // how many were found, skipped and cancelled ones included.

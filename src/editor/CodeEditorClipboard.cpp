@@ -6,6 +6,7 @@
 #include "editor/CodeEditorEditScopes.h"
 #include "editor/CodeError.h"
 #include "platform/Clipboard.h"
+#include "platform/UnicodeText.h"
 
 namespace velmora {
 
@@ -19,7 +20,8 @@ constexpr std::string_view kCrLf = "\r\n";
 
 void TCustomCodeEditor::ClipboardCopy() {
   if (!HasSelection()) return;
-  const std::string text = SelectedText();
+  // The clipboard carries Unicode, so text moves between documents of any encoding.
+  const std::string text = Lines_->Encoding().ToUtf8(SelectedText());
   std::string block(1, static_cast<char>(SelectionMode_));
   block += text;
   block.push_back('\0');
@@ -62,6 +64,7 @@ void TCustomCodeEditor::ClipboardPaste() {
   } else {
     return;
   }
+  text = Lines_->Encoding().FromUtf8(text);
   TRepaintHold hold(*this);
   {
     TUndoGroupScope group(*this);
@@ -72,13 +75,17 @@ void TCustomCodeEditor::ClipboardPaste() {
         // padded up to the caret column first (recorded, so undo removes it).
         std::vector<std::string_view> views = SplitTextLines(text);
         if (views.size() > 1 && views.back().empty()) views.pop_back();
+        const TTextEncoding& encoding = Lines_->Encoding();
+        auto cellsOf = [&encoding](std::string_view v) {
+          return encoding.IsUtf8() ? std::size_t(TextCells(encoding.ToUtf8(v))) : v.size();
+        };
         std::size_t width = 0;
-        for (std::string_view v : views) width = std::max(width, v.size());
+        for (std::string_view v : views) width = std::max(width, cellsOf(v));
         std::vector<std::string> pieces;
         std::string block;
         for (std::size_t i = 0; i < views.size(); ++i) {
           pieces.emplace_back(views[i]);
-          pieces.back().resize(width, ' ');
+          pieces.back().append(width - cellsOf(views[i]), ' ');
           if (i > 0) block += kCrLf;
           block += pieces.back();
         }
@@ -156,8 +163,11 @@ void TCustomCodeEditor::DragDrop(TCustomCodeEditor& source, TCodePoint p, TShift
   const bool move = same ? !(shift & ssCtrl) : (shift & ssShift) && !source.ReadOnly();
   const TCodePoint first = ClampToLineEnd(*Lines_, SelFirst()), last = ClampToLineEnd(*Lines_, SelLast());
   if (same && !PointBefore(p, first) && !PointBefore(last, p)) return;
-  const std::string text = source.SelectedText();
+  std::string text = source.SelectedText();
   if (text.empty()) return;
+  // Text dragged from a document of another encoding keeps its characters.
+  if (!(source.Lines().Encoding() == Lines_->Encoding()))
+    text = Lines_->Encoding().FromUtf8(source.Lines().Encoding().ToUtf8(text));
   TUndoGroupScope group(*this);
   if (same && move) {
     DeleteSelectionRecorded(false);

@@ -13,6 +13,16 @@ bool TCustomCodeEditor::IsIdentChar(unsigned char c) const {
   return c >= '!';
 }
 
+// In UTF-8 text the bytes of a character share its class, so scans byte by
+// byte still stop only between whole characters.
+bool TCustomCodeEditor::IsIdentAt(std::string_view line, int i) const {
+  const unsigned char c = static_cast<unsigned char>(line[std::size_t(i)]);
+  const TTextEncoding& encoding = Lines_->Encoding();
+  if (c < 0x80 || !encoding.IsUtf8()) return IsIdentChar(c);
+  if (!Highlighter_) return true;
+  return encoding.IsWordCharAt(line, encoding.CharStart(line, std::size_t(i)));
+}
+
 void TCustomCodeEditor::MoveCaretAndSelection(TCodePoint from, TCodePoint to, bool select) {
   if (select) {
     // A column block one column wide but several lines high is empty yet
@@ -37,7 +47,7 @@ void TCustomCodeEditor::MoveCaretHorz(int delta, bool select) {
   } else if (!pastEol && delta == 1 && from.X > len && from.Y < Lines_->Count()) {
     to = {1, from.Y + 1};
   } else {
-    to.X = std::max(1, from.X + delta);
+    to.X = std::max(1, CharStepCol(from.Y, from.X, delta));
     if (!pastEol) to.X = std::min(to.X, len + 1);
   }
   MoveCaretAndSelection(from, to, select);
@@ -49,6 +59,9 @@ void TCustomCodeEditor::MoveCaretVert(int delta, bool select) {
   int line = ClampLine(from.Y + delta);
   int col = from.X;
   if (line != from.Y && (Options_ & eoKeepCaretX)) col = PreferredCol_;
+  // In UTF-8 text the caret keeps its place on the screen, not its byte.
+  if (line != from.Y && Lines_->Encoding().IsUtf8())
+    col = ScreenToTextCol(line, TextToScreenCol({col, from.Y}));
   MoveCaretAndSelection(from, {col, line}, select);
 }
 
@@ -172,15 +185,15 @@ TCodePoint TCustomCodeEditor::NextWordPos() const {
   int x = CaretX_;
   if (x < len) {
     int i = x - 1;  // 0-based index of the character at the caret
-    if (IsIdentChar(static_cast<unsigned char>(line[i])))
-      while (i < len && IsIdentChar(static_cast<unsigned char>(line[i]))) ++i;
-    while (i < len && !IsIdentChar(static_cast<unsigned char>(line[i]))) ++i;
+    if (IsIdentAt(line, i))
+      while (i < len && IsIdentAt(line, i)) ++i;
+    while (i < len && !IsIdentAt(line, i)) ++i;
     return {i + 1, y};
   }
   if (y < count) {
     std::string_view next = Lines_->LineView(y);
     int i = 0;
-    while (i < static_cast<int>(next.size()) && !IsIdentChar(static_cast<unsigned char>(next[i]))) ++i;
+    while (i < static_cast<int>(next.size()) && !IsIdentAt(next, i)) ++i;
     if (i >= static_cast<int>(next.size())) i = 0;
     return {i + 1, y + 1};
   }
@@ -198,9 +211,9 @@ TCodePoint TCustomCodeEditor::PrevWordPos() const {
   };
   if (x <= 1) return endOfPrevious();
   int i = x - 2;  // index of the character before the caret
-  while (i >= 0 && !IsIdentChar(static_cast<unsigned char>(line[i]))) --i;
+  while (i >= 0 && !IsIdentAt(line, i)) --i;
   if (i < 0) return endOfPrevious();
-  while (i >= 0 && IsIdentChar(static_cast<unsigned char>(line[i]))) --i;
+  while (i >= 0 && IsIdentAt(line, i)) --i;
   return {i + 2, y};
 }
 
@@ -210,8 +223,8 @@ TCodePoint TCustomCodeEditor::WordStartPos() const {
   int x = std::min(CaretX_, static_cast<int>(line.size()) + 1);
   if (x == 1 && y > 1) return {LineLength(y - 1) + 1, y - 1};
   int i = x - 2;
-  if (i >= 0 && IsIdentChar(static_cast<unsigned char>(line[i])))
-    while (i >= 0 && IsIdentChar(static_cast<unsigned char>(line[i]))) --i;
+  if (i >= 0 && IsIdentAt(line, i))
+    while (i >= 0 && IsIdentAt(line, i)) --i;
   else
     return {x, y};
   return {i + 2, y};
@@ -222,7 +235,7 @@ TCodePoint TCustomCodeEditor::WordEndPos() const {
   std::string_view line = Lines_->LineView(y - 1);
   int len = static_cast<int>(line.size());
   int i = std::min(CaretX_, len + 1) - 1;
-  while (i < len && IsIdentChar(static_cast<unsigned char>(line[i]))) ++i;
+  while (i < len && IsIdentAt(line, i)) ++i;
   return {i + 1, y};
 }
 
@@ -235,7 +248,14 @@ std::string TCustomCodeEditor::WordAtCaret() {
 
 namespace {
 // Character classes for word selection without a highlighter.
-int CharClass(unsigned char c) {
+int CharClass(const TTextEncoding& encoding, std::string_view line, int i) {
+  const unsigned char c = static_cast<unsigned char>(line[std::size_t(i)]);
+  if (c >= 0x80 && encoding.IsUtf8()) {
+    const std::size_t start = encoding.CharStart(line, std::size_t(i));
+    const char32_t code = encoding.CharAt(line, start).Code;
+    if (code == 0xA0 || code == 0x3000) return 0;
+    return encoding.IsWordCharAt(line, start) ? 1 : 2;
+  }
   if (c <= ' ' || c == 0xA0) return 0;
   bool alnum = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
                c == '_' || (c >= 0xC0 && c != 0xD7 && c != 0xF7) || c == 0x8A || c == 0x8C ||
@@ -259,12 +279,13 @@ void TCustomCodeEditor::SelectWord(TCodePoint p) {
   int i = p.X - 1;
   int start = i, end = i;
   if (Highlighter_) {
-    while (end < len && IsIdentChar(static_cast<unsigned char>(line[end]))) ++end;
-    while (start > 0 && IsIdentChar(static_cast<unsigned char>(line[start - 1]))) --start;
+    while (end < len && IsIdentAt(line, end)) ++end;
+    while (start > 0 && IsIdentAt(line, start - 1)) --start;
   } else {
-    int cls = CharClass(static_cast<unsigned char>(line[i]));
-    while (end < len && CharClass(static_cast<unsigned char>(line[end])) == cls) ++end;
-    while (start > 0 && CharClass(static_cast<unsigned char>(line[start - 1])) == cls) --start;
+    const TTextEncoding& encoding = Lines_->Encoding();
+    int cls = CharClass(encoding, line, i);
+    while (end < len && CharClass(encoding, line, end) == cls) ++end;
+    while (start > 0 && CharClass(encoding, line, start - 1) == cls) --start;
   }
   MoveCaret({end + 1, p.Y});
   SetSelAnchor({start + 1, p.Y});

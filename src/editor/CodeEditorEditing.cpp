@@ -83,16 +83,22 @@ void TCustomCodeEditor::TypeString(const std::string& text) {
   if (static_cast<int>(line.size()) < x - 1) line.resize(x - 1, ' ');
   std::string replaced;
   if (!InsertMode_) {
-    replaced = SubText(line, x - 1, text.size());
+    // Overwriting takes as many characters as are typed, whole.
+    const TTextEncoding& encoding = Lines_->Encoding();
+    std::size_t end = std::size_t(x - 1);
+    for (std::size_t n = encoding.CharCount(text); n > 0 && end < line.size(); --n)
+      end = encoding.NextCharPos(line, end);
+    replaced = line.substr(std::size_t(x - 1), end - std::size_t(x - 1));
     line.erase(x - 1, replaced.size());
   }
   line.insert(x - 1, text);
   const int newX = x + static_cast<int>(text.size());
   if (VisibleCols_ > 1 && newX >= LeftCol_ + VisibleCols_)
     SetLeftCol(LeftCol_ + std::min(25, VisibleCols_ - 1));
+  // The line first: the caret may only stand where a character starts.
+  StoreLine(y - 1, line);
   MoveCaret({newX, y});
   PreferredCol_ = CaretX_;
-  StoreLine(y - 1, line);
   UndoList_->RecordChange(ucInsert, start, {newX, y}, std::move(replaced), smNormal);
 }
 
@@ -199,7 +205,7 @@ void TCustomCodeEditor::DeleteLastChar() {
   }
   int keep;  // characters before the caret that stay
   if (static_cast<unsigned char>(line[x - 2]) > ' ' || x - 1 != IndentWidth(line)) {
-    keep = x - 2;
+    keep = static_cast<int>(Lines_->Encoding().PrevCharPos(line, std::size_t(x - 1)));
   } else if (Options_ & eoSmartTabDelete) {
     keep = smallerIndentAbove(x - 1);
   } else {
@@ -224,10 +230,11 @@ void TCustomCodeEditor::DeleteChar() {
   std::string line = Lines_->Get(y - 1);
   const int len = static_cast<int>(line.size());
   if (x <= len) {
-    std::string removed = line.substr(x - 1, 1);
-    line.erase(x - 1, 1);
+    const int next = static_cast<int>(Lines_->Encoding().NextCharPos(line, std::size_t(x - 1))) + 1;
+    std::string removed = line.substr(x - 1, std::size_t(next - x));
+    line.erase(x - 1, removed.size());
     StoreLine(y - 1, line);
-    UndoList_->RecordChange(ucDeleteForward, {x, y}, {x + 1, y}, std::move(removed), smNormal);
+    UndoList_->RecordChange(ucDeleteForward, {x, y}, {next, y}, std::move(removed), smNormal);
     return;
   }
   if (y >= Lines_->Count()) return;

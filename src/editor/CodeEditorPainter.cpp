@@ -7,7 +7,8 @@
 #include "editor/CodeBookmarkGlyphs.h"
 #include "editor/CodeTextDrawer.h"
 #include "highlight/CodeHighlighter.h"
-#include "platform/CodePage.h"
+#include "platform/TextEncoding.h"
+#include "platform/UnicodeText.h"
 
 namespace velmora {
 
@@ -20,12 +21,15 @@ bool AllSpaces(std::string_view text) { return text.find_first_not_of(" \t") == 
 
 // Walks a line's bytes in screen columns (1-based), expanding tabs, and
 // collects the expanded text that falls into a window of columns. Lines
-// whose expanded width equals their length map byte i to column i + 1, so
-// they are sliced directly instead of walked.
+// whose cells are their bytes map byte i to column i + 1, so they are sliced
+// directly instead of walked. In a UTF-8 document (utf8 given) the text is
+// collected as it is shown: whole characters, each in its cells, a byte that
+// is no valid UTF-8 as the replacement character; a position inside a
+// character moves on to its end, so a token boundary never splits it.
 class TColumnWalker {
  public:
-  TColumnWalker(std::string_view raw, int tabWidth, bool identity)
-      : Raw_(raw), TabWidth_(tabWidth), Identity_(identity) {}
+  TColumnWalker(std::string_view raw, int tabWidth, bool identity, const TTextEncoding* utf8)
+      : Raw_(raw), TabWidth_(tabWidth), Identity_(identity), Utf8_(utf8) {}
 
   int Col() const { return Col_; }
   std::size_t Pos() const { return Pos_; }
@@ -48,6 +52,7 @@ class TColumnWalker {
       Col_ = int(std::min<std::size_t>(to, kFarCol)) + 1;
       return Col_ <= last;
     }
+    if (Utf8_) return AdvanceUtf8(to, first, last, out);
     while (Pos_ < to) {
       char c = Raw_[Pos_];
       int next = c == '\t' ? NextTabStop(Col_) : Col_ + 1;
@@ -65,6 +70,31 @@ class TColumnWalker {
   }
 
  private:
+  bool AdvanceUtf8(std::size_t to, int first, int last, std::string& out) {
+    while (Pos_ < to) {
+      if (Raw_[Pos_] == '\t') {
+        int next = NextTabStop(Col_);
+        if (next > first && Col_ <= last)
+          out.append(std::size_t(std::min(next, last + 1) - std::max(Col_, first)), ' ');
+        Col_ = next;
+        ++Pos_;
+      } else {
+        const std::size_t end = Utf8_->NextCharPos(Raw_, Pos_);
+        const int next = Col_ + Utf8_->CellsAt(Raw_, Pos_);
+        if (next > first && Col_ <= last) {
+          if (Col_ < first)  // a wide character cut by the window's left side
+            out.append(std::size_t(next - first), ' ');
+          else
+            out += Utf8_->ToUtf8(Raw_.substr(Pos_, end - Pos_));
+        }
+        Col_ = next;
+        Pos_ = end;
+      }
+      if (Col_ > last) return false;
+    }
+    return true;
+  }
+
   int NextTabStop(int col) const {
     int zeroBased = col - 1;
     if (TabWidth_ <= 1) return col + 1;
@@ -74,9 +104,26 @@ class TColumnWalker {
   std::string_view Raw_;
   int TabWidth_;
   bool Identity_;
+  const TTextEncoding* Utf8_;
   std::size_t Pos_ = 0;
   int Col_ = 1;
 };
+
+// Byte offset of the text after its first `cells` cells; combining marks
+// stay with their character.
+std::size_t CellOffset(std::string_view utf8, int cells) {
+  std::size_t i = 0;
+  const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
+  while (i < utf8.size()) {
+    char32_t c = 0;
+    int len = DecodeUtf8(p + i, utf8.size() - i, c);
+    int width = len ? CharCells(c) : 1;
+    if (width > 0 && cells <= 0) break;
+    cells -= width;
+    i += len ? std::size_t(len) : 1;
+  }
+  return i;
+}
 
 }  // namespace
 
@@ -91,7 +138,9 @@ TCodeEditorPainter::TCodeEditorPainter(TCustomCodeEditor& editor, TCanvas& canva
       GutterWidth_(std::max(0, editor.GutterWidth_)),
       TextLeft_(GutterWidth_ + 2),
       TextOffset_(TextLeft_ - (editor.LeftCol_ - 1) * CharWidth_),
-      Background_(editor.Color_) {
+      Background_(editor.Color_),
+      Utf8_(editor.Lines_->Encoding().IsUtf8() ? &editor.Lines_->Encoding() : nullptr),
+      Page_(&editor.Lines_->Encoding().Page()) {
   if (Highlighter_) {
     const TCodeHighlighterAttributes* space = Highlighter_->DefaultAttribute(arWhitespace);
     if (space && space->Background() != clNone) Background_ = space->Background();
@@ -289,7 +338,7 @@ void TCodeEditorPainter::PaintLine(int line) {
 void TCodeEditorPainter::PaintPlainText(int line, const TLineColors& colors) {
   TCodeStringList& lines = *Editor_.Lines_;
   std::string_view raw = lines.LineView(line - 1);
-  TColumnWalker walker(raw, lines.TabWidth(), lines.ExpandedWidth(line - 1) == int(raw.size()));
+  TColumnWalker walker(raw, lines.TabWidth(), lines.CellsAreBytes(line - 1), Utf8_);
   TRun run;
   run.Col = FirstCol_;
   run.Style = Editor_.Font_.Style;
@@ -304,7 +353,7 @@ void TCodeEditorPainter::PaintTokens(int line, const TLineColors& colors) {
   TCodeStringList& lines = *Editor_.Lines_;
   TCodeCustomHighlighter& hl = *Highlighter_;
   std::string_view raw = lines.LineView(line - 1);
-  TColumnWalker walker(raw, lines.TabWidth(), lines.ExpandedWidth(line - 1) == int(raw.size()));
+  TColumnWalker walker(raw, lines.TabWidth(), lines.CellsAreBytes(line - 1), Utf8_);
 
   const bool specialRuns = colors.Special && !(Editor_.Options_ & eoSpecialLineDefaultFg);
   const bool wholeSelected = SelStart_ <= FirstCol_ && SelEnd_ > LastCol_;
@@ -371,21 +420,29 @@ void TCodeEditorPainter::PaintTokens(int line, const TLineColors& colors) {
 }
 
 // Draws the run split at the selection, each part in its colours.
+int TCodeEditorPainter::CellsOf(std::string_view text) const {
+  return Utf8_ ? TextCells(text) : int(text.size());
+}
+
+std::size_t TCodeEditorPainter::OffsetOfCell(std::string_view text, int cells) const {
+  return Utf8_ ? CellOffset(text, cells) : std::size_t(cells);
+}
+
 void TCodeEditorPainter::FlushRun(TRun& run, const TLineColors& colors) {
   if (run.Text.empty()) return;
   const int c0 = run.Col;
-  const int c1 = c0 + int(run.Text.size());
+  const int c1 = c0 + CellsOf(run.Text);
   const int s = std::clamp(SelStart_, c0, c1);
   const int e = std::clamp(SelEnd_, s, c1);
   const TColor fg =
       colors.Special && !(Editor_.Options_ & eoSpecialLineDefaultFg) ? colors.Fg : run.Fg;
   const TColor bg = colors.Special ? colors.Bg : run.Bg;
   std::string_view text(run.Text);
-  if (s > c0) DrawPiece(c0, text.substr(0, std::size_t(s - c0)), run.Style, fg, bg);
-  if (e > s)
-    DrawPiece(s, text.substr(std::size_t(s - c0), std::size_t(e - s)), run.Style, colors.SelFg,
-              colors.SelBg);
-  if (c1 > e) DrawPiece(e, text.substr(std::size_t(e - c0)), run.Style, fg, bg);
+  const std::size_t so = OffsetOfCell(text, s - c0);
+  const std::size_t eo = OffsetOfCell(text, e - c0);
+  if (s > c0) DrawPiece(c0, text.substr(0, so), run.Style, fg, bg);
+  if (e > s) DrawPiece(s, text.substr(so, eo - so), run.Style, colors.SelFg, colors.SelBg);
+  if (c1 > e) DrawPiece(e, text.substr(eo), run.Style, fg, bg);
   run.Text.clear();
 }
 
@@ -398,11 +455,12 @@ void TCodeEditorPainter::DrawPiece(int col, std::string_view bytes, TFontStyles 
   Canvas_.SetTextColor(fg);
   Canvas_.SetBrushColor(bg);
   const int x = ColX(col);
-  Canvas_.TextOut(x, Y_, Windows1252().ToUtf8(bytes), CharWidth_, false);
+  // UTF-8 runs are collected as shown; 8-bit ones are still the document's bytes.
+  Canvas_.TextOut(x, Y_, Utf8_ ? std::string(bytes) : Page_->ToUtf8(bytes), CharWidth_, false);
   // A taller line (extra spacing, an italic variant) leaves a band below the glyphs.
   const int cellHeight = Editor_.TextDrawer_->CellHeight(style);
   if (cellHeight < LineHeight_)
-    Canvas_.FillRect({x, Y_ + cellHeight, x + int(bytes.size()) * CharWidth_, Y_ + LineHeight_});
+    Canvas_.FillRect({x, Y_ + cellHeight, x + CellsOf(bytes) * CharWidth_, Y_ + LineHeight_});
 }
 
 // Fills from column fromCol to the clip's right side: selected columns in

@@ -7,6 +7,7 @@
 
 #include "editor/CodeEditor.h"
 #include "platform/Canvas.h"
+#include "platform/TextEncoding.h"
 
 namespace velmora {
 
@@ -46,6 +47,9 @@ class TCodeEditorPainter {
   void FillLineRest(int fromCol, const TLineColors& colors);
 
   int ColX(int col) const { return TextOffset_ + (col - 1) * CharWidth_; }
+  // Cells of run text, and where the text after a number of cells begins.
+  int CellsOf(std::string_view text) const;
+  std::size_t OffsetOfCell(std::string_view text, int cells) const;
   int LineY(int line) const;
   bool IsSelected(int col) const { return col >= SelStart_ && col < SelEnd_; }
 
@@ -61,6 +65,8 @@ class TCodeEditorPainter {
   int FirstCol_ = 1;
   int LastCol_ = 0;
   TColor Background_;
+  const TTextEncoding* Utf8_;  // the document's encoding when it is UTF-8
+  const TCodePage* Page_;      // else its code page
 
   // Selection in screen columns; SelFirst_/SelLast_ are text positions.
   bool HasSel_ = false;

@@ -11,7 +11,6 @@ int TCustomCodeEditor::SearchReplace(const std::string& search, const std::strin
                                      TSearchReplaceOptions options) {
   if (search.empty()) return 0;
   if (!HasSelection()) options &= ~srSelectionOnly;
-  const int s = static_cast<int>(search.size());
   const int r = static_cast<int>(replace.size());
   const bool backward = options & srBackward;
   const bool selectionOnly = options & srSelectionOnly;
@@ -39,6 +38,7 @@ int TCustomCodeEditor::SearchReplace(const std::string& search, const std::strin
   }
 
   TCodeSearch& engine = *Search_;
+  engine.SetUtf8(Lines_->Encoding().IsUtf8());
   engine.SetCaseSensitive(options & srCaseSensitive);
   engine.SetWholeWords(options & srWholeWords);
   engine.SetSearchText(search);
@@ -59,7 +59,9 @@ int TCustomCodeEditor::SearchReplace(const std::string& search, const std::strin
       if (line > count) break;
       std::ptrdiff_t matches = engine.FindAllIn(Lines_->LineView(line - 1));
       for (std::ptrdiff_t k = 0; k < matches && !stop; ++k) {
-        int c = static_cast<int>(engine.MatchAt(backward ? matches - 1 - k : k));
+        const std::ptrdiff_t index = backward ? matches - 1 - k : k;
+        int c = static_cast<int>(engine.MatchAt(index));
+        const int s = static_cast<int>(engine.MatchLengthAt(index));
         bool valid = true;
         if (mode == smNormal)
           valid = !(line == start.Y && c < start.X) && !(line == end.Y && c + s > end.X);

@@ -1,9 +1,12 @@
 // The selection as text in its three modes: reading it, deleting it,
 // inserting text at the caret, column blocks, and how lines are stored.
 #include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 #include "editor/CodeEditText.h"
 #include "editor/CodeEditorEditScopes.h"
+#include "platform/UnicodeText.h"
 
 namespace velmora {
 
@@ -65,11 +68,16 @@ std::string TCustomCodeEditor::SelectedTextRaw(bool padColumns) const {
       }
       break;
     case smColumn: {
-      const int lo = std::min(SelAnchor_.X, SelActive_.X);
-      const std::size_t width = std::max(SelAnchor_.X, SelActive_.X) - lo;
+      const int cells = std::abs(TextToScreenCol(SelActive_) - TextToScreenCol(SelAnchor_));
       for (int y = first.Y; y <= last.Y; ++y) {
-        std::string piece(SubText(Lines_->LineView(y - 1), lo - 1, width));
-        if (padColumns) piece.resize(width, ' ');
+        const TColumnSpan span = ColumnSpan(y);
+        std::string piece(SubText(Lines_->LineView(y - 1), span.Lo - 1, std::size_t(span.Hi - span.Lo)));
+        if (padColumns) {
+          const int shown = Lines_->Encoding().IsUtf8() ? TextCells(Lines_->Encoding().ToUtf8(piece))
+                                                        : static_cast<int>(piece.size());
+          const int width = Lines_->Encoding().IsUtf8() ? cells : span.Hi - span.Lo;
+          if (shown < width) piece.append(std::size_t(width - shown), ' ');
+        }
         out += piece;
         if (y < last.Y) out += kCrLf;
       }
@@ -77,6 +85,15 @@ std::string TCustomCodeEditor::SelectedTextRaw(bool padColumns) const {
     }
   }
   return out;
+}
+
+TCustomCodeEditor::TColumnSpan TCustomCodeEditor::ColumnSpan(int y) const {
+  TColumnSpan span{std::min(SelAnchor_.X, SelActive_.X), std::max(SelAnchor_.X, SelActive_.X)};
+  if (!Lines_->Encoding().IsUtf8()) return span;
+  const int a = TextToScreenCol(SelAnchor_), b = TextToScreenCol(SelActive_);
+  span.Lo = ScreenToTextCol(y, std::min(a, b));
+  span.Hi = std::max(span.Lo, ScreenToTextCol(y, std::max(a, b)));
+  return span;
 }
 
 // --- writing ---
@@ -153,16 +170,18 @@ void TCustomCodeEditor::DeleteSelectionText() {
       break;
     }
     case smColumn: {
-      const int lo = std::min(SelAnchor_.X, SelActive_.X);
-      const int width = std::max(SelAnchor_.X, SelActive_.X) - lo;
+      const TColumnSpan top = ColumnSpan(first.Y);
+      std::vector<TColumnSpan> spans;
+      for (int y = first.Y; y <= last.Y && y <= count; ++y) spans.push_back(ColumnSpan(y));
       for (int y = first.Y; y <= last.Y && y <= count; ++y) {
+        const TColumnSpan span = spans[std::size_t(y - first.Y)];
         std::string line = Lines_->Get(y - 1);
-        if (static_cast<int>(line.size()) < lo) continue;
-        line.erase(lo - 1, width);
+        if (static_cast<int>(line.size()) < span.Lo) continue;
+        line.erase(span.Lo - 1, std::size_t(span.Hi - span.Lo));
         StoreLine(y - 1, line);
       }
       // The top left corner, where a replacing block starts.
-      MoveCaret({lo, first.Y});
+      MoveCaret({top.Lo, first.Y});
       break;
     }
   }
@@ -220,8 +239,10 @@ void TCustomCodeEditor::InsertTextAtCaret(TCodeSelectionMode mode, std::string_v
         }
         if (piece.empty()) continue;
         std::string line = Lines_->Get(index);
-        if (static_cast<int>(line.size()) < x - 1) line.resize(x - 1, ' ');
-        line.insert(x - 1, piece);
+        // In UTF-8 text the block keeps its screen column on every line.
+        const int at = Lines_->Encoding().IsUtf8() ? ScreenToTextCol(index + 1, TextToScreenCol({x, y})) : x;
+        if (static_cast<int>(line.size()) < at - 1) line.resize(std::size_t(at - 1), ' ');
+        line.insert(std::size_t(at - 1), piece);
         StoreLine(index, line);
       }
       MoveCaret({x + static_cast<int>(pieces.back().size()), y + n - 1});

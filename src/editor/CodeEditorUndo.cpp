@@ -134,6 +134,12 @@ void TCustomCodeEditor::UndoOneItem() {
     return;
   }
 
+  if (item.Reason == ucEncoding) {
+    redo.RecordChange(ucEncoding, start, end, Lines_->Encoding().DisplayName(), item.SelMode);
+    SwitchEncoding(EncodingNamed(item.ChangeText));
+    return;
+  }
+
   switch (item.Reason) {
     case ucLineBreak: {
       MoveCaret(start);
@@ -217,6 +223,12 @@ void TCustomCodeEditor::RedoOneItem() {
     SetSelAnchor(end);
     undo.RecordChange(item.Reason, start, end, "", item.SelMode);
     if (item.Reason == ucDrop) PlaceCaretAndSelection(end, start, end);
+    return;
+  }
+
+  if (item.Reason == ucEncoding) {
+    undo.RecordChange(ucEncoding, start, end, Lines_->Encoding().DisplayName(), item.SelMode);
+    SwitchEncoding(EncodingNamed(item.ChangeText));
     return;
   }
 

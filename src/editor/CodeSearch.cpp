@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "platform/AnsiText.h"
+#include "platform/TextEncoding.h"
+#include "platform/UnicodeText.h"
 
 namespace velmora {
 namespace {
@@ -27,6 +29,7 @@ bool IsAnsiAlphaNumeric(unsigned char c) {
 struct TSearchTables {
   TCodeSearch::TTable Identity;
   TCodeSearch::TTable Lower;
+  TCodeSearch::TTable AsciiLower;  // UTF-8 text: bytes from 0x80 up are never folded alone
   std::array<bool, 256> Delimiter;
 
   TSearchTables() {
@@ -34,10 +37,24 @@ struct TSearchTables {
       auto ch = static_cast<unsigned char>(c);
       Identity[c] = ch;
       Lower[c] = AnsiLowerChar(ch);
+      AsciiLower[c] = (ch >= 'A' && ch <= 'Z') ? ch + 0x20 : ch;
       Delimiter[c] = !IsAnsiAlphaNumeric(ch);
     }
   }
 };
+
+// Appends the folded form of utf8[i]'s character; returns its length.
+std::size_t AppendFolded(std::string& out, std::string_view utf8, std::size_t i) {
+  const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
+  char32_t c = 0;
+  int len = DecodeUtf8(p + i, utf8.size() - i, c);
+  if (len == 0) {
+    out += utf8[i];  // an invalid byte matches only itself
+    return 1;
+  }
+  AppendUtf8(out, FoldCase(c));
+  return std::size_t(len);
+}
 
 const TSearchTables& Tables() {
   static const TSearchTables tables;
@@ -65,17 +82,72 @@ void TCodeSearch::SetSearchText(std::string_view value) {
 void TCodeSearch::SetCaseSensitive(bool value) {
   if (value == CaseSensitive_) return;
   CaseSensitive_ = value;
-  Fold_ = &FoldTable(value);
+  Fold_ = Utf8_ && !value ? &Tables().AsciiLower : &FoldTable(value);
   ShiftReady_ = false;
+}
+
+void TCodeSearch::SetUtf8(bool value) {
+  if (value == Utf8_) return;
+  Utf8_ = value;
+  Fold_ = Utf8_ && !CaseSensitive_ ? &Tables().AsciiLower : &FoldTable(CaseSensitive_);
+  ShiftReady_ = false;
+}
+
+void TCodeSearch::FoldLine(std::string_view text) {
+  Folded_.clear();
+  FoldMap_.clear();
+  Folded_.reserve(text.size() + 8);
+  FoldMap_.reserve(text.size() + 9);
+  for (std::size_t i = 0; i < text.size();) {
+    const unsigned char b = static_cast<unsigned char>(text[i]);
+    if (b < 0x80) {
+      Folded_ += char(Tables().AsciiLower[b]);
+      FoldMap_.push_back(std::uint32_t(i));
+      ++i;
+      continue;
+    }
+    const std::size_t before = Folded_.size();
+    const std::size_t len = AppendFolded(Folded_, text, i);
+    for (std::size_t k = before; k < Folded_.size(); ++k) FoldMap_.push_back(std::uint32_t(i));
+    i += len;
+  }
+  FoldMap_.push_back(std::uint32_t(text.size()));
+}
+
+std::size_t TCodeSearch::OriginalPos(std::size_t foldedPos) const {
+  return UsesFolded_ ? FoldMap_[foldedPos] : foldedPos;
+}
+
+bool TCodeSearch::AcceptMatch(std::size_t start, std::size_t end) const {
+  const auto* text = reinterpret_cast<const unsigned char*>(Text_.data());
+  if (!Utf8_) {
+    return !WholeWords_ || ((start == 0 || IsDelimiter(text[start - 1])) &&
+                            (end == Text_.size() || IsDelimiter(text[end])));
+  }
+  const std::size_t from = OriginalPos(start), to = OriginalPos(end);
+  // A folded character maps wholly to its original one: a match that covers
+  // only part of it is none.
+  if (UsesFolded_ && ((start > 0 && FoldMap_[start - 1] == from) || (end > 0 && end < Folded_.size() && FoldMap_[end] == FoldMap_[end - 1])))
+    return false;
+  const TTextEncoding utf8 = TTextEncoding::Utf8();
+  if (utf8.CharStart(Original_, from) != from || utf8.CharStart(Original_, to) != to) return false;
+  if (!WholeWords_) return true;
+  if (from > 0 && utf8.IsWordCharAt(Original_, utf8.PrevCharPos(Original_, from))) return false;
+  return to >= Original_.size() || !utf8.IsWordCharAt(Original_, to);
 }
 
 void TCodeSearch::InitShiftTable() {
   if (Pattern_.empty()) throw std::runtime_error("Pattern is empty");
   const TTable& fold = *Fold_;
-  const std::size_t m = Pattern_.size();
-  FoldedPattern_.resize(m);
-  for (std::size_t i = 0; i < m; ++i)
-    FoldedPattern_[i] = static_cast<char>(fold[static_cast<unsigned char>(Pattern_[i])]);
+  if (Utf8_ && !CaseSensitive_) {
+    FoldedPattern_.clear();
+    for (std::size_t i = 0; i < Pattern_.size();) i += AppendFolded(FoldedPattern_, Pattern_, i);
+  } else {
+    FoldedPattern_.resize(Pattern_.size());
+    for (std::size_t i = 0; i < Pattern_.size(); ++i)
+      FoldedPattern_[i] = static_cast<char>(fold[static_cast<unsigned char>(Pattern_[i])]);
+  }
+  const std::size_t m = FoldedPattern_.size();
 
   DefaultShift_ = m + 1;
   std::array<std::size_t, 256> byFolded;
@@ -94,15 +166,22 @@ void TCodeSearch::InitShiftTable() {
 std::ptrdiff_t TCodeSearch::FindAllIn(std::string_view text) {
   if (!ShiftReady_) InitShiftTable();
   Matches_.clear();
-  for (std::ptrdiff_t pos = FindFirstIn(text); pos != 0; pos = FindNextMatch()) Matches_.push_back(pos);
+  MatchLengths_.clear();
+  for (std::ptrdiff_t pos = FindFirstIn(text); pos != 0; pos = FindNextMatch()) {
+    Matches_.push_back(pos);
+    MatchLengths_.push_back(std::ptrdiff_t(LastMatchLength_));
+  }
   return MatchCount();
 }
 
 std::ptrdiff_t TCodeSearch::FindFirstIn(std::string_view text) {
   if (!ShiftReady_) InitShiftTable();
-  Text_ = text;
+  Original_ = text;
+  UsesFolded_ = Utf8_ && !CaseSensitive_ && !IsAscii(text);
+  if (UsesFolded_) FoldLine(text);
+  Text_ = UsesFolded_ ? std::string_view(Folded_) : text;
   WindowEnd_ = 0;
-  if (text.size() < Pattern_.size()) return 0;
+  if (Text_.size() < FoldedPattern_.size()) return 0;
   return FindNextMatch();
 }
 
@@ -141,12 +220,13 @@ std::ptrdiff_t TCodeSearch::ScanNext() {
     } else {
       equal = std::memcmp(text + start, pattern, m - 1) == 0;
     }
-    if (equal && WholeWords_)
-      equal = (start == 0 || IsDelimiter(text[start - 1])) && (end == n || IsDelimiter(text[end]));
+    if (equal && (WholeWords_ || Utf8_)) equal = AcceptMatch(start, end);
     if (equal) {
       WindowEnd_ = end;
       ++FoundCount_;
-      return static_cast<std::ptrdiff_t>(start + 1);
+      const std::size_t from = OriginalPos(start);
+      LastMatchLength_ = OriginalPos(end) - from;
+      return static_cast<std::ptrdiff_t>(from + 1);
     }
     end += MismatchStep_;
     if (end > n) break;
@@ -158,6 +238,10 @@ std::ptrdiff_t TCodeSearch::ScanNext() {
 
 std::ptrdiff_t TCodeSearch::MatchAt(std::ptrdiff_t index) const {
   return index >= 0 && index < MatchCount() ? Matches_[static_cast<std::size_t>(index)] : 0;
+}
+
+std::ptrdiff_t TCodeSearch::MatchLengthAt(std::ptrdiff_t index) const {
+  return index >= 0 && index < MatchCount() ? MatchLengths_[static_cast<std::size_t>(index)] : 0;
 }
 
 void TCodeSearch::ShiftMatches(std::ptrdiff_t from, std::ptrdiff_t delta) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -9,9 +10,12 @@
 
 namespace velmora {
 
-// One engine per editor. Text is 8-bit (Windows-1252); a line is searched as
-// if a NUL followed it, so the end of the line acts as a word delimiter.
-// Positions are 1-based byte indices into the line; 0 means "none".
+// One engine per editor. Text is 8-bit (Windows-1252) or, once SetUtf8 is
+// on, UTF-8: then case is ignored by Unicode simple case folding, words are
+// made of Unicode letters and digits, and a match never starts or ends inside
+// a character. A line is searched as if a NUL followed it, so the end of the
+// line acts as a word delimiter. Positions are 1-based byte indices into the
+// line; 0 means "none".
 class TCodeSearch {
  public:
   using TTable = std::array<unsigned char, 256>;
@@ -27,6 +31,8 @@ class TCodeSearch {
   void SetCaseSensitive(bool value);
   bool WholeWords() const { return WholeWords_; }
   void SetWholeWords(bool value) { WholeWords_ = value; }
+  bool Utf8() const { return Utf8_; }
+  void SetUtf8(bool value);
 
   // The shift table as last built: DefaultShift is PatternLength + 1; Shift(c)
   // is the distance from the last occurrence of c (folded) in the pattern to
@@ -47,6 +53,11 @@ class TCodeSearch {
 
   std::ptrdiff_t MatchCount() const { return static_cast<std::ptrdiff_t>(Matches_.size()); }
   std::ptrdiff_t MatchAt(std::ptrdiff_t index) const;
+  // Bytes the match covers in the line: the pattern's length, unless case
+  // folding matched characters of another length ("K" for the Kelvin sign).
+  std::ptrdiff_t MatchLengthAt(std::ptrdiff_t index) const;
+  // The length of the match FindFirstIn or FindNextMatch gave last.
+  std::size_t LastMatchLength() const { return LastMatchLength_; }
   // Moves every match after `from` by -delta, for a replacement that changed the line's length.
   void ShiftMatches(std::ptrdiff_t from, std::ptrdiff_t delta);
 
@@ -63,6 +74,12 @@ class TCodeSearch {
   void InitShiftTable();
   template <bool Folding>
   std::ptrdiff_t ScanNext();
+  // A UTF-8 line with characters beyond ASCII is searched in its folded copy.
+  void FoldLine(std::string_view text);
+  std::size_t OriginalPos(std::size_t foldedPos) const;
+  // Whether text[start, end) (positions in the searched text) may be a match:
+  // whole words, and in UTF-8 whole characters.
+  bool AcceptMatch(std::size_t start, std::size_t end) const;
 
   std::string Pattern_;
   std::string FoldedPattern_;
@@ -75,6 +92,13 @@ class TCodeSearch {
   std::array<std::size_t, 256> Shift_{};
   std::size_t MismatchStep_ = 0;
   std::vector<std::ptrdiff_t> Matches_;
+  std::vector<std::ptrdiff_t> MatchLengths_;
+  std::size_t LastMatchLength_ = 0;
+  bool Utf8_ = false;
+  std::string_view Original_;        // the line as given
+  std::string Folded_;               // its folded copy, when one is searched
+  std::vector<std::uint32_t> FoldMap_;  // folded offset -> original offset (size + 1 entries)
+  bool UsesFolded_ = false;
   std::ptrdiff_t FoundCount_ = 0;
 
   std::string_view Text_;

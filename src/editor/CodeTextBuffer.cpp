@@ -124,7 +124,7 @@ void TCodeStringList::Grow(std::size_t needed) {
   Lines_.reserve(capacity);
 }
 
-void TCodeStringList::AppendChunkRecord(const char* data, std::size_t length) {
+void TCodeStringList::AppendChunkRecord(const char* data, std::size_t length, TLineBreak brk) {
   std::size_t index = Lines_.size();
   Grow(index + 1);
   Lines_.insert(index, 1, 0);
@@ -134,6 +134,7 @@ void TCodeStringList::AppendChunkRecord(const char* data, std::size_t length) {
   rec.RangeState = kRangeUnknown;
   rec.ExpandedWidth = -1;
   rec.LineFlags = lfWidthUnknown;
+  rec.LineBreak = brk;
   if (!Objects_.empty()) Objects_.push_back(nullptr);
 }
 
@@ -216,6 +217,7 @@ int TCodeStringList::Add(std::string_view s) {
   rec.RangeState = kRangeUnknown;
   rec.ExpandedWidth = -1;
   rec.LineFlags = lfWidthUnknown;
+  rec.LineBreak = lbNone;
   AssignText(rec, s);
   if (!Objects_.empty()) Objects_.push_back(nullptr);
   NoteLineWidth(index);
@@ -261,6 +263,7 @@ void TCodeStringList::Insert(int index, std::string_view s) {
   rec.RangeState = kRangeUnknown;
   rec.ExpandedWidth = -1;
   rec.LineFlags = lfWidthUnknown;
+  rec.LineBreak = lbNone;
   AssignText(rec, s);
   if (!Objects_.empty()) Objects_.insert(Objects_.begin() + index, nullptr);
   if (LongestLineIndex_ >= index) ++LongestLineIndex_;
@@ -338,6 +341,7 @@ void TCodeStringList::Clear() {
     if (OnListCleared) OnListCleared(*this);
   }
   LongestLineIndex_ = -1;
+  FinalLineBreak_ = true;
 }
 
 void TCodeStringList::SetCapacity(int capacity) {
@@ -458,8 +462,11 @@ void TCodeStringList::LoadFromFile(const std::string& fileName) {
   if (OnLoadProgress)
     progress = [&](std::int64_t done, std::int64_t) { OnLoadProgress(done, total); };
   reader.ReadAll(progress);
+  const TTextEncoding encoding = DetectEncoding(reader.Data(), DefaultEncoding());
+  if (encoding.HasBom()) reader.Skip(kUtf8Bom.size());  // kept in the encoding, written back
   TUpdateScope scope(*this);
   Clear();
+  Encoding_ = encoding;
   // One allocation for all records; a lone CR may still add some.
   Lines_.reserve(reader.CountLineFeeds() + 1);
   // The lines stay where the file was read to: no copy of the text.
@@ -470,8 +477,10 @@ void TCodeStringList::LoadFromFile(const std::string& fileName) {
   }
   constexpr std::int64_t kProgressStep = 8 << 20;
   std::int64_t nextProgress = kProgressStep;
-  reader.ScanLines([&](std::string_view line) {
-    AppendChunkRecord(line.data(), line.size());
+  TLineBreak lastBreak = lbNone;
+  reader.ScanLines([&](std::string_view line, TLineBreak brk) {
+    AppendChunkRecord(line.data(), line.size(), brk);
+    lastBreak = brk;
     if (OnLineAdded) OnLineAdded(*this, GetCount() - 1);
     if (OnLoadProgress && line.data() - block >= nextProgress) {
       nextProgress += kProgressStep;
@@ -479,12 +488,30 @@ void TCodeStringList::LoadFromFile(const std::string& fileName) {
     }
   });
   LineBreakStyle_ = reader.LineBreakStyle();
+  FinalLineBreak_ = GetCount() == 0 || lastBreak != lbNone;
 }
 
 void TCodeStringList::SaveToFile(const std::string& fileName) const {
   TCodeFileWriter writer(fileName, LineBreakStyle_);
-  for (int i = 0, n = GetCount(); i < n; ++i) writer.AppendLine(LineView(i));
+  if (Encoding_.HasBom()) writer.AppendLine(kUtf8Bom, {});
+  const std::string_view documentBreak = LineBreakBytes(LineBreakStyle_);
+  for (int i = 0, n = GetCount(); i < n; ++i) {
+    const TLineBreak brk = Lines_[i].LineBreak;
+    std::string_view lineBreak = brk == lbNone ? documentBreak : LineBreakBytes(StyleOf(brk));
+    if (i == n - 1 && !FinalLineBreak_) lineBreak = {};
+    writer.AppendLine(LineView(i), lineBreak);
+  }
   writer.Commit();
+}
+
+TLineBreak TCodeStringList::LineBreakOf(int index) const {
+  if (index < 0 || index >= GetCount()) return lbNone;
+  return Lines_[index].LineBreak;
+}
+
+void TCodeStringList::SetLineBreakStyle(TLineBreakStyle style) {
+  LineBreakStyle_ = style;
+  Lines_.ForEach([](TCodeStringRec& rec) { rec.LineBreak = lbNone; });
 }
 
 // --- whole text ---

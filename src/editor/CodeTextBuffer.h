@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "editor/CodeTypes.h"
+#include "editor/LineBreaks.h"
 #include "editor/GapArray.h"
 #include "platform/Memory.h"
 #include "platform/StringList.h"
@@ -39,6 +40,7 @@ struct TCodeStringRec {
   TCodeRangeState RangeState;
   std::int32_t ExpandedWidth;
   std::uint8_t LineFlags;
+  TLineBreak LineBreak;  // the break read after the line; lbNone: the document's style
 };
 
 class TCodeStringList : public TStrings {
@@ -90,15 +92,23 @@ class TCodeStringList : public TStrings {
   // Replaces the content with the file; the buffer is untouched when the
   // file cannot be opened (EFileError names the file and the reason).
   void LoadFromFile(const std::string& fileName);
-  // Writes every line followed by the break of LineBreakStyle; the old file
+  // Writes every line followed by the break it was read with (lines added
+  // since take LineBreakStyle), the last one only when the file had a final
+  // break, so an unedited file is written back byte for byte. The old file
   // stays intact when the save fails.
   void SaveToFile(const std::string& fileName) const;
+  // The document's style: the break most lines of the loaded file ended in.
   TLineBreakStyle LineBreakStyle() const { return LineBreakStyle_; }
+  // Converts the whole document: every line then ends in the new style.
+  void SetLineBreakStyle(TLineBreakStyle style);
+  TLineBreak LineBreakOf(int index) const;
+  // Whether the last line is followed by a line break on save.
+  bool HasFinalLineBreak() const { return FinalLineBreak_; }
+  void SetFinalLineBreak(bool value) { FinalLineBreak_ = value; }
   // The document's encoding: set by LoadFromFile, the default for new
   // documents otherwise. Changing it keeps the bytes and forgets the widths.
   const TTextEncoding& Encoding() const { return Encoding_; }
   void SetEncoding(const TTextEncoding& encoding);
-  void SetLineBreakStyle(TLineBreakStyle style) { LineBreakStyle_ = style; }
 
   std::string Text() const override;
   void SetText(std::string_view text) override;
@@ -123,7 +133,7 @@ class TCodeStringList : public TStrings {
   char* NewChunk(std::size_t size);
   void AppendRecord(const char* data, std::size_t length);
   // Appends a line whose text already lies in one of the chunks.
-  void AppendChunkRecord(const char* data, std::size_t length);
+  void AppendChunkRecord(const char* data, std::size_t length, TLineBreak brk = lbNone);
   void ExpandLine(TCodeStringRec& rec, std::string* out);
   void NoteLineWidth(int index);
 
@@ -133,6 +143,7 @@ class TCodeStringList : public TStrings {
   char* ChunkCursor_ = nullptr;  // free space of the newest chunk
   char* ChunkEnd_ = nullptr;
   TLineBreakStyle LineBreakStyle_ = lbsCRLF;
+  bool FinalLineBreak_ = true;
   TTextEncoding Encoding_ = DefaultEncoding();
   int TabWidth_ = 0;
   TExpander TabExpander_ = nullptr;

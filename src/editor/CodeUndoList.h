@@ -23,6 +23,7 @@ enum TCodeUndoReason : std::uint8_t {
   ucUnindent,
   ucDeleteBack,
   ucDeleteForward,
+  ucEncoding,  // the document's encoding changed; ChangeText names the one before
   ucNone,  // TopReason of an empty list; never stored in an item
 };
 

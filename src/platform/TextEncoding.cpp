@@ -43,7 +43,8 @@ bool IsMarkAt(std::string_view bytes, std::size_t pos) {
   return ch.Valid && IsCombiningMark(ch.Code);
 }
 
-TTextEncoding gDefault = TTextEncoding::Utf8();
+// The engine's own default; the program sets the user's choice at start.
+TTextEncoding gDefault;
 
 }  // namespace
 

@@ -79,8 +79,9 @@ constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 // takes forAscii; anything else is Windows-1252.
 TTextEncoding DetectEncoding(std::string_view bytes, const TTextEncoding& forAscii);
 
-// The encoding of new documents and pure-ASCII files (the setting
-// "Standardkodierung"); at start UTF-8 unless the locale names an 8-bit charset.
+// The encoding of new documents and pure-ASCII files: Windows-1252 until the
+// program sets the user's choice (the setting "Standardkodierung", by default
+// LocaleEncoding()).
 const TTextEncoding& DefaultEncoding();
 void SetDefaultEncoding(const TTextEncoding& encoding);
 // The default the locale suggests, from LC_ALL, LC_CTYPE or LANG.

@@ -249,6 +249,7 @@ void ReadCommonValues(TSettingsReader& r, TVPlacement& store, TProgramSettings& 
   r.Lines("UserDefinedFields", s.UserDefinedFields, DefaultUserFieldsText());
   r.Color("Editor.BkColor", s.EditorBkColor, clWindow);
   r.Bool("CloseOnEsc", s.CloseOnEsc, true);
+  r.String("DefaultEncoding", s.DefaultEncoding, s.DefaultEncoding);
   r.Lines("HighlighterGeneral.Keywords", s.HighlighterKeywords, "");
   r.String("UserDefinedColors", s.UserDefinedColors, "");
   r.String("OldIESourceEditor", s.OldIESourceEditor, "");
@@ -363,6 +364,7 @@ void SaveSettings(TVPlacement& store, const TProgramSettings& s, const TSettings
   store.WriteString("Extras.ExterneTools", SlotListText(s.Tools));
   store.WriteString("Extras.Favouriten", LinesText(s.Favourites));
   store.WriteBool("AllowMultiInstance", s.AllowMultiInstance);
+  store.WriteString("DefaultEncoding", s.DefaultEncoding);
   store.WriteString("UserDefinedFields", Trimmed(LinesText(s.UserDefinedFields)));
   color("Editor.BkColor", s.EditorBkColor);
   store.WriteBool("CloseOnEsc", s.CloseOnEsc);

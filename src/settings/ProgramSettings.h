@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/TextEncoding.h"
+
 #include "platform/Graphics.h"
 
 namespace velmora {
@@ -80,6 +82,9 @@ struct TProgramSettings {
   std::string UserDefinedColors;
   std::string OldIESourceEditor;
   std::string DefaultExtSave = "txt";
+  // "Standardkodierung": the encoding of new documents and pure-ASCII files,
+  // "UTF-8" or "ANSI"; by default what the locale's charset suggests.
+  std::string DefaultEncoding = LocaleEncoding().DisplayName();
 
   // The user-defined highlighter.
   std::vector<std::string> HighlighterKeywords;

@@ -478,3 +478,48 @@ TEST_F(TPaintTest, AProportionalFontFallsBackToCourierNew) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST_F(TPaintTest, Utf8CharactersLandOnTheirCells) {
+  Editor.Lines().SetEncoding(TTextEncoding::Utf8());
+  // a, 日 (two cells), an invalid byte (one cell, shown as U+FFFD), b, é as e + mark.
+  Editor.Lines().SetText("a\xE6\x97\xA5\xFF" "be\xCC\x81z\n");
+  for (bool highlighted : {false, true}) {
+    SCOPED_TRACE(highlighted ? "highlighted" : "plain");
+    Editor.SetHighlighter(highlighted ? &Cpp : nullptr);
+    // Selecting b splits the line where b is drawn: cell 5 (a 1, 日 2-3, the byte 4).
+    Editor.SetSelAnchor({6, 1});
+    Editor.SetSelActive({7, 1});
+    Paint();
+    EXPECT_EQ(Canvas.AllText(), "a\xE6\x97\xA5\xEF\xBF\xBD" "be\xCC\x81z");
+    std::vector<TEntry> selected;
+    for (const TEntry& e : TextRuns())
+      if (e.Background == clHighlight) selected.push_back(e);
+    ASSERT_EQ(selected.size(), 1u);
+    EXPECT_EQ(selected[0].Text, "b");
+    EXPECT_EQ(selected[0].Rect.Left, TextLeft() + 4 * 8);
+    // What follows starts on cell 6 and ends on cell 7: é takes one cell.
+    bool after = false;
+    for (const TEntry& e : TextRuns())
+      if (e.Rect.Left == TextLeft() + 5 * 8 && e.Text == "e\xCC\x81z") after = true;
+    EXPECT_TRUE(after);
+    const std::vector<TEntry> fills = Ops(TOp::FillRect, Editor.Color());
+    bool restFrom8 = false;
+    for (const TEntry& e : fills)
+      if (e.Rect.Top == 0 && e.Rect.Left == TextLeft() + 7 * 8) restFrom8 = true;
+    EXPECT_TRUE(restFrom8) << "the line's rest is filled from cell 8";
+  }
+}
+
+TEST_F(TPaintTest, AWideCharacterCutByTheLeftSideShowsAsBlank) {
+  Editor.Lines().SetEncoding(TTextEncoding::Utf8());
+  Editor.Lines().SetText("\xE6\x97\xA5x\n");
+  Editor.SetLeftCol(2);
+  Paint();
+  EXPECT_EQ(Canvas.AllText(), " x");
+}
+
+}  // namespace
+}  // namespace velmora

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/AnsiText.h"
+#include "platform/TextEncoding.h"
+#include "platform/UnicodeText.h"
 
 namespace velmora {
 namespace {
@@ -260,6 +262,112 @@ TEST(TCodeSearchTest, AgreesWithANaiveSearchOnGeneratedLines) {
     search.SetSearchText(pattern);
     ASSERT_EQ(FindAll(search, text), NaiveFind(pattern, text, caseSensitive, wholeWords))
         << "round " << round << " case " << caseSensitive << " words " << wholeWords;
+  }
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+TPositions FindAllUtf8(std::string_view pattern, std::string_view text, bool caseSensitive,
+                       bool wholeWords) {
+  TCodeSearch search;
+  search.SetUtf8(true);
+  search.SetCaseSensitive(caseSensitive);
+  search.SetWholeWords(wholeWords);
+  search.SetSearchText(pattern);
+  return FindAll(search, text);
+}
+
+TEST(TCodeSearchTest, Utf8TextIsSearchedInWholeCharactersWithUnicodeCase) {
+  const TCase cases[] = {
+      {"ä finds Ä", "\xC3\xA4", "\xC3\x84pfel \xC3\xA4", false, false, {1, 8}},
+      {"case kept", "\xC3\xA4", "\xC3\x84pfel \xC3\xA4", true, false, {8}},
+      {"Greek sigmas", "\xCF\x83", "\xCE\xA3\xCF\x82\xCF\x83", false, false, {1, 3, 5}},
+      {"Cyrillic", "\xD0\xB6", "\xD0\x96", false, false, {1}},
+      {"schläft in a sentence", "schl\xC3\xA4" "ft", "Er SCHL\xC3\x84" "FT.", false, false, {4}},
+      {"whole word Größe", "Gr\xC3\xB6\xC3\x9F" "e", "Gr\xC3\xB6\xC3\x9F" "e Gr\xC3\xB6\xC3\x9F" "en",
+       true, true, {1}},
+      {"a letter after the word", "Gr\xC3\xB6", "Gr\xC3\xB6\xC3\x9F" "e", true, true, {}},
+      {"never before a combining mark", "e", "e\xCC\x81 e", true, false, {5}},
+      {"the Kelvin sign folds to k", "k", "\xE2\x84\xAA" "k", false, false, {1, 4}},
+      {"an invalid byte matches itself", "a", "\xFF" "a\xFF", false, false, {2}},
+  };
+  for (const TCase& c : cases)
+    EXPECT_EQ(FindAllUtf8(c.Pattern, c.Text, c.CaseSensitive, c.WholeWords), c.Expected) << c.Name;
+  TCodeSearch search;
+  search.SetUtf8(true);
+  search.SetSearchText("k");
+  search.FindAllIn("\xE2\x84\xAA" "k");
+  EXPECT_EQ(search.MatchLengthAt(0), 3) << "the match covers the whole Kelvin sign";
+  EXPECT_EQ(search.MatchLengthAt(1), 1);
+}
+
+TEST(TCodeSearchTest, WholeWordGroesseInAWindows1252Line) {
+  EXPECT_EQ(FindAll("Gr\xF6\xDF" "e", "Gr\xF6\xDF" "e Gr\xF6\xDF" "en gr\xD6\xDF" "E", false, true),
+            (TPositions{1, 14}));
+}
+
+// The referee decodes both texts and compares folded characters; a match
+// starts and ends at character boundaries of the line.
+TPositions NaiveFindUtf8(std::string_view pattern, std::string_view text, bool caseSensitive,
+                         bool wholeWords) {
+  const TTextEncoding utf8 = TTextEncoding::Utf8();
+  auto chars = [&](std::string_view s) {
+    std::vector<std::pair<std::size_t, char32_t>> out;  // start, folded code (invalid: 0x110000 + byte)
+    for (std::size_t i = 0; i < s.size(); i = utf8.NextCharPos(s, i)) {
+      for (std::size_t k = i; k < utf8.NextCharPos(s, i); k += utf8.CharAt(s, k).Length) {
+        TDocChar ch = utf8.CharAt(s, k);
+        char32_t code = ch.Valid ? ch.Code : 0x110000 + static_cast<unsigned char>(s[k]);
+        out.push_back({k, caseSensitive || !ch.Valid ? code : FoldCase(code)});
+      }
+    }
+    return out;
+  };
+  auto t = chars(text), p = chars(pattern);
+  auto boundary = [&](std::size_t pos) { return utf8.CharStart(text, pos) == pos; };
+  TPositions found;
+  std::size_t i = 0;
+  while (i + p.size() <= t.size()) {
+    bool equal = true;
+    for (std::size_t k = 0; k < p.size() && equal; ++k) equal = t[i + k].second == p[k].second;
+    const std::size_t from = t[i].first;
+    const std::size_t to = i + p.size() < t.size() ? t[i + p.size()].first : text.size();
+    equal = equal && boundary(from) && boundary(to);
+    if (equal && wholeWords)
+      equal = (from == 0 || !utf8.IsWordCharAt(text, utf8.PrevCharPos(text, from))) &&
+              (to == text.size() || !utf8.IsWordCharAt(text, to));
+    if (equal) {
+      found.push_back(std::ptrdiff_t(from + 1));
+      i += p.size();
+    } else {
+      ++i;
+    }
+  }
+  return found;
+}
+
+TEST(TCodeSearchTest, Utf8SearchAgreesWithANaiveSearchOnGeneratedLines) {
+  const std::vector<std::string> alphabet = {
+      "a", "A", "b", " ", "_", "\xC3\xA4", "\xC3\x84", "\xCF\x83", "\xCE\xA3", "\xCF\x82",
+      "\xE2\x84\xAA", "k", "\xCC\x81", "\xE6\x97\xA5", "\xF0\x9F\x98\x80", "\xFF", "\xC3"};
+  std::mt19937 random(99);
+  TCodeSearch search;
+  search.SetUtf8(true);
+  for (int round = 0; round < 4000; ++round) {
+    std::string text, pattern;
+    for (int n = int(random() % 16); n > 0; --n) text += alphabet[random() % alphabet.size()];
+    for (int n = 1 + int(random() % 3); n > 0; --n) pattern += alphabet[random() % (alphabet.size() - 2)];
+    const bool caseSensitive = random() % 2 == 0;
+    const bool wholeWords = random() % 3 == 0;
+    search.SetCaseSensitive(caseSensitive);
+    search.SetWholeWords(wholeWords);
+    search.SetSearchText(pattern);
+    ASSERT_EQ(FindAll(search, text), NaiveFindUtf8(pattern, text, caseSensitive, wholeWords))
+        << "round " << round << " text " << testing::PrintToString(text) << " pattern "
+        << testing::PrintToString(pattern) << " case " << caseSensitive << " words " << wholeWords;
   }
 }
 

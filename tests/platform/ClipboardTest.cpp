@@ -59,11 +59,11 @@ class TQtClipboardTest : public testing::Test {
 };
 
 TEST_F(TQtClipboardTest, PlainTextGoesOutAsUnicodeWithLineFeeds) {
-  ASSERT_TRUE(Clip.SetText("gr\xfc\xdf\r\nx\x80"));
+  ASSERT_TRUE(Clip.SetText("grüß\r\nx€"));
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
   EXPECT_EQ(data->text(), QString::fromUtf8("grüß\nx€"));
   EXPECT_TRUE(Clip.HasText());
-  EXPECT_EQ(Clip.GetText(), "gr\xfc\xdf\nx\x80");
+  EXPECT_EQ(Clip.GetText(), "grüß\nx€");
 }
 
 TEST_F(TQtClipboardTest, PrivateFormatsKeepTheirBytes) {
@@ -77,7 +77,7 @@ TEST_F(TQtClipboardTest, PrivateFormatsKeepTheirBytes) {
 TEST_F(TQtClipboardTest, TextFromAnotherProgramHasNoPrivateFormat) {
   QGuiApplication::clipboard()->setText(QString::fromUtf8("caf\u00e9 \u4e2d"));
   EXPECT_FALSE(Clip.HasFormat("Velmora Control Block Type"));
-  EXPECT_EQ(Clip.GetText(), "caf\xe9 ?") << "characters outside the code page become ?";
+  EXPECT_EQ(Clip.GetText(), "caf\u00e9 \u4e2d") << "the editor, not the clipboard, encodes text";
   QGuiApplication::clipboard()->clear();
   EXPECT_FALSE(Clip.HasText());
   EXPECT_EQ(Clip.GetText(), std::nullopt);

@@ -19,12 +19,12 @@ TShiftState ShiftOf(Qt::KeyboardModifiers modifiers) {
   return shift;
 }
 
-QString ToQString(const TCodePage& codePage, const std::string& text) {
+QString ToQString(const TTextEncoding& encoding, const std::string& text) {
   std::string lf;
   lf.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i)
     if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) lf.push_back(text[i]);
-  return QString::fromStdString(codePage.ToUtf8(lf));
+  return QString::fromStdString(encoding.ToUtf8(lf));
 }
 
 }  // namespace
@@ -106,7 +106,7 @@ bool TCodeEditorDragDrop::eventFilter(QObject* watched, QEvent* event) {
 void TCodeEditorDragDrop::StartDrag() {
   TCodeMemo& editor = Widget_.Editor();
   if (!editor.HasSelection()) return;
-  const QString text = ToQString(Widget_.CodePage(), editor.SelectedText());
+  const QString text = ToQString(editor.Lines().Encoding(), editor.SelectedText());
   QPointer<TCodeEditorMimeData> data = new TCodeEditorMimeData(Widget_, text);
   QDrag drag(&Widget_);
   drag.setMimeData(data);

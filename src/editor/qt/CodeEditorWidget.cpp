@@ -32,7 +32,7 @@ using TScrollRequest = TCustomCodeEditor::TScrollRequest;
 }  // namespace
 
 TCodeEditorWidget::TCodeEditorWidget(QWidget* parent)
-    : QAbstractScrollArea(parent), Editor_(std::make_unique<TCodeMemo>()), CodePage_(&Windows1252()) {
+    : QAbstractScrollArea(parent), Editor_(std::make_unique<TCodeMemo>()) {
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_InputMethodEnabled);
   // The editor paints every pixel of the viewport itself.
@@ -283,18 +283,30 @@ void TCodeEditorWidget::keyPressEvent(QKeyEvent* event) {
   event->setAccepted(printable);
 }
 
+const TTextEncoding& TCodeEditorWidget::Encoding() const { return Editor_->Lines().Encoding(); }
+
 void TCodeEditorWidget::TypeText(const QString& text) {
-  const std::string bytes = CodePage().FromUtf8(text.toStdString());
-  for (char byte : bytes) {
-    char ch = byte;
-    Editor().Dispatcher().KeyPress(ch);
+  const std::string utf8 = text.toStdString();
+  const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
+  for (std::size_t i = 0; i < utf8.size();) {
+    char32_t c = 0;
+    const int len = std::max(1, DecodeUtf8(p + i, utf8.size() - i, c));
+    const std::string bytes = Encoding().FromUtf8(std::string_view(utf8).substr(i, std::size_t(len)));
+    i += std::size_t(len);
+    if (bytes.size() == 1) {
+      char ch = bytes[0];
+      Editor().Dispatcher().KeyPress(ch);
+    } else {
+      // A character of several bytes (UTF-8) is typed whole.
+      Editor().Dispatcher().ImeResult(bytes, false);
+    }
   }
 }
 
 void TCodeEditorWidget::inputMethodEvent(QInputMethodEvent* event) {
   const QString committed = event->commitString();
   if (!committed.isEmpty())
-    Editor().Dispatcher().ImeResult(CodePage().FromUtf8(committed.toStdString()), false);
+    Editor().Dispatcher().ImeResult(Encoding().FromUtf8(committed.toStdString()), false);
   event->accept();
 }
 

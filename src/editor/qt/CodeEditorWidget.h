@@ -10,7 +10,7 @@
 
 #include "editor/CodeEditor.h"
 #include "editor/CodeEditorHost.h"
-#include "platform/CodePage.h"
+#include "platform/TextEncoding.h"
 
 class QScrollBar;
 
@@ -28,8 +28,8 @@ class TCodeEditorWidget : public QAbstractScrollArea, public TCodeEditorHost {
 
   // Typed and composed text is encoded through this code page (Windows-1252
   // unless the font's character set picks another).
-  void SetCodePage(const TCodePage& codePage) { CodePage_ = &codePage; }
-  const TCodePage& CodePage() const { return *CodePage_; }
+  // The document's encoding: typed and composed text is encoded in it.
+  const TTextEncoding& Encoding() const;
 
   // Last caret rectangle placed by the editor, in viewport pixels; empty when hidden.
   QRect CaretRect() const { return CaretVisible_ ? CaretRect_ : QRect(); }
@@ -80,7 +80,6 @@ class TCodeEditorWidget : public QAbstractScrollArea, public TCodeEditorHost {
   QScrollBar* Bar(TCodeScrollBar bar) const;
 
   std::unique_ptr<TCodeMemo> Editor_;
-  const TCodePage* CodePage_;
   QTimer AutoScrollTimer_;
   QTimer CaretBlinkTimer_;
   // Runs the editor's background work in short slices while nothing else

@@ -1,5 +1,7 @@
 #include "platform/qt/QPainterCanvas.h"
 
+#include "platform/UnicodeText.h"
+
 #include <QFontMetrics>
 
 #include "platform/qt/QtColor.h"
@@ -39,20 +41,39 @@ void TQPainterCanvas::TextOut(int x, int y, std::string_view utf8, int cellAdvan
                               bool transparent) {
   QString text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
   QFontMetrics fm(Painter_.font(), Painter_.device());
+  const int cells = TextCells(utf8);
   if (!transparent)
-    Painter_.fillRect(QRect(x, y, cellAdvance * int(text.size()), fm.height()),
-                      ToQColor(BrushColor_));
+    Painter_.fillRect(QRect(x, y, cellAdvance * cells, fm.height()), ToQColor(BrushColor_));
   Painter_.setPen(ToQColor(TextColor_));
-  // Each character sits in its own cell, so proportional fallbacks and bold
-  // glyphs never shift the columns that follow.
+  // Each character sits in its own cells (two for wide ones, its combining
+  // marks on it), so proportional fallbacks and bold glyphs never shift the
+  // columns that follow.
   int baseline = y + fm.ascent();
-  if (fm.horizontalAdvance(text) == cellAdvance * int(text.size())) {
+  if (fm.horizontalAdvance(text) == cellAdvance * cells && cells == int(text.size())) {
     Painter_.drawText(x, baseline, text);
     return;
   }
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    QChar ch = text.at(i);
-    if (ch != QLatin1Char(' ')) Painter_.drawText(x + int(i) * cellAdvance, baseline, QString(ch));
+  const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
+  int cell = 0;
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    // One character with the marks that follow it.
+    const std::size_t start = i;
+    char32_t c = 0;
+    int len = DecodeUtf8(p + i, utf8.size() - i, c);
+    const int width = len ? CharCells(c) : 1;
+    i += len ? std::size_t(len) : 1;
+    while (i < utf8.size()) {
+      char32_t mark = 0;
+      int markLen = DecodeUtf8(p + i, utf8.size() - i, mark);
+      if (!markLen || CharCells(mark) != 0) break;
+      i += std::size_t(markLen);
+    }
+    if (!(len == 1 && c == ' '))
+      Painter_.drawText(x + cell * cellAdvance, baseline,
+                        len ? QString::fromUtf8(utf8.data() + start, qsizetype(i - start))
+                            : QString(QChar(0xFFFD)));
+    cell += width;
   }
 }
 

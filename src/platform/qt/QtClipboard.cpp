@@ -59,7 +59,7 @@ bool TQtClipboard::HasFormat(std::string_view name) const {
 std::optional<std::string> TQtClipboard::GetText() const {
   const QMimeData* data = Content();
   if (!data || !data->hasText()) return std::nullopt;
-  return CodePage_->FromUtf8(data->text().toStdString());
+  return data->text().toStdString();
 }
 
 std::optional<std::string> TQtClipboard::GetFormat(std::string_view name) const {
@@ -74,7 +74,7 @@ bool TQtClipboard::SetText(std::string_view text, const std::vector<TClipboardFo
   QClipboard* clipboard = SystemClipboard();
   if (!clipboard) return false;
   auto* data = new QMimeData;
-  data->setText(QString::fromStdString(CodePage_->ToUtf8(CrLfToLf(text))));
+  data->setText(QString::fromStdString(CrLfToLf(text)));
   for (const TClipboardFormat& format : formats)
     data->setData(QString::fromStdString(ClipboardMimeType(format.Name)),
                   QByteArray(format.Data.data(), static_cast<qsizetype>(format.Data.size())));
