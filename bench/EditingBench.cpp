@@ -41,10 +41,10 @@ struct TDocument {
   int Typed = 0;  // characters typed so far, over all runs
 };
 
-std::unique_ptr<TDocument> Load(int keepLines) {
+std::unique_ptr<TDocument> Load(int keepLines, const char* file = "big.c") {
   auto doc = std::make_unique<TDocument>();
   TCodeStringList& lines = doc->Editor.Lines();
-  lines.LoadFromFile(bench::CorpusFile("big.c"));
+  lines.LoadFromFile(bench::CorpusFile(file));
   if (keepLines > 0 && lines.Count() > keepLines) lines.RemoveLines(keepLines, lines.Count() - keepLines);
   doc->Middle = lines.Count() / 2;
   lines.InsertEmptyLines(doc->Middle, kFreshLines);
@@ -97,6 +97,37 @@ void PressEnter(benchmark::State& state, bool big) {
   state.counters["lines"] = doc.Editor.Lines().Count();
 }
 
+// The 100 MB UTF-8 German text: umlauts and letters typed into the middle
+// of its existing lines, and Enter there.
+TDocument& Utf8Document() {
+  static std::unique_ptr<TDocument> doc = Load(0, "german-utf8.txt");
+  return *doc;
+}
+
+void TypeUtf8Big(benchmark::State& state) {
+  TDocument& doc = Utf8Document();
+  TCodeMemo& editor = doc.Editor;
+  editor.SetHost(&doc.Host);
+  std::string umlaut = "\xC3\xA4";
+  for (auto _ : state) {
+    if (doc.Typed % 64 == 0) editor.MoveCaret({1, doc.Middle - 1000 + doc.Typed / 64});
+    if (doc.Typed % 2)
+      editor.DispatchCommand(ecImeStr, 0, &umlaut);
+    else
+      editor.DispatchCommand(ecChar, 'a', nullptr);
+    ++doc.Typed;
+  }
+  editor.SetHost(nullptr);
+  state.counters["lines"] = editor.Lines().Count();
+}
+
+void EnterUtf8Big(benchmark::State& state) {
+  TDocument& doc = Utf8Document();
+  doc.Editor.MoveCaret({5, doc.Middle - 3000});
+  for (auto _ : state) doc.Editor.DispatchCommand(ecLineBreak, 0, nullptr);
+  state.counters["lines"] = doc.Editor.Lines().Count();
+}
+
 void TypeBig(benchmark::State& s) { TypeCharacters(s, true, false); }
 void TypeBigInAWindow(benchmark::State& s) { TypeCharacters(s, true, true); }
 void TypeSmall(benchmark::State& s) { TypeCharacters(s, false, false); }
@@ -113,6 +144,8 @@ BENCHMARK(TypeSmall)->Iterations(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(UndoTypingSmall)->Iterations(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EnterBig)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EnterSmall)->Iterations(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TypeUtf8Big)->Iterations(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EnterUtf8Big)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 
 // A selection of a million lines, deleted and brought back.
 void DeleteMillionLines(benchmark::State& state) {

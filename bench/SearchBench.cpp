@@ -55,5 +55,29 @@ void SearchLoadAndCountReturn(benchmark::State& state) {
 }
 BENCHMARK(SearchLoadAndCountReturn)->Unit(benchmark::kMillisecond);
 
+// A word with an umlaut counted case-insensitively over the 100 MB UTF-8
+// German text: the engine folds by Unicode in every line beyond ASCII.
+void SearchCountUmlautUtf8(benchmark::State& state) {
+  static std::unique_ptr<TCodeStringList> lines = [] {
+    auto l = std::make_unique<TCodeStringList>();
+    l->LoadFromFile(bench::CorpusFile("german-utf8.txt"));
+    return l;
+  }();
+  TCodeSearch search;
+  search.SetUtf8(lines->Encoding().IsUtf8());
+  search.SetCaseSensitive(false);
+  search.SetSearchText("GR\xC3\x96\xC3\x9F" "E");  // GRÖßE finds Größe
+  std::ptrdiff_t found = 0;
+  for (auto _ : state) {
+    found = 0;
+    const int count = lines->Count();
+    for (int i = 0; i < count; ++i) found += search.FindAllIn(lines->LineView(i));
+    benchmark::DoNotOptimize(found);
+  }
+  state.SetBytesProcessed(state.iterations() * lines->TextLength());
+  state.counters["found"] = static_cast<double>(found);
+}
+BENCHMARK(SearchCountUmlautUtf8)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace velmora

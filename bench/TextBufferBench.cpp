@@ -38,6 +38,7 @@ void LoadFile(benchmark::State& state, const char* name) {
 BENCHMARK_CAPTURE(LoadFile, big, "big.c")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LoadFile, oneline, "oneline.txt")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LoadFile, crlf, "crlf.txt")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadFile, german_utf8, "german-utf8.txt")->Unit(benchmark::kMillisecond);
 
 void SaveBig(benchmark::State& state) {
   TCodeStringList& list = LoadedBig();

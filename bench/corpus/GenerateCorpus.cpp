@@ -4,6 +4,7 @@
 //   oneline.txt     20 MB without a line break
 //   crlf.txt        10 MB of text with CR LF breaks
 //   german1252.txt  5 MB of German prose in Windows-1252
+//   german-utf8.txt 100 MB of German prose in UTF-8, with some wide characters
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -102,23 +103,45 @@ bool WriteFile(const std::string& path, const std::string& data) {
   return bool(f);
 }
 
-std::string GermanText(TRandom& r, std::size_t size) {
-  // Windows-1252: ä E4, ö F6, ü FC, ß DF, Ä C4, Ö D6, Ü DC.
-  const std::vector<std::string> words = {
-      "Gr\xfc\xdf" "e", "M\xfc" "nchen", "Stra\xdf" "e", "sch\xf6" "n", "\xc4" "rger", "\xfc" "ber",
-      "Fr\xfc" "hst\xfc" "ck", "der", "die", "das", "und", "K\xe4" "se", "B\xe4" "ume", "\xd6" "l",
-      "gro\xdf", "Mu\xdf" "e", "\xdc" "bung", "Stadt", "Wasser", "zw\xf6" "lf", "Gem\xfc" "se"};
+// Sentences of 4 to 17 words, every fourth followed by an empty line; a word
+// is taken from `rare` once in 40 when that list is given.
+std::string Prose(TRandom& r, std::size_t size, const std::vector<std::string>& words,
+                  const std::vector<std::string>& rare, const std::string& lineBreak) {
   std::string out;
   out.reserve(size + 200);
   while (out.size() < size) {
     int n = 4 + int(r.Below(14));
     for (int i = 0; i < n; ++i) {
       if (i) out += ' ';
-      out += r.Pick(words);
+      out += !rare.empty() && r.Below(40) == 0 ? r.Pick(rare) : r.Pick(words);
     }
-    out += r.Below(4) == 0 ? ".\r\n\r\n" : ".\r\n";
+    out += "." + lineBreak;
+    if (r.Below(4) == 0) out += lineBreak;
   }
   return out;
+}
+
+std::string GermanText(TRandom& r, std::size_t size) {
+  // Windows-1252: ä E4, ö F6, ü FC, ß DF, Ä C4, Ö D6, Ü DC.
+  const std::vector<std::string> words = {
+      "Gr\xfc\xdf" "e", "M\xfc" "nchen", "Stra\xdf" "e", "sch\xf6" "n", "\xc4" "rger", "\xfc" "ber",
+      "Fr\xfc" "hst\xfc" "ck", "der", "die", "das", "und", "K\xe4" "se", "B\xe4" "ume", "\xd6" "l",
+      "gro\xdf", "Mu\xdf" "e", "\xdc" "bung", "Stadt", "Wasser", "zw\xf6" "lf", "Gem\xfc" "se"};
+  return Prose(r, size, words, {}, "\r\n");
+}
+
+// German prose in UTF-8 with typographic quotes, now and then Japanese
+// words and an emoji (two cells each), LF breaks.
+std::string GermanUtf8Text(TRandom& r, std::size_t size) {
+  const std::vector<std::string> words = {
+      "Gr\xC3\xBC\xC3\x9F" "e", "M\xC3\xBC" "nchen", "Stra\xC3\x9F" "e", "sch\xC3\xB6" "n",
+      "\xC3\x84" "rger", "\xC3\xBC" "ber", "Fr\xC3\xBC" "hst\xC3\xBC" "ck", "der", "die", "das",
+      "und", "K\xC3\xA4" "se", "B\xC3\xA4" "ume", "\xC3\x96" "l", "gro\xC3\x9F", "Gr\xC3\xB6\xC3\x9F" "e",
+      "\xC3\x9C" "bung", "Stadt", "Wasser", "zw\xC3\xB6" "lf", "Gem\xC3\xBC" "se", "schl\xC3\xA4" "ft",
+      "\xE2\x80\x9E" "Anf\xC3\xBC" "hrungszeichen\xE2\x80\x9C", "Stra\xC3\x9F" "enbahn"};
+  const std::vector<std::string> wide = {"\xE6\x97\xA5\xE6\x9C\xAC", "\xE6\x9D\xB1\xE4\xBA\xAC",
+                                         "\xF0\x9F\x98\x80"};
+  return Prose(r, size, words, wide, "\n");
 }
 
 }  // namespace
@@ -148,6 +171,7 @@ int main(int argc, char** argv) {
   while (crlf.size() < 10u * 1000 * 1000) crlf += Words(r, int(r.Below(16))) + "\r\n";
   ok = ok && WriteFile(dir + "/crlf.txt", crlf);
   ok = ok && WriteFile(dir + "/german1252.txt", GermanText(r, 5u * 1000 * 1000));
+  ok = ok && WriteFile(dir + "/german-utf8.txt", GermanUtf8Text(r, 100u * 1000 * 1000));
   if (!ok) {
     std::fprintf(stderr, "cannot write the corpus into %s\n", dir.c_str());
     return 1;

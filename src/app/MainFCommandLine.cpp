@@ -142,7 +142,7 @@ void TFrmMain::GotoPosition(const std::string& rawParameter) {
                             "Sprungbefehl (Gehe zu) nicht ausführbar!",
                         TMsgDlgType::mtError, mbOK);
   if (TryStrToInt(colText, value))
-    editor->SetCaretCol(value);
+    editor->SetCaretCol(editor->CharColToTextCol(editor->CaretLine(), value));  // characters, as the status bar counts
   else
     Dialogs_.MessageDlg("\"" + colText +
                             "\" ist keine gültige Spaltenangabe! (Zulässig: 1-9999..)\r\n"

@@ -428,6 +428,19 @@ int TCustomCodeEditor::CaretCharCol() const {
   return static_cast<int>(Lines_->Encoding().CharCount(before)) + 1 + std::max(0, CaretX_ - 1 - len);
 }
 
+int TCustomCodeEditor::CharColToTextCol(int line, int charCol) const {
+  const TTextEncoding& encoding = Lines_->Encoding();
+  std::string_view text = Lines_->LineView(line - 1);
+  if (encoding.OneCellPerByte(text) || charCol <= 1) return charCol;
+  std::size_t pos = 0;
+  int col = 1;
+  while (col < charCol && pos < text.size()) {
+    pos = encoding.NextCharPos(text, pos);
+    ++col;
+  }
+  return static_cast<int>(pos) + 1 + (charCol - col);
+}
+
 int TCustomCodeEditor::CharStepCol(int line, int x, int delta) const {
   const TTextEncoding& encoding = Lines_->Encoding();
   std::string_view text = Lines_->LineView(line - 1);

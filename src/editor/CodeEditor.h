@@ -129,6 +129,8 @@ class TCustomCodeEditor {
   int CharStepCol(int line, int x, int delta) const;
   // The status bar's column: characters before the caret, plus virtual space.
   int CaretCharCol() const;
+  // The column of the charCol-th character of a line (the other way round).
+  int CharColToTextCol(int line, int charCol) const;
 
   // --- words and brackets ---
   TCodePoint NextWordPos() const;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "editor/CodeFiler.h"
+#include "platform/UnicodeText.h"
 
 namespace velmora {
 
@@ -52,23 +53,33 @@ std::size_t ExpandRemainder(std::string_view line, int width, std::string* out) 
 }
 
 // A UTF-8 line with characters beyond ASCII: tabs stop at cells, characters
-// take the cells their width gives.
-std::size_t ExpandUtf8(const TTextEncoding& encoding, std::string_view line, int width,
-                       std::string* out) {
+// take the cells their width gives (combining marks none). ASCII bytes, most
+// of any line, stay in the loop; only the others are decoded.
+std::size_t ExpandUtf8(std::string_view line, int width, std::string* out) {
   const std::size_t tab = std::size_t(std::max(1, width));
+  const auto* p = reinterpret_cast<const unsigned char*>(line.data());
+  const std::size_t n = line.size();
   std::size_t column = 0;
-  for (std::size_t i = 0; i < line.size();) {
-    if (line[i] == '\t') {
-      std::size_t next = column + tab - column % tab;
-      if (out) out->append(next - column, ' ');
-      column = next;
+  for (std::size_t i = 0; i < n;) {
+    const unsigned char b = p[i];
+    if (b < 0x80) {
+      if (b == '\t') {
+        std::size_t next = column + tab - column % tab;
+        if (out) out->append(next - column, ' ');
+        column = next;
+      } else {
+        if (out) out->push_back(char(b));
+        ++column;
+      }
       ++i;
       continue;
     }
-    std::size_t end = encoding.NextCharPos(line, i);
-    column += std::size_t(encoding.CellsAt(line, i));
-    if (out) out->append(line.substr(i, end - i));
-    i = end;
+    char32_t c = 0;
+    const int len = DecodeUtf8(p + i, n - i, c);
+    const std::size_t step = len ? std::size_t(len) : 1;
+    column += len ? std::size_t(CharCells(c)) : 1;
+    if (out) out->append(line.substr(i, step));
+    i += step;
   }
   return column;
 }
@@ -382,7 +393,7 @@ void TCodeStringList::ExpandLine(TCodeStringRec& rec, std::string* out) {
   std::uint8_t keep = rec.LineFlags & ~kWidthFlags;
   if (Encoding_.IsUtf8() && !IsAscii(line)) {
     if (out) out->clear();
-    std::size_t width = ExpandUtf8(Encoding_, line, TabWidth_, out);
+    std::size_t width = ExpandUtf8(line, TabWidth_, out);
     rec.ExpandedWidth = std::int32_t(std::min<std::size_t>(width, INT32_MAX));
     rec.LineFlags = keep | lfMultiByte |
                     (std::memchr(line.data(), '\t', line.size()) ? lfHasTabs : lfHasNoTabs);

@@ -102,6 +102,9 @@ TEST_F(TUtf8Fixture, UpAndDownKeepTheScreenColumnAndTheStatusCountsCharacters) {
   EXPECT_EQ(Editor.ScreenToTextCol(1, 2), 4);
   Given(kMixed, {14, 1});
   EXPECT_EQ(Editor.CaretCharCol(), 8);
+  EXPECT_EQ(Editor.CharColToTextCol(1, 8), 14);
+  EXPECT_EQ(Editor.CharColToTextCol(1, 3), 4);
+  EXPECT_EQ(Editor.CharColToTextCol(1, 10), 16) << "past the end: virtual columns";
   EXPECT_EQ(Editor.TextToScreenCol(Editor.CaretPos()), 9) << "the emoji takes two cells";
 }
 
