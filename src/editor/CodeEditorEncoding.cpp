@@ -32,16 +32,16 @@ void TCustomCodeEditor::ReadAsEncoding(const TTextEncoding& encoding) {
   if (encoding.IsUtf8() == old.IsUtf8() && (old.IsUtf8() || &encoding.Page() == &old.Page())) return;
   TRepaintHold hold(*this);
   TTextEncoding next = encoding;
-  const std::string_view first = Lines_->LineView(0);
+  const std::string first(Lines_->LineView(0));  // a copy: Put replaces the line's storage
   if (old.HasBom()) {
     // Seen as 8-bit text, the mark is three characters at the start again.
-    std::string line = std::string(kUtf8Bom) + std::string(first);
+    std::string line = std::string(kUtf8Bom) + first;
     if (Lines_->Count() == 0)
       Lines_->Add(line);
     else
       Lines_->Put(0, line);
-  } else if (next.IsUtf8() && first.substr(0, kUtf8Bom.size()) == kUtf8Bom) {
-    Lines_->Put(0, first.substr(kUtf8Bom.size()));
+  } else if (next.IsUtf8() && std::string_view(first).substr(0, kUtf8Bom.size()) == kUtf8Bom) {
+    Lines_->Put(0, std::string_view(first).substr(kUtf8Bom.size()));
     next = TTextEncoding::Utf8(true);
   }
   SwitchEncoding(next);

@@ -2,6 +2,7 @@
 #include "editor/CodeSearch.h"
 
 #include <cstring>
+#include <vector>
 #include <stdexcept>
 
 #include "platform/AnsiText.h"
@@ -93,29 +94,65 @@ void TCodeSearch::SetUtf8(bool value) {
   ShiftReady_ = false;
 }
 
+// Folded forms of the two-byte characters (U+0080 to U+07FF: Latin, Greek,
+// Cyrillic and more), asked of the Unicode library once.
+static char32_t FoldTwoByte(char32_t c) {
+  static const std::vector<char32_t> folded = [] {
+    std::vector<char32_t> table(0x800);
+    for (char32_t k = 0x80; k < 0x800; ++k) table[k] = FoldCase(k);
+    return table;
+  }();
+  return folded[c];
+}
+
 void TCodeSearch::FoldLine(std::string_view text) {
-  Folded_.clear();
-  FoldMap_.clear();
-  Folded_.reserve(text.size() + 8);
-  FoldMap_.reserve(text.size() + 9);
-  for (std::size_t i = 0; i < text.size();) {
-    const unsigned char b = static_cast<unsigned char>(text[i]);
+  // Most folds keep a character's length ("Ä" and "ä" both take two bytes):
+  // then offsets stay as they are and no map is needed.
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t n = text.size();
+  const TTable& lower = Tables().AsciiLower;
+  Folded_.resize(n);
+  char* out = Folded_.data();
+  IdentityMap_ = true;
+  for (std::size_t i = 0; i < n;) {
+    const unsigned char b = p[i];
     if (b < 0x80) {
-      Folded_ += char(Tables().AsciiLower[b]);
-      FoldMap_.push_back(std::uint32_t(i));
+      out[i] = char(lower[b]);
       ++i;
       continue;
     }
+    char32_t c = 0;
+    const int len = DecodeUtf8(p + i, n - i, c);
+    if (len == 0) {
+      out[i] = char(b);  // an invalid byte matches only itself
+      ++i;
+      continue;
+    }
+    const char32_t f = len == 2 ? FoldTwoByte(c) : FoldCase(c);
+    std::string encoded;
+    AppendUtf8(encoded, f);
+    if (encoded.size() != std::size_t(len)) {
+      IdentityMap_ = false;
+      break;
+    }
+    std::memcpy(out + i, encoded.data(), encoded.size());
+    i += std::size_t(len);
+  }
+  if (IdentityMap_) return;
+  // A fold changed a length (the Kelvin sign to "k"): map folded offsets back.
+  Folded_.clear();
+  FoldMap_.clear();
+  for (std::size_t i = 0; i < n;) {
     const std::size_t before = Folded_.size();
     const std::size_t len = AppendFolded(Folded_, text, i);
     for (std::size_t k = before; k < Folded_.size(); ++k) FoldMap_.push_back(std::uint32_t(i));
     i += len;
   }
-  FoldMap_.push_back(std::uint32_t(text.size()));
+  FoldMap_.push_back(std::uint32_t(n));
 }
 
 std::size_t TCodeSearch::OriginalPos(std::size_t foldedPos) const {
-  return UsesFolded_ ? FoldMap_[foldedPos] : foldedPos;
+  return UsesFolded_ && !IdentityMap_ ? FoldMap_[foldedPos] : foldedPos;
 }
 
 bool TCodeSearch::AcceptMatch(std::size_t start, std::size_t end) const {
@@ -127,7 +164,9 @@ bool TCodeSearch::AcceptMatch(std::size_t start, std::size_t end) const {
   const std::size_t from = OriginalPos(start), to = OriginalPos(end);
   // A folded character maps wholly to its original one: a match that covers
   // only part of it is none.
-  if (UsesFolded_ && ((start > 0 && FoldMap_[start - 1] == from) || (end > 0 && end < Folded_.size() && FoldMap_[end] == FoldMap_[end - 1])))
+  if (UsesFolded_ && !IdentityMap_ &&
+      ((start > 0 && FoldMap_[start - 1] == from) ||
+       (end > 0 && end < Folded_.size() && FoldMap_[end] == FoldMap_[end - 1])))
     return false;
   const TTextEncoding utf8 = TTextEncoding::Utf8();
   if (utf8.CharStart(Original_, from) != from || utf8.CharStart(Original_, to) != to) return false;

@@ -99,6 +99,7 @@ class TCodeSearch {
   std::string Folded_;               // its folded copy, when one is searched
   std::vector<std::uint32_t> FoldMap_;  // folded offset -> original offset (size + 1 entries)
   bool UsesFolded_ = false;
+  bool IdentityMap_ = true;  // the folded copy has the line's offsets
   std::ptrdiff_t FoundCount_ = 0;
 
   std::string_view Text_;

@@ -61,6 +61,19 @@ std::size_t ExpandUtf8(std::string_view line, int width, std::string* out) {
   const std::size_t n = line.size();
   std::size_t column = 0;
   for (std::size_t i = 0; i < n;) {
+    // Eight ASCII bytes without a tab at a time.
+    if (i + 8 <= n) {
+      std::uint64_t w;
+      std::memcpy(&w, p + i, 8);
+      const std::uint64_t tabs = w ^ 0x0909090909090909ull;
+      const bool hasTab = ((tabs - 0x0101010101010101ull) & ~tabs & 0x8080808080808080ull) != 0;
+      if (!(w & 0x8080808080808080ull) && !hasTab) {
+        if (out) out->append(line.substr(i, 8));
+        column += 8;
+        i += 8;
+        continue;
+      }
+    }
     const unsigned char b = p[i];
     if (b < 0x80) {
       if (b == '\t') {
@@ -72,6 +85,13 @@ std::size_t ExpandUtf8(std::string_view line, int width, std::string* out) {
         ++column;
       }
       ++i;
+      continue;
+    }
+    // Two-byte characters below U+0300 (umlauts, accents) take one cell.
+    if (b >= 0xC2 && b < 0xCC && i + 1 < n && (p[i + 1] & 0xC0) == 0x80) {
+      if (out) out->append(line.substr(i, 2));
+      ++column;
+      i += 2;
       continue;
     }
     char32_t c = 0;

@@ -173,6 +173,11 @@ TTextEncoding DetectEncoding(std::string_view bytes, const TTextEncoding& forAsc
     }
     while (i < n && p[i] < 0x80) ++i;
     if (i >= n) break;
+    if (p[i] >= 0xC2 && p[i] <= 0xDF && i + 1 < n && (p[i + 1] & 0xC0) == 0x80) {
+      multiByte = true;  // the common two-byte case without a call
+      i += 2;
+      continue;
+    }
     char32_t c;
     int len = DecodeUtf8(p + i, n - i, c);
     if (len == 0) return TTextEncoding::CodePage(Windows1252());

@@ -205,4 +205,24 @@ TEST(FormatFileSize, CountsBytesKilobytesMegabytesAndGigabytes) {
 }
 
 }  // namespace
+TEST_F(TFileCommandsTest, TheSixthPanelNamesTheEncodingAndTheMenuConvertsAfterAQuestion) {
+  Make({"velmora", Dir.Write("u.txt", "Gr\xC3\xBC\xC3\x9F" "e \xE6\x97\xA5\n")});
+  EXPECT_EQ(Form->PanelText(5), "UTF-8");
+  Editor().SetCaretPos({10, 1});
+  EXPECT_EQ(Form->PanelText(0), "Ze 1;  Sp 7") << "the column counts characters";
+  // 日 has no place in Windows-1252: the question names one character.
+  Dialogs.QueueMessage(TModalResult::mrNo);
+  Form->Action("AcConvertToAnsi")->trigger();
+  ASSERT_EQ(Dialogs.Prompts().size(), 1u);
+  EXPECT_EQ(Dialogs.Prompts()[0].Text.rfind("1 Zeichen", 0), 0u) << Dialogs.Prompts()[0].Text;
+  EXPECT_EQ(Editor().Lines()[0], "Gr\xC3\xBC\xC3\x9F" "e \xE6\x97\xA5");
+  Dialogs.QueueMessage(TModalResult::mrYes);
+  Form->Action("AcConvertToAnsi")->trigger();
+  EXPECT_EQ(Editor().Lines()[0], "Gr\xFC\xDF" "e ?");
+  EXPECT_EQ(Form->PanelText(5), "ANSI");
+  Form->Action("AcReadAsUtf8")->trigger();
+  EXPECT_EQ(Form->PanelText(5), "UTF-8");
+  EXPECT_EQ(Editor().Lines()[0], "Gr\xFC\xDF" "e ?") << "reading anew changes no byte";
+}
+
 }  // namespace velmora::test

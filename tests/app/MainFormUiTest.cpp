@@ -106,7 +106,11 @@ TEST_F(TMainFormUiTest, MenusListTheirActionsInOrder) {
                                       "(AcTextDecrypt=Text entschlüsseln..", "-", "AcMIMEEncode",
                                       "AcMIMEDecode"}));
   QMenu* charset = SubMenu(edit, "Zeichensatz");
-  EXPECT_EQ(charset->actions().size(), 19);  // 18 character sets and a separator
+  EXPECT_EQ(charset->actions().size(), 21);  // 18 character sets, a separator, then UTF-8
+  EXPECT_EQ(ItemNames(charset).back(), "AcCharsetUtf8");
+  EXPECT_EQ(ItemNames(SubMenu(edit, "Kodierung")),
+            (std::vector<std::string>{"AcReadAsUtf8", "AcReadAsAnsi", "-", "AcConvertToUtf8",
+                                      "AcConvertToAnsi"}));
   EXPECT_EQ(ItemNames(bar->findChild<QMenu*>("MenuView")),
             (std::vector<std::string>{"AcShowGutter", "AcShowFlatToolBar", "AcShowToolBar",
                                       "AcAllowMultiEdit", "AcShowCompleteFilePathInCaption", "-",
