@@ -187,8 +187,7 @@ void FuzzFileRoundTrip(std::string_view data) {
   second.LoadFromFile(out);
   if (LinesOf(first) != LinesOf(second)) Fail("gespeichert und neu geladen gibt andere Zeilen");
   if (first.LineBreakStyle() != second.LineBreakStyle()) Fail("der Zeilenumbruch wechselt");
-  const bool plainLF = data.find('\r') == std::string_view::npos && (data.empty() || data.back() == '\n');
-  if (plainLF && ReadBytes(out) != data) Fail("eine LF-Datei kommt nicht Byte für Byte zurück");
+  if (ReadBytes(out) != data) Fail("die Datei kommt nicht Byte für Byte zurück");
 }
 
 void FuzzCommandLine(std::string_view data) {
