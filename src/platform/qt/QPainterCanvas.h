@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFont>
+#include <QRawFont>
 #include <QPainter>
 
 #include "platform/Canvas.h"
@@ -20,13 +21,19 @@ class TQPainterCanvas : public TCanvas {
   void SetPenColor(TColor color) override { PenColor_ = color; }
   void FillRect(const TRect& rect) override;
   void Line(int x1, int y1, int x2, int y2) override;
+  void FrameRect(const TRect& rect) override;
   void TextOut(int x, int y, std::string_view utf8, int cellAdvance, bool transparent) override;
   void DrawBitmap(int x, int y, int width, int height, const unsigned char* bits,
                   TColor color) override;
   void SetClipRect(const TRect& rect) override;
 
  private:
+  // The current font's glyphs at the device's resolution, made on first use.
+  const QRawFont& RawFont();
+
   QPainter& Painter_;
+  QRawFont RawFont_;
+  bool RawFontValid_ = false;
   TColor TextColor_ = clBlack;
   TColor BrushColor_ = clWhite;
   TColor PenColor_ = clBlack;
