@@ -55,7 +55,8 @@ bool TCodePrint::PreparePages(TCanvas& canvas, const TPrintGeometry& geometry) {
   RunsLine_ = -1;
   canvas.SetFont(Font_);
   const TFontMetrics m = canvas.Metrics();
-  CharWidth_ = m.AveCharWidth > 0 ? m.AveCharWidth : m.CharWidth;
+  // A fixed-pitch font has its cell; otherwise the average advance serves.
+  CharWidth_ = m.FixedPitch || m.AveCharWidth <= 0 ? m.CharWidth : m.AveCharWidth;
   LineHeight_ = m.LineHeight + m.Leading;
   Ascent_ = m.Ascent;
   const int lineCount = Lines_ ? Lines_->GetCount() : 0;

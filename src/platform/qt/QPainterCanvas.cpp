@@ -27,8 +27,10 @@ const QRawFont& TQPainterCanvas::RawFont() {
   return RawFont_;
 }
 
-TFontMetrics TQPainterCanvas::Metrics() const {
-  QFontMetrics fm(Painter_.font(), Painter_.device());
+TFontMetrics TQPainterCanvas::Metrics() const { return MetricsOf(Painter_.font(), Painter_.device()); }
+
+TFontMetrics MetricsOf(const QFont& font, const QPaintDevice* device) {
+  QFontMetrics fm(font, device);
   TFontMetrics m;
   m.CharWidth = fm.horizontalAdvance(QLatin1Char('W'));
   m.LineHeight = fm.height();

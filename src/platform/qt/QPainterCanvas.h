@@ -9,6 +9,9 @@
 
 namespace velmora {
 
+// Cell metrics of a font on a device (a screen, a printer at its resolution).
+TFontMetrics MetricsOf(const QFont& font, const QPaintDevice* device);
+
 class TQPainterCanvas : public TCanvas {
  public:
   explicit TQPainterCanvas(QPainter& painter);
