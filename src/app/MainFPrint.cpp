@@ -84,6 +84,8 @@ void TFrmMain::CreatePrintComponents() {
   print.LineNumbersInMargin = true;
   print.SetTabWidth(8);
   print.Color = clWhite;
+  // Printed in the highlighter's colours: colour printers and PDF files are the rule now.
+  print.Colors = true;
   for (THeaderFooter* part : {static_cast<THeaderFooter*>(&print.Header),
                               static_cast<THeaderFooter*>(&print.Footer)}) {
     part->DateText = [] {

@@ -220,6 +220,7 @@ TEST_F(PrintCommandsTest, DefaultHeaderAndFooter) {
   EXPECT_DOUBLE_EQ(print.Margins.LeftHFTextIndent(), 0);
   EXPECT_DOUBLE_EQ(print.Margins.Left(), 20);
   EXPECT_TRUE(print.LineNumbersInMargin);
+  EXPECT_TRUE(print.Colors);
   // The time has no zone.
   const std::string time = print.Header.TimeText();
   EXPECT_EQ(time.size(), 8u) << time;
