@@ -7,6 +7,12 @@
 
 namespace velmora {
 
+namespace {
+bool IsBlank(std::string_view token) {
+  return token.find_first_not_of(" \t") == std::string_view::npos;
+}
+}  // namespace
+
 TCodePrint::TCodePrint()
     : DefaultDecoder_(std::make_unique<TCodePageDecoder>(Windows1252())),
       Decoder_(DefaultDecoder_.get()) {}
@@ -103,10 +109,15 @@ void TCodePrint::ScanLine(int line, TCodeRangeState range, bool collectRuns) {
           if (attr->Background() != clNone) run.Bg = attr->Background();
         }
       }
-      // Tokens of equal look are drawn as one run.
-      if (Runs_.empty() || Runs_.back().Style != run.Style || Runs_.back().Fg != run.Fg ||
-          Runs_.back().Bg != run.Bg)
-        Runs_.push_back(run);
+      // Tokens of equal look are drawn as one run; blanks only need the
+      // background (and lines through them) of the run they join.
+      const TFontStyles lines = fsUnderline | fsStrikeOut;
+      const bool joins =
+          !Runs_.empty() && Runs_.back().Bg == run.Bg &&
+          ((Runs_.back().Style == run.Style && Runs_.back().Fg == run.Fg) ||
+           (!(run.Style & lines) && !(Runs_.back().Style & lines) &&
+            IsBlank(hl.TokenView())));
+      if (!joins) Runs_.push_back(run);
     }
     end = start + length;
     hl.NextToken();
@@ -164,9 +175,15 @@ void TCodePrint::LayoutPages() {
 
 void TCodePrint::PrintLineNumber(TCanvas& canvas, int line, int y) {
   const std::string number = std::to_string(line + 1 + LineOffset) + ": ";
-  canvas.SetFont(Font_);
+  SelectStyle(canvas, Font_.Style);
   canvas.SetTextColor(clBlack);
   canvas.TextOut(Margins.PLeft - int(number.size()) * CharWidth_, y, number, CharWidth_, true);
+}
+
+void TCodePrint::SelectStyle(TCanvas& canvas, TFontStyles style) {
+  if (CanvasStyle_ == int(style)) return;
+  CanvasStyle_ = style;
+  canvas.SetFont({Font_.Name, Font_.Size, style});
 }
 
 void TCodePrint::DrawPiece(TCanvas& canvas, std::string_view text, TPrintPos from, TPrintPos to,
@@ -178,14 +195,10 @@ void TCodePrint::DrawPiece(TCanvas& canvas, std::string_view text, TPrintPos fro
   const TPrintLineWrapper wrapper = Wrapper();
   TPrintPos pos = from;
   int segmentCol = from.Col;
-  TFontStyles style = 0xFF;
   Utf8_.clear();
   auto flush = [&] {
     if (!Utf8_.empty()) {
-      if (style != run->Style) {
-        style = run->Style;
-        canvas.SetFont({Font_.Name, Font_.Size, style});
-      }
+      SelectStyle(canvas, run->Style);
       canvas.SetTextColor(run->Fg);
       canvas.SetBrushColor(run->Bg);
       canvas.TextOut(Margins.PLeft + (segmentCol - from.Col) * CharWidth_, y, Utf8_, CharWidth_,
@@ -223,6 +236,7 @@ void TCodePrint::RenderPage(TCanvas& canvas, int pageNum) {
   canvas.SetBrushColor(Color);
   canvas.FillRect({Margins.PLeft, Margins.PTop, Margins.PRight, Margins.PBottom});
   Header.DrawHeaderFooter(canvas, pageNum + PageOffset);
+  CanvasStyle_ = -1;
 
   const TPageStart& start = Pages_[std::size_t(pageNum - 1)];
   const TPageStart stop = pageNum < PageCount() ? Pages_[std::size_t(pageNum)]
@@ -237,7 +251,6 @@ void TCodePrint::RenderPage(TCanvas& canvas, int pageNum) {
     const std::string_view text = Lines_->LineView(line);
     const std::vector<TRun>& runs = RunsOf(line, range);
     if (piece == 0 && LineNumbers) PrintLineNumber(canvas, line, y);
-    canvas.SetFont(Font_);
     bool done = false;
     while (!(line == stop.Line && piece == stop.Piece)) {
       const TPrintPos next = wrapper.NextLineStart(text, pos);
@@ -260,6 +273,7 @@ void TCodePrint::RenderPage(TCanvas& canvas, int pageNum) {
     pos = {};
   }
   Footer.DrawHeaderFooter(canvas, pageNum + PageOffset);
+  canvas.SetFont(Font_);
 }
 
 bool TCodePrint::ReportStatus(TCodePrintStatus status, int page) {

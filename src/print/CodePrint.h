@@ -118,6 +118,8 @@ class TCodePrint {
   void ScanLine(int line, TCodeRangeState range, bool collectRuns);
   const std::vector<TRun>& RunsOf(int line, TCodeRangeState range);
   void PrintLineNumber(TCanvas& canvas, int line, int y);
+  // Sets the font style unless the canvas has it already (on this page).
+  void SelectStyle(TCanvas& canvas, TFontStyles style);
   void DrawPiece(TCanvas& canvas, std::string_view text, TPrintPos from, TPrintPos to,
                  const std::vector<TRun>& runs, int y);
   bool ReportStatus(TCodePrintStatus status, int page);
@@ -146,6 +148,7 @@ class TCodePrint {
   std::vector<TRun> Runs_;
   TCodeRangeState NextRange_ = 0;
   std::string Utf8_;
+  int CanvasStyle_ = -1;
 };
 
 }  // namespace velmora

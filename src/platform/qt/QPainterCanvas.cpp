@@ -1,6 +1,7 @@
 #include "platform/qt/QPainterCanvas.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 #include <QGlyphRun>
 #include <QPaintDevice>
 
@@ -11,20 +12,36 @@ namespace velmora {
 TQPainterCanvas::TQPainterCanvas(QPainter& painter) : Painter_(painter) {}
 
 void TQPainterCanvas::SetFont(const TCanvasFont& font) {
+  if (Current_ && Fonts_[*Current_].Font == font) return;
+  // A page switches between a few styles of one font thousands of times:
+  // each keeps its Qt font, glyph table and metrics.
+  for (std::size_t i = 0; i < Fonts_.size(); ++i)
+    if (Fonts_[i].Font == font) {
+      Current_ = i;
+      Painter_.setFont(Fonts_[i].QtFont);
+      return;
+    }
+  if (Fonts_.size() >= 32) Fonts_.clear();
   Painter_.setFont(ToQFont(font));
-  RawFontValid_ = false;
+  Fonts_.push_back({font, Painter_.font(), {}, false, std::nullopt});
+  Current_ = Fonts_.size() - 1;
 }
 
 const QRawFont& TQPainterCanvas::RawFont() {
-  if (!RawFontValid_) {
-    QFont font = Painter_.font();
+  if (!Current_) {
+    Fonts_.push_back({{"", 0, 0}, Painter_.font(), {}, false, std::nullopt});
+    Current_ = Fonts_.size() - 1;
+  }
+  TCachedFont& cached = Fonts_[*Current_];
+  if (!cached.RawValid) {
+    QFont font = cached.QtFont;
     const QPaintDevice* device = Painter_.device();
     if (device && font.pointSizeF() > 0)
       font.setPixelSize(qRound(font.pointSizeF() * device->logicalDpiY() / 72.0));
-    RawFont_ = QRawFont::fromFont(font);
-    RawFontValid_ = true;
+    cached.Raw = QRawFont::fromFont(font);
+    cached.RawValid = true;
   }
-  return RawFont_;
+  return cached.Raw;
 }
 
 TFontMetrics TQPainterCanvas::Metrics() const { return MetricsOf(Painter_.font(), Painter_.device()); }
@@ -67,10 +84,17 @@ void TQPainterCanvas::FrameRect(const TRect& rect) {
   Painter_.fillRect(QRect(rect.Right - 1, rect.Top, 1, rect.Height()), pen);
 }
 
+const QFontMetrics& TQPainterCanvas::FontMetrics() {
+  RawFont();  // makes sure a cache entry exists
+  TCachedFont& cached = Fonts_[*Current_];
+  if (!cached.Metrics) cached.Metrics.emplace(cached.QtFont, Painter_.device());
+  return *cached.Metrics;
+}
+
 void TQPainterCanvas::TextOut(int x, int y, std::string_view utf8, int cellAdvance,
                               bool transparent) {
   QString text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-  QFontMetrics fm(Painter_.font(), Painter_.device());
+  const QFontMetrics& fm = FontMetrics();
   const int baseline = y + fm.ascent();
   if (cellAdvance <= 0) {
     if (!transparent)
@@ -79,50 +103,59 @@ void TQPainterCanvas::TextOut(int x, int y, std::string_view utf8, int cellAdvan
     Painter_.drawText(x, baseline, text);
     return;
   }
-  const QList<uint> chars = text.toUcs4();
-  const int cells = int(chars.size());
+  // One cell per character; control characters keep theirs empty.
+  int cells = 0;
+  for (QChar& ch : text) {
+    const char16_t c = ch.unicode();
+    if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0)) ch = QLatin1Char(' ');
+    if (!ch.isLowSurrogate()) ++cells;
+  }
   if (!transparent)
     Painter_.fillRect(QRect(x, y, cellAdvance * cells, fm.height()), ToQColor(BrushColor_));
   Painter_.setPen(ToQColor(TextColor_));
-  if (fm.horizontalAdvance(text) == cellAdvance * cells) {
-    Painter_.drawText(x, baseline, text);
-    return;
-  }
-  // The cell differs from the font's own advance (a printer's resolution, a
-  // bold variant): the glyphs are placed one per cell in a single run, so a
-  // line costs one call. Control characters keep their cell empty; a
-  // character the font lacks sends the run to the per-character path, where
-  // Qt finds a fallback font.
+  // The glyphs are placed one per cell in a single run: no shaping, and the
+  // columns stay exact where the cell differs from the font's own advance
+  // (a printer's resolution, a bold variant). A character the font lacks
+  // sends the run to the per-character path, where Qt finds a fallback font.
   const QRawFont& raw = RawFont();
   if (raw.isValid()) {
-    QString shown;
-    shown.reserve(text.size());
-    for (const uint c : chars) {
-      const bool control = c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0);
-      const char32_t ch = control ? U' ' : char32_t(c);
-      shown.append(QString::fromUcs4(&ch, 1));
-    }
-    QList<quint32> glyphs(shown.size());
-    int count = int(glyphs.size());
-    if (raw.glyphIndexesForChars(shown.constData(), int(shown.size()), glyphs.data(), &count) &&
-        count == cells && !glyphs.mid(0, count).contains(0u)) {
-      glyphs.resize(count);
-      QList<QPointF> positions(count);
-      for (int i = 0; i < count; ++i) positions[i] = QPointF(qreal(i) * cellAdvance, 0);
+    Glyphs_.resize(text.size());
+    int count = int(Glyphs_.size());
+    if (raw.glyphIndexesForChars(text.constData(), int(text.size()), Glyphs_.data(), &count) &&
+        count == cells && !std::count(Glyphs_.cbegin(), Glyphs_.cbegin() + count, 0u)) {
+      // Blanks leave only their cell: a printer or a PDF gets fewer glyphs,
+      // and readers still find the words by their gaps.
+      const QFont& font = Painter_.font();
+      const bool keepBlanks = font.underline() || font.strikeOut();
+      Positions_.resize(count);
+      int kept = 0;
+      int cell = 0;
+      for (qsizetype unit = 0; unit < text.size() && cell < count; ++unit) {
+        if (text.at(unit).isLowSurrogate()) continue;
+        if (keepBlanks || text.at(unit) != QLatin1Char(' ')) {
+          Glyphs_[kept] = Glyphs_[cell];
+          Positions_[kept] = QPointF(qreal(cell) * cellAdvance, 0);
+          ++kept;
+        }
+        ++cell;
+      }
+      if (kept == 0) return;
+      Glyphs_.resize(kept);
+      Positions_.resize(kept);
       QGlyphRun run;
       run.setRawFont(raw);
-      run.setGlyphIndexes(glyphs);
-      run.setPositions(positions);
-      const QFont& font = Painter_.font();
+      run.setGlyphIndexes(Glyphs_);
+      run.setPositions(Positions_);
       run.setUnderline(font.underline());
       run.setStrikeOut(font.strikeOut());
       Painter_.drawGlyphRun(QPointF(x, baseline), run);
       return;
     }
   }
-  for (int i = 0; i < cells; ++i) {
+  const QList<uint> chars = text.toUcs4();
+  for (int i = 0; i < int(chars.size()); ++i) {
     const uint c = chars[i];
-    if (c <= 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0)) continue;
+    if (c == ' ') continue;
     Painter_.drawText(x + i * cellAdvance, baseline,
                       QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1));
   }

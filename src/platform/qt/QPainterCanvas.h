@@ -3,6 +3,8 @@
 
 #include <QFont>
 #include <QRawFont>
+#include <optional>
+#include <vector>
 #include <QPainter>
 
 #include "platform/Canvas.h"
@@ -33,10 +35,20 @@ class TQPainterCanvas : public TCanvas {
  private:
   // The current font's glyphs at the device's resolution, made on first use.
   const QRawFont& RawFont();
+  const QFontMetrics& FontMetrics();
 
   QPainter& Painter_;
-  QRawFont RawFont_;
-  bool RawFontValid_ = false;
+  struct TCachedFont {
+    TCanvasFont Font;
+    QFont QtFont;
+    QRawFont Raw;
+    bool RawValid = false;
+    std::optional<QFontMetrics> Metrics;
+  };
+  std::vector<TCachedFont> Fonts_;
+  std::optional<std::size_t> Current_;
+  QList<quint32> Glyphs_;
+  QList<QPointF> Positions_;
   TColor TextColor_ = clBlack;
   TColor BrushColor_ = clWhite;
   TColor PenColor_ = clBlack;

@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QPageLayout>
+#include <malloc.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -78,6 +80,14 @@ TPrintGeometry TQPrinterJob::Geometry() const {
 
 bool TQPrinterJob::Begin(const std::string& title) {
   Error_.clear();
+  // A page's content grows in buffers of megabytes that are freed page after
+  // page; returning them to the system each time costs more than drawing.
+  static const bool kept = [] {
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    return true;
+  }();
+  (void)kept;
   if (!Settings_.FileName.empty()) {
     // A failed job must leave an old file as it was.
     std::string pattern = Settings_.FileName + ".XXXXXX";
