@@ -14,6 +14,7 @@ VELMORA_PACKAGES=(
   desktop-file-utils appstream man-db
   xdg-utils
   tidy unrtf
+  poppler-utils
 )
 
 velmora_install_packages() {

@@ -5,10 +5,12 @@
 #include <QAction>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 
 #include "MainFormFixture.h"
+#include "platform/RecordingPrintJob.h"
 #include "print/CodePrint.h"
 #include "workspace/VMultiEditTab.h"
 
@@ -224,6 +226,41 @@ TEST_F(PrintCommandsTest, DefaultHeaderAndFooter) {
   // The time has no zone.
   const std::string time = print.Header.TimeText();
   EXPECT_EQ(time.size(), 8u) << time;
+}
+
+// A job that tries to close the window while it runs.
+class TIntrudedJob : public TRecordingPrintJob {
+ public:
+  std::function<void()> OnBegin;
+  bool Begin(const std::string& title) override {
+    if (OnBegin) OnBegin();
+    return TRecordingPrintJob::Begin(title);
+  }
+};
+
+TEST_F(PrintCommandsTest, WindowStaysWhilePrinting) {
+  Make({"velmora", WriteFile("x.txt", "x\n")});
+  TIntrudedJob* job = nullptr;
+  bool closed = true;
+  bool printEnabled = true;
+  Form->PrintJobFactory = [&](const TPrintSettings&) {
+    auto made = std::make_unique<TIntrudedJob>();
+    made->OnBegin = [&] {
+      closed = Form->close();
+      printEnabled = Enabled("AcPrint");
+    };
+    job = made.get();
+    return made;
+  };
+  Form->show();
+  QueuePdf(Dir.File("x.pdf"));
+  Run("AcPrint");
+  ASSERT_NE(job, nullptr);
+  EXPECT_FALSE(closed);
+  EXPECT_FALSE(printEnabled);
+  EXPECT_TRUE(Form->isVisible());
+  EXPECT_EQ(job->State(), TRecordingPrintJob::TState::Ended);
+  EXPECT_TRUE(Enabled("AcPrint"));
 }
 
 }  // namespace
