@@ -164,6 +164,7 @@ void TFrmMain::PrintTabs(const std::vector<TVMultiEditTab*>& tabs, bool allowRan
   progress.setWindowTitle(QStringLiteral("Drucken"));
   progress.setWindowModality(Qt::ApplicationModal);
   progress.setMinimumDuration(1000);
+  progress.setMinimumWidth(360);
   progress.setAutoReset(false);
   progress.setAutoClose(false);
   progress.setValue(0);
