@@ -156,6 +156,7 @@ void TFrmMain::PrintTabs(const std::vector<TVMultiEditTab*>& tabs, bool allowRan
                                        : std::make_unique<TQPrinterJob>(ProgramPrinter(), *settings);
   TCodePrint& print = *CodePrint_;
   print.Copies = std::max(1, settings->Copies);
+  print.LastPageFirst = settings->LastPageFirst;
   const int first = allowRange && settings->FromPage > 0 ? settings->FromPage : 1;
   const int last = allowRange && settings->ToPage > 0 ? settings->ToPage : -1;
 

@@ -54,6 +54,7 @@ struct TPrintSettings {
   int Copies = 1;
   int FromPage = 0;  // 0: every page
   int ToPage = 0;
+  bool LastPageFirst = false;
 };
 
 struct TPrintDialogOptions {

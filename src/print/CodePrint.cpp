@@ -290,7 +290,8 @@ TCodePrintResult TCodePrint::PrintInto(TPrintJob& job, int first, int last, bool
   Printing_ = true;
   bool aborted = ReportStatus(TCodePrintStatus::psBegin, first);
   for (int copy = 0; copy < std::max(1, Copies) && !aborted; ++copy)
-    for (int page = first; page <= last && !aborted; ++page) {
+    for (int i = first; i <= last && !aborted; ++i) {
+      const int page = LastPageFirst ? last - (i - first) : i;
       if (newSheet) job.NewPage();
       newSheet = true;
       aborted = ReportStatus(TCodePrintStatus::psNewPage, page);

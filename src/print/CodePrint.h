@@ -55,6 +55,8 @@ class TCodePrint {
   int PageOffset = 0;
   bool LineNumbersInMargin = false;
   TColor Color = clWhite;
+  // Each copy from its last page to its first.
+  bool LastPageFirst = false;
   TPrintLineEvent OnPrintLine;
   TPrintStatusEvent OnPrintStatus;
 

@@ -213,6 +213,12 @@ TEST_F(CodePrintTest, CopiesAreCollatedInOneJob) {
   std::vector<std::string> numbers;
   for (int p = 0; p < 4; ++p) numbers.push_back(job.Page(p).EntriesOf(TOp::TextOut).back().Text);
   EXPECT_EQ(numbers, (std::vector<std::string>{"1", "2", "1", "2"}));
+
+  print.LastPageFirst = true;
+  ASSERT_EQ(Print(), TCodePrintResult::prPrinted);
+  numbers.clear();
+  for (int p = 0; p < 4; ++p) numbers.push_back(job.Page(p).EntriesOf(TOp::TextOut).back().Text);
+  EXPECT_EQ(numbers, (std::vector<std::string>{"2", "1", "2", "1"}));
 }
 
 TEST_F(CodePrintTest, RangesAndFailures) {

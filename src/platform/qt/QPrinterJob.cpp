@@ -49,7 +49,9 @@ TQPrinterJob::TQPrinterJob(QPrinter& printer, const TPrintSettings& settings)
     Printer_.setOutputFormat(QPrinter::NativeFormat);
     if (!settings.Printer.empty()) Printer_.setPrinterName(QString::fromStdString(settings.Printer));
   }
+  // Copies and the page order are the engine's to make.
   Printer_.setCopyCount(1);
+  Printer_.setPageOrder(QPrinter::FirstPageFirst);
   Printer_.setPrintRange(QPrinter::AllPages);
   KeepMinimumMargins(Printer_);
 }

@@ -175,9 +175,9 @@ std::optional<TPrintSettings> TQtDialogService::PrintDialog(const TPrintDialogOp
   printer.setPrintRange(QPrinter::AllPages);
   QPrintDialog dialog(&printer, Parent_);
   dialog.setWindowTitle(QStringLiteral("Drucken"));
-  QAbstractPrintDialog::PrintDialogOptions flags = QAbstractPrintDialog::PrintToFile |
-                                                   QAbstractPrintDialog::PrintCollateCopies |
-                                                   QAbstractPrintDialog::PrintShowPageSize;
+  // Copies always come collated, so there is nothing to choose about it.
+  QAbstractPrintDialog::PrintDialogOptions flags =
+      QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize;
   if (options.AllowPageRange) flags |= QAbstractPrintDialog::PrintPageRange;
   dialog.setOptions(flags);
   if (printers && !pdfName.isEmpty())
@@ -190,6 +190,7 @@ std::optional<TPrintSettings> TQtDialogService::PrintDialog(const TPrintDialogOp
   else
     settings.Printer = printer.printerName().toStdString();
   settings.Copies = std::max(1, printer.copyCount());
+  settings.LastPageFirst = printer.pageOrder() == QPrinter::LastPageFirst;
   if (printer.printRange() == QPrinter::PageRange) {
     settings.FromPage = printer.fromPage();
     settings.ToPage = printer.toPage();
