@@ -44,6 +44,7 @@ class TNullCanvas : public TCanvas {
   void SetPenColor(TColor) override {}
   void FillRect(const TRect&) override {}
   void Line(int, int, int, int) override {}
+  void FrameRect(const TRect&) override {}
   void TextOut(int, int, std::string_view utf8, int, bool) override {
     benchmark::DoNotOptimize(utf8.data());
   }

@@ -15,6 +15,7 @@ VELMORA_PACKAGES=(
   desktop-file-utils appstream man-db
   xdg-utils
   tidy unrtf
+  poppler-utils
 )
 
 velmora_install_packages() {

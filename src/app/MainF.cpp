@@ -30,6 +30,7 @@
 #include "highlight/CodeHighlighter.h"
 #include "platform/Files.h"
 #include "platform/Registry.h"
+#include "print/CodePrint.h"
 #include "settings/VMRUManager.h"
 #include "settings/VRegistryPlacement.h"
 #include "settings/qt/VMRUMenu.h"
@@ -88,6 +89,7 @@ TFrmMain::TFrmMain(TDialogService& dialogs, std::vector<std::string> arguments, 
   ProcessCommandLine(SplitCommandLine(BuildCommandLine(Arguments_)));
   setAcceptDrops(true);
   Notebook_->setCurrentIndex(0);
+  CreatePrintComponents();
   MemoStatusChange();
   ShowApplicationHint(std::string());
   AttachRecentFilesToOpenButton();
@@ -98,6 +100,7 @@ TFrmMain::TFrmMain(TDialogService& dialogs, std::vector<std::string> arguments, 
   if (auto* dispatcher = QAbstractEventDispatcher::instance())
     connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &TFrmMain::UpdateActions);
   UpdateActions();
+  RunDeferredCommands();
 }
 
 TFrmMain::~TFrmMain() {
@@ -258,9 +261,9 @@ void TFrmMain::showEvent(QShowEvent* event) {
 }
 
 void TFrmMain::closeEvent(QCloseEvent* event) {
-  // A long load lets the window repaint; closing under it would free the
-  // text it is still reading. The user asks again once it is there.
-  if (MultiEdit_->Loading()) {
+  // A long load or a print job lets the window repaint; closing under it
+  // would free the text it is still reading. The user asks again afterwards.
+  if (MultiEdit_->Loading() || PrintBusy_) {
     event->ignore();
     return;
   }

@@ -40,6 +40,9 @@ class TShell;
 class TCodeExporterHTML;
 class TCodeExporterRTF;
 class TCodeMemo;
+class TCodePrint;
+class TPrintJob;
+class TPrintTextDecoder;
 class TCustomCodeEditor;
 class TVMRUManager;
 class TVMRUMenu;
@@ -167,6 +170,16 @@ class TFrmMain : public QMainWindow {
   TCodeExporterHTML& ExportHTML() const { return *ExportHTML_; }
   TCodeExporterRTF& ExportRTF() const { return *ExportRTF_; }
   TFileDialogOptions ExportDialog;
+
+  // --- printing ---
+  TCodePrint& CodePrint() const;
+  // Hands a tab's text, font, highlighter, name and line-number choice to the engine.
+  void PreparePrinting(TVMultiEditTab& tab);
+  void AcPrintExecute();
+  void AcPrintAllExecute();
+  void AcPrinterSetupExecute();
+  // Makes the job for the print dialog's choice; unset, the program's printer.
+  std::function<std::unique_ptr<TPrintJob>(const TPrintSettings&)> PrintJobFactory;
 
   // --- find and replace ---
   // The one dialog of the window; its texts and options last between
@@ -301,7 +314,15 @@ class TFrmMain : public QMainWindow {
   void CollectSettings(TProgramSettings& settings) const;
   void ApplySettings(const TProgramSettings& settings);
 
+  void CreatePrintComponents();
+  // One job for the tabs, each from a new sheet with its own page numbers.
+  void PrintTabs(const std::vector<TVMultiEditTab*>& tabs, bool allowRange);
+  // At start-up, "print" and every command after it wait for the settings.
+  bool DeferStartupCommand(const std::string& rawCommand);
+  void RunDeferredCommands();
+
   // Update handlers.
+  void PrintUpdate();
   void ActionsUpdate();
   void FileExistsUpdate();
   void ViewActionsUpdate();
@@ -358,6 +379,11 @@ class TFrmMain : public QMainWindow {
   int SizeLineCount_ = -1;
   bool Updating_ = false;
   TShell* Shell_ = nullptr;
+  std::unique_ptr<TCodePrint> CodePrint_;
+  std::unique_ptr<TPrintTextDecoder> PrintDecoder_;
+  bool PrintBusy_ = false;
+  bool Starting_ = true;
+  std::vector<std::string> DeferredCommands_;
 };
 
 }  // namespace velmora

@@ -421,6 +421,9 @@ void TFrmMain::ConnectActions() {
       {"AcPaste", [this] { if (TVMultiEditTab* tab = ActiveTab()) tab->Paste(); }},
       {"AcSelectAll", [this] { if (TCodeMemo* editor = ActiveEditor()) editor->SelectAll(); }},
       {"AcFont", [this] { AcFontExecute(); }},
+      {"AcPrint", [this] { AcPrintExecute(); }},
+      {"AcPrintAll", [this] { AcPrintAllExecute(); }},
+      {"AcPrinterSetup", [this] { AcPrinterSetupExecute(); }},
       {"AcFind", [this] { AcFindExecute(); }},
       {"AcFindNext", [this] { AcFindNextExecute(); }},
       {"AcReplace", [this] { AcReplaceExecute(); }},
@@ -534,6 +537,7 @@ void TFrmMain::UpdateActions() {
   if (Updating_) return;
   Updating_ = true;
   ActionsUpdate();
+  PrintUpdate();
   FileExistsUpdate();
   ViewActionsUpdate();
   ExternalToolsUpdate();

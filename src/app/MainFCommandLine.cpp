@@ -83,6 +83,7 @@ void TFrmMain::ProcessCommandLine(const std::vector<std::string>& args) {
 }
 
 void TFrmMain::ExecuteCommand(const std::string& rawCommand) {
+  if (DeferStartupCommand(rawCommand)) return;
   const std::string command = Without(rawCommand, '"');
   std::string name = command;
   std::string parameter;

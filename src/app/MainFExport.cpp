@@ -103,7 +103,9 @@ void TFrmMain::ExportActiveText(TCodeCustomExporter& exporter) {
   }
   exporter.SetTitle("Velmora: In Datei exportiert");
   exporter.SetHighlighter(tab->Editor().Highlighter());
-  exporter.SetEncoding(TCodeExportEncoding(tab->EditorWidget().CodePage()));
+  const TTextEncoding& encoding = tab->EditorWidget().Encoding();
+  exporter.SetEncoding(encoding.IsUtf8() ? TCodeExportEncoding::Utf8()
+                                         : TCodeExportEncoding(encoding.Page()));
   QApplication::setOverrideCursor(Qt::WaitCursor);
   struct TRestoreCursor {
     ~TRestoreCursor() { QApplication::restoreOverrideCursor(); }

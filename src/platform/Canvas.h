@@ -22,6 +22,9 @@ struct TFontMetrics {
   int LineHeight = 0;  // ascent + descent
   int Ascent = 0;
   bool FixedPitch = true;
+  int Descent = 0;
+  int Leading = 0;       // external leading: the font's advice for space between lines
+  int AveCharWidth = 0;  // average advance, the cell of a fixed-pitch font
 };
 
 class TCanvas {
@@ -39,8 +42,11 @@ class TCanvas {
 
   virtual void FillRect(const TRect& rect) = 0;
   virtual void Line(int x1, int y1, int x2, int y2) = 0;
+  // The outline of a rectangle in the pen colour, one device unit wide, inside the rectangle.
+  virtual void FrameRect(const TRect& rect) = 0;
   // Draws the text with its top-left corner at (x, y); every character takes
-  // exactly cellAdvance units, whatever the glyph's own width. The cells are
+  // exactly cellAdvance units, whatever the glyph's own width; a cellAdvance of
+  // 0 keeps the font's own advances (header lines, captions). The cells are
   // filled with the brush colour first unless transparent is set.
   virtual void TextOut(int x, int y, std::string_view utf8, int cellAdvance,
                        bool transparent = false) = 0;

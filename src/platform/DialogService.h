@@ -46,6 +46,23 @@ struct TFileDialogResult {
   int FilterIndex = 1;
 };
 
+// What the print dialog chose. A FileName prints into that PDF file instead
+// of the printer.
+struct TPrintSettings {
+  std::string Printer;
+  std::string FileName;
+  int Copies = 1;
+  int FromPage = 0;  // 0: every page
+  int ToPage = 0;
+  bool LastPageFirst = false;
+};
+
+struct TPrintDialogOptions {
+  // The document's full name: printing into a file offers it with ".pdf".
+  std::string DocumentName;
+  bool AllowPageRange = true;
+};
+
 class TDialogService {
  public:
   virtual ~TDialogService() = default;
@@ -60,6 +77,10 @@ class TDialogService {
   virtual std::optional<TFileDialogResult> SaveDialog(const TFileDialogOptions& options) = 0;
   virtual std::optional<TCanvasFont> FontDialog(const TCanvasFont& current) = 0;
   virtual std::optional<TColor> ColorDialog(TColor current) = 0;
+  // Nothing when the user cancelled.
+  virtual std::optional<TPrintSettings> PrintDialog(const TPrintDialogOptions& options) = 0;
+  // The printer set-up (paper, orientation); true when confirmed.
+  virtual bool PrinterSetupDialog() = 0;
 };
 
 }  // namespace velmora

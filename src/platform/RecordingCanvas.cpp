@@ -12,7 +12,14 @@ void TRecordingCanvas::SetFont(const TCanvasFont& font) {
 }
 
 TFontMetrics TRecordingCanvas::Metrics() const {
-  return {CharWidth_, LineHeight_, LineHeight_ * 3 / 4, true};
+  TFontMetrics m;
+  m.CharWidth = CharWidth_;
+  m.LineHeight = LineHeight_;
+  m.Ascent = LineHeight_ * 3 / 4;
+  m.Descent = LineHeight_ - m.Ascent;
+  m.Leading = 0;
+  m.AveCharWidth = CharWidth_;
+  return m;
 }
 
 int TRecordingCanvas::TextWidth(std::string_view utf8) const {
@@ -28,6 +35,10 @@ void TRecordingCanvas::FillRect(const TRect& rect) {
 
 void TRecordingCanvas::Line(int x1, int y1, int x2, int y2) {
   Entries_.push_back({TOp::Line, {x1, y1, x2, y2}, {}, PenColor_, clNone, Font_, 0, false});
+}
+
+void TRecordingCanvas::FrameRect(const TRect& rect) {
+  Entries_.push_back({TOp::Frame, rect, {}, PenColor_, clNone, Font_, 0, false});
 }
 
 void TRecordingCanvas::TextOut(int x, int y, std::string_view utf8, int cellAdvance,

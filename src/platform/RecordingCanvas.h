@@ -9,12 +9,12 @@ namespace velmora {
 
 class TRecordingCanvas : public TCanvas {
  public:
-  enum class TOp { SetFont, FillRect, Line, TextOut, Bitmap, Clip };
+  enum class TOp { SetFont, FillRect, Line, Frame, TextOut, Bitmap, Clip };
   struct TEntry {
     TOp Op;
-    TRect Rect;  // FillRect, Clip; x/y in Left/Top for TextOut, Bitmap and Line
+    TRect Rect;  // FillRect, Frame, Clip; x/y in Left/Top for TextOut, Bitmap and Line
     std::string Text;
-    TColor Color = clNone;       // text colour (TextOut, Bitmap) or brush (FillRect) or pen (Line)
+    TColor Color = clNone;       // text colour (TextOut, Bitmap), brush (FillRect) or pen (Line, Frame)
     TColor Background = clNone;  // brush colour behind text
     TCanvasFont Font;
     int CellAdvance = 0;
@@ -31,6 +31,7 @@ class TRecordingCanvas : public TCanvas {
   void SetPenColor(TColor color) override { PenColor_ = color; }
   void FillRect(const TRect& rect) override;
   void Line(int x1, int y1, int x2, int y2) override;
+  void FrameRect(const TRect& rect) override;
   void TextOut(int x, int y, std::string_view utf8, int cellAdvance, bool transparent) override;
   void DrawBitmap(int x, int y, int width, int height, const unsigned char* bits,
                   TColor color) override;

@@ -37,6 +37,20 @@ void TScriptedDialogService::QueueColor(std::optional<TColor> answer) {
   Answers_.push_back(std::move(a));
 }
 
+void TScriptedDialogService::QueuePrint(std::optional<TPrintSettings> answer) {
+  TAnswer a;
+  a.Kind = TKind::Print;
+  a.Print = std::move(answer);
+  Answers_.push_back(std::move(a));
+}
+
+void TScriptedDialogService::QueuePrinterSetup(bool confirmed) {
+  TAnswer a;
+  a.Kind = TKind::PrinterSetup;
+  a.Result = confirmed ? TModalResult::mrOk : TModalResult::mrCancel;
+  Answers_.push_back(std::move(a));
+}
+
 TScriptedDialogService::TAnswer TScriptedDialogService::Next(TKind kind, const std::string& what) {
   if (Answers_.empty())
     throw TUnexpectedDialog("unexpected dialog without a scripted answer: " + what);
@@ -50,37 +64,50 @@ TScriptedDialogService::TAnswer TScriptedDialogService::Next(TKind kind, const s
 
 TModalResult TScriptedDialogService::MessageDlg(const std::string& text, TMsgDlgType type,
                                                 TMsgDlgButtons buttons) {
-  Prompts_.push_back({TKind::Message, text, {}, type, buttons, {}});
+  Prompts_.push_back({TKind::Message, text, {}, type, buttons, {}, {}});
   return Next(TKind::Message, text).Result;
 }
 
 std::optional<std::string> TScriptedDialogService::InputQuery(const std::string& caption,
                                                               const std::string& prompt,
                                                               const std::string&) {
-  Prompts_.push_back({TKind::Input, prompt, caption, {}, 0, {}});
+  Prompts_.push_back({TKind::Input, prompt, caption, {}, 0, {}, {}});
   return Next(TKind::Input, prompt).Text;
 }
 
 std::optional<TFileDialogResult> TScriptedDialogService::OpenDialog(
     const TFileDialogOptions& options) {
-  Prompts_.push_back({TKind::Open, options.Title, {}, {}, 0, options});
+  Prompts_.push_back({TKind::Open, options.Title, {}, {}, 0, options, {}});
   return Next(TKind::Open, "open dialog").Files;
 }
 
 std::optional<TFileDialogResult> TScriptedDialogService::SaveDialog(
     const TFileDialogOptions& options) {
-  Prompts_.push_back({TKind::Save, options.Title, {}, {}, 0, options});
+  Prompts_.push_back({TKind::Save, options.Title, {}, {}, 0, options, {}});
   return Next(TKind::Save, "save dialog").Files;
 }
 
 std::optional<TCanvasFont> TScriptedDialogService::FontDialog(const TCanvasFont&) {
-  Prompts_.push_back({TKind::Font, {}, {}, {}, 0, {}});
+  Prompts_.push_back({TKind::Font, {}, {}, {}, 0, {}, {}});
   return Next(TKind::Font, "font dialog").Font;
 }
 
 std::optional<TColor> TScriptedDialogService::ColorDialog(TColor) {
-  Prompts_.push_back({TKind::Color, {}, {}, {}, 0, {}});
+  Prompts_.push_back({TKind::Color, {}, {}, {}, 0, {}, {}});
   return Next(TKind::Color, "colour dialog").Color;
+}
+
+std::optional<TPrintSettings> TScriptedDialogService::PrintDialog(
+    const TPrintDialogOptions& options) {
+  TPrompt prompt{TKind::Print, options.DocumentName, {}, {}, 0, {}, {}};
+  prompt.PrintOptions = options;
+  Prompts_.push_back(std::move(prompt));
+  return Next(TKind::Print, "print dialog").Print;
+}
+
+bool TScriptedDialogService::PrinterSetupDialog() {
+  Prompts_.push_back({TKind::PrinterSetup, {}, {}, {}, 0, {}, {}});
+  return Next(TKind::PrinterSetup, "printer set-up dialog").Result == TModalResult::mrOk;
 }
 
 }  // namespace velmora

@@ -11,7 +11,7 @@ namespace velmora {
 
 class TScriptedDialogService : public TDialogService {
  public:
-  enum class TKind { Message, Input, Open, Save, Font, Color };
+  enum class TKind { Message, Input, Open, Save, Font, Color, Print, PrinterSetup };
 
   struct TPrompt {
     TKind Kind = TKind::Message;
@@ -20,6 +20,7 @@ class TScriptedDialogService : public TDialogService {
     TMsgDlgType Type = TMsgDlgType::mtInformation;
     TMsgDlgButtons Buttons = 0;
     TFileDialogOptions FileOptions;
+    TPrintDialogOptions PrintOptions;
   };
 
   // Thrown when a dialog is asked for without a queued answer, so a test never
@@ -34,6 +35,8 @@ class TScriptedDialogService : public TDialogService {
   void QueueFile(const std::string& name) { QueueFiles(TFileDialogResult{{name}, 1}); }
   void QueueFont(std::optional<TCanvasFont> answer);
   void QueueColor(std::optional<TColor> answer);
+  void QueuePrint(std::optional<TPrintSettings> answer);
+  void QueuePrinterSetup(bool confirmed);
 
   const std::vector<TPrompt>& Prompts() const { return Prompts_; }
   bool AllAnswersUsed() const { return Answers_.empty(); }
@@ -50,6 +53,8 @@ class TScriptedDialogService : public TDialogService {
   std::optional<TFileDialogResult> SaveDialog(const TFileDialogOptions& options) override;
   std::optional<TCanvasFont> FontDialog(const TCanvasFont& current) override;
   std::optional<TColor> ColorDialog(TColor current) override;
+  std::optional<TPrintSettings> PrintDialog(const TPrintDialogOptions& options) override;
+  bool PrinterSetupDialog() override;
 
  private:
   // One queued answer: the kind of dialog it is meant for and its value.
@@ -60,6 +65,7 @@ class TScriptedDialogService : public TDialogService {
     std::optional<TFileDialogResult> Files;
     std::optional<TCanvasFont> Font;
     std::optional<TColor> Color;
+    std::optional<TPrintSettings> Print;
   };
   TAnswer Next(TKind kind, const std::string& what);
 

@@ -79,6 +79,7 @@ struct TCommandCase {
   int Line;  // expected caret afterwards
   int Col;
   std::vector<std::string> Messages;
+  int PrintDialogs = 0;  // each cancelled
 };
 
 void PrintTo(const TCommandCase& c, std::ostream* out) { *out << c.Name; }
@@ -91,10 +92,19 @@ TEST_P(TExecuteCommandTest, RunsOrReports) {
   Make({"velmora", "p", "open:" + Dir.Write("t.txt", text)});
   Editor().SetCaretPos({2, 2});
   for (std::size_t i = 0; i < GetParam().Messages.size(); ++i) Dialogs.QueueMessage(TModalResult::mrOk);
+  for (int i = 0; i < GetParam().PrintDialogs; ++i) Dialogs.QueuePrint(std::nullopt);
   Form->ExecuteCommand(GetParam().Command);
   EXPECT_EQ(Editor().CaretLine(), GetParam().Line);
   EXPECT_EQ(Editor().CaretCol(), GetParam().Col);
-  EXPECT_EQ(PromptTexts(), GetParam().Messages);
+  std::vector<std::string> messages;
+  int printDialogs = 0;
+  for (const auto& prompt : Dialogs.Prompts())
+    if (prompt.Kind == TScriptedDialogService::TKind::Print)
+      ++printDialogs;
+    else
+      messages.push_back(prompt.Text);
+  EXPECT_EQ(messages, GetParam().Messages);
+  EXPECT_EQ(printDialogs, GetParam().PrintDialogs);
   EXPECT_EQ(Terminated, 0);
 }
 
@@ -117,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {"\"PRINT\" ist kein gültiges Kommando!"}},
         TCommandCase{"UnknownNameIsLowerCasedBeforeTheColon", "Foo:bar", 2, 2,
                      {"\"foo\" ist kein gültiges Kommando!"}},
-        TCommandCase{"PrintWithColonRunsPrint", "PRINT:", 2, 2, {}},
+        TCommandCase{"PrintWithColonRunsPrint", "PRINT:", 2, 2, {}, 1},
+        // One document only: "Alle Drucken.." is disabled, so nothing happens.
         TCommandCase{"PrintAll", "printall", 2, 2, {}},
         TCommandCase{"ClearHistory", "clearhistory", 2, 2, {}}),
     [](const auto& info) { return std::string(info.param.Name); });

@@ -65,13 +65,13 @@ TEST_F(TMainFormUiTest, TheCatalogueKeepsItsOrderAndNames) {
 
 TEST_F(TMainFormUiTest, CommandsOfLaterPartsAreShownButNeverEnabled) {
   Make();
-  for (const char* name : {"AcPrint", "AcGoto", "AcSettings", "AcInfo", "AcFavManage",
+  for (const char* name : {"AcPrintPreview", "AcGoto", "AcSettings", "AcInfo", "AcFavManage",
                            "AcSetField1", "AcToolsManage", "AcFileReg", "AcZoom"}) {
     EXPECT_FALSE(Enabled(name)) << name;
     EXPECT_FALSE(Form->Action(name)->text().isEmpty()) << name;
   }
   for (const char* name : {"AcNew", "AcOpen", "AcSaveAll", "AcSelectAll", "AcFont", "AcSetTool", "AcFind", "AcFindNext", "AcReplace",
-                           "AcOpenWithTool3", "AcOpenWithStdTool", "AcOpenWithShellTool"})
+                           "AcOpenWithTool3", "AcOpenWithStdTool", "AcOpenWithShellTool", "AcPrint", "AcPrinterSetup"})
     EXPECT_TRUE(Enabled(name)) << name;
 }
 

@@ -3,6 +3,9 @@
 #include "platform/UnicodeText.h"
 
 #include <QFontMetrics>
+#include <algorithm>
+#include <QGlyphRun>
+#include <QPaintDevice>
 
 #include "platform/qt/QtColor.h"
 
@@ -10,14 +13,50 @@ namespace velmora {
 
 TQPainterCanvas::TQPainterCanvas(QPainter& painter) : Painter_(painter) {}
 
-void TQPainterCanvas::SetFont(const TCanvasFont& font) { Painter_.setFont(ToQFont(font)); }
+void TQPainterCanvas::SetFont(const TCanvasFont& font) {
+  if (Current_ && Fonts_[*Current_].Font == font) return;
+  // A page switches between a few styles of one font thousands of times:
+  // each keeps its Qt font, glyph table and metrics.
+  for (std::size_t i = 0; i < Fonts_.size(); ++i)
+    if (Fonts_[i].Font == font) {
+      Current_ = i;
+      Painter_.setFont(Fonts_[i].QtFont);
+      return;
+    }
+  if (Fonts_.size() >= 32) Fonts_.clear();
+  Painter_.setFont(ToQFont(font));
+  Fonts_.push_back({font, Painter_.font(), {}, false, std::nullopt});
+  Current_ = Fonts_.size() - 1;
+}
 
-TFontMetrics TQPainterCanvas::Metrics() const {
-  QFontMetrics fm(Painter_.font(), Painter_.device());
+const QRawFont& TQPainterCanvas::RawFont() {
+  if (!Current_) {
+    Fonts_.push_back({{"", 0, 0}, Painter_.font(), {}, false, std::nullopt});
+    Current_ = Fonts_.size() - 1;
+  }
+  TCachedFont& cached = Fonts_[*Current_];
+  if (!cached.RawValid) {
+    QFont font = cached.QtFont;
+    const QPaintDevice* device = Painter_.device();
+    if (device && font.pointSizeF() > 0)
+      font.setPixelSize(qRound(font.pointSizeF() * device->logicalDpiY() / 72.0));
+    cached.Raw = QRawFont::fromFont(font);
+    cached.RawValid = true;
+  }
+  return cached.Raw;
+}
+
+TFontMetrics TQPainterCanvas::Metrics() const { return MetricsOf(Painter_.font(), Painter_.device()); }
+
+TFontMetrics MetricsOf(const QFont& font, const QPaintDevice* device) {
+  QFontMetrics fm(font, device);
   TFontMetrics m;
   m.CharWidth = fm.horizontalAdvance(QLatin1Char('W'));
   m.LineHeight = fm.height();
   m.Ascent = fm.ascent();
+  m.Descent = fm.descent();
+  m.Leading = fm.leading();
+  m.AveCharWidth = fm.averageCharWidth();
   m.FixedPitch = fm.horizontalAdvance(QLatin1Char('i')) == m.CharWidth;
   return m;
 }
@@ -37,27 +76,93 @@ void TQPainterCanvas::Line(int x1, int y1, int x2, int y2) {
   Painter_.drawLine(x1, y1, x2, y2);
 }
 
+void TQPainterCanvas::FrameRect(const TRect& rect) {
+  if (rect.IsEmpty()) return;
+  Painter_.setPen(Qt::NoPen);
+  const QColor pen = ToQColor(PenColor_);
+  Painter_.fillRect(QRect(rect.Left, rect.Top, rect.Width(), 1), pen);
+  Painter_.fillRect(QRect(rect.Left, rect.Bottom - 1, rect.Width(), 1), pen);
+  Painter_.fillRect(QRect(rect.Left, rect.Top, 1, rect.Height()), pen);
+  Painter_.fillRect(QRect(rect.Right - 1, rect.Top, 1, rect.Height()), pen);
+}
+
+const QFontMetrics& TQPainterCanvas::FontMetrics() {
+  RawFont();  // makes sure a cache entry exists
+  TCachedFont& cached = Fonts_[*Current_];
+  if (!cached.Metrics) cached.Metrics.emplace(cached.QtFont, Painter_.device());
+  return *cached.Metrics;
+}
+
 void TQPainterCanvas::TextOut(int x, int y, std::string_view utf8, int cellAdvance,
                               bool transparent) {
   QString text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-  QFontMetrics fm(Painter_.font(), Painter_.device());
-  const int cells = TextCells(utf8);
-  if (!transparent)
-    Painter_.fillRect(QRect(x, y, cellAdvance * cells, fm.height()), ToQColor(BrushColor_));
-  Painter_.setPen(ToQColor(TextColor_));
-  // Each character sits in its own cells (two for wide ones, its combining
-  // marks on it), so proportional fallbacks and bold glyphs never shift the
-  // columns that follow.
-  int baseline = y + fm.ascent();
-  if (fm.horizontalAdvance(text) == cellAdvance * cells && cells == int(text.size())) {
+  const QFontMetrics& fm = FontMetrics();
+  const int baseline = y + fm.ascent();
+  if (cellAdvance <= 0) {
+    if (!transparent)
+      Painter_.fillRect(QRect(x, y, fm.horizontalAdvance(text), fm.height()), ToQColor(BrushColor_));
+    Painter_.setPen(ToQColor(TextColor_));
     Painter_.drawText(x, baseline, text);
     return;
   }
+  // Wide characters take two cells, combining marks none.
+  const int cells = TextCells(utf8);
+  // Control characters keep their cell empty.
+  int chars = 0;
+  for (QChar& ch : text) {
+    const char16_t c = ch.unicode();
+    if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0)) ch = QLatin1Char(' ');
+    if (!ch.isLowSurrogate()) ++chars;
+  }
+  if (!transparent)
+    Painter_.fillRect(QRect(x, y, cellAdvance * cells, fm.height()), ToQColor(BrushColor_));
+  Painter_.setPen(ToQColor(TextColor_));
+  // Where every character takes one cell, the glyphs are placed one per cell
+  // in a single run: no shaping, and the columns stay exact where the cell
+  // differs from the font's own advance (a printer's resolution, a bold
+  // variant). A character the font lacks sends the run to the per-character
+  // path, where Qt finds a fallback font.
+  const QRawFont& raw = RawFont();
+  if (chars == cells && raw.isValid()) {
+    Glyphs_.resize(text.size());
+    int count = int(Glyphs_.size());
+    if (raw.glyphIndexesForChars(text.constData(), int(text.size()), Glyphs_.data(), &count) &&
+        count == cells && !std::count(Glyphs_.cbegin(), Glyphs_.cbegin() + count, 0u)) {
+      // Blanks leave only their cell: a printer or a PDF gets fewer glyphs,
+      // and readers still find the words by their gaps.
+      const QFont& font = Painter_.font();
+      const bool keepBlanks = font.underline() || font.strikeOut();
+      Positions_.resize(count);
+      int kept = 0;
+      int cell = 0;
+      for (qsizetype unit = 0; unit < text.size() && cell < count; ++unit) {
+        if (text.at(unit).isLowSurrogate()) continue;
+        if (keepBlanks || text.at(unit) != QLatin1Char(' ')) {
+          Glyphs_[kept] = Glyphs_[cell];
+          Positions_[kept] = QPointF(qreal(cell) * cellAdvance, 0);
+          ++kept;
+        }
+        ++cell;
+      }
+      if (kept == 0) return;
+      Glyphs_.resize(kept);
+      Positions_.resize(kept);
+      QGlyphRun run;
+      run.setRawFont(raw);
+      run.setGlyphIndexes(Glyphs_);
+      run.setPositions(Positions_);
+      run.setUnderline(font.underline());
+      run.setStrikeOut(font.strikeOut());
+      Painter_.drawGlyphRun(QPointF(x, baseline), run);
+      return;
+    }
+  }
+  // Each character sits in its own cells with the marks that follow it, so
+  // proportional fallbacks never shift the columns that follow.
   const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
   int cell = 0;
   std::size_t i = 0;
   while (i < utf8.size()) {
-    // One character with the marks that follow it.
     const std::size_t start = i;
     char32_t c = 0;
     int len = DecodeUtf8(p + i, utf8.size() - i, c);
@@ -69,7 +174,8 @@ void TQPainterCanvas::TextOut(int x, int y, std::string_view utf8, int cellAdvan
       if (!markLen || CharCells(mark) != 0) break;
       i += std::size_t(markLen);
     }
-    if (!(len == 1 && c == ' '))
+    const bool blank = len && (c <= 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0));
+    if (!blank)
       Painter_.drawText(x + cell * cellAdvance, baseline,
                         len ? QString::fromUtf8(utf8.data() + start, qsizetype(i - start))
                             : QString(QChar(0xFFFD)));

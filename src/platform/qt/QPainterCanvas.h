@@ -2,11 +2,17 @@
 #pragma once
 
 #include <QFont>
+#include <QRawFont>
+#include <optional>
+#include <vector>
 #include <QPainter>
 
 #include "platform/Canvas.h"
 
 namespace velmora {
+
+// Cell metrics of a font on a device (a screen, a printer at its resolution).
+TFontMetrics MetricsOf(const QFont& font, const QPaintDevice* device);
 
 class TQPainterCanvas : public TCanvas {
  public:
@@ -20,13 +26,29 @@ class TQPainterCanvas : public TCanvas {
   void SetPenColor(TColor color) override { PenColor_ = color; }
   void FillRect(const TRect& rect) override;
   void Line(int x1, int y1, int x2, int y2) override;
+  void FrameRect(const TRect& rect) override;
   void TextOut(int x, int y, std::string_view utf8, int cellAdvance, bool transparent) override;
   void DrawBitmap(int x, int y, int width, int height, const unsigned char* bits,
                   TColor color) override;
   void SetClipRect(const TRect& rect) override;
 
  private:
+  // The current font's glyphs at the device's resolution, made on first use.
+  const QRawFont& RawFont();
+  const QFontMetrics& FontMetrics();
+
   QPainter& Painter_;
+  struct TCachedFont {
+    TCanvasFont Font;
+    QFont QtFont;
+    QRawFont Raw;
+    bool RawValid = false;
+    std::optional<QFontMetrics> Metrics;
+  };
+  std::vector<TCachedFont> Fonts_;
+  std::optional<std::size_t> Current_;
+  QList<quint32> Glyphs_;
+  QList<QPointF> Positions_;
   TColor TextColor_ = clBlack;
   TColor BrushColor_ = clWhite;
   TColor PenColor_ = clBlack;

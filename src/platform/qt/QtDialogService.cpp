@@ -5,10 +5,15 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QLineEdit>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "platform/qt/QPrinterJob.h"
 #include "platform/qt/QtColor.h"
 
 namespace velmora {
@@ -152,6 +157,55 @@ std::optional<TColor> TQtDialogService::ColorDialog(TColor current) {
   QColor c = QColorDialog::getColor(ToQColor(current), Parent_, QStringLiteral("Farbe"));
   if (!c.isValid()) return std::nullopt;
   return FromQColor(c);
+}
+
+std::optional<TPrintSettings> TQtDialogService::PrintDialog(const TPrintDialogOptions& options) {
+  QPrinter& printer = ProgramPrinter();
+  const QString pdfName = options.DocumentName.empty()
+                              ? QString()
+                              : QString::fromStdString(options.DocumentName) + QStringLiteral(".pdf");
+  // Without a CUPS printer the file is the only choice, so it comes preset;
+  // otherwise the printer stays chosen and the file field still offers the name.
+  const bool printers = !QPrinterInfo::availablePrinterNames().isEmpty();
+  if (!printers || printer.outputFormat() == QPrinter::PdfFormat) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    if (!pdfName.isEmpty()) printer.setOutputFileName(pdfName);
+  }
+  printer.setFromTo(0, 0);
+  printer.setPrintRange(QPrinter::AllPages);
+  QPrintDialog dialog(&printer, Parent_);
+  dialog.setWindowTitle(QStringLiteral("Drucken"));
+  // Copies always come collated, so there is nothing to choose about it.
+  QAbstractPrintDialog::PrintDialogOptions flags =
+      QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize;
+  if (options.AllowPageRange) flags |= QAbstractPrintDialog::PrintPageRange;
+  dialog.setOptions(flags);
+  if (printers && !pdfName.isEmpty())
+    if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename")))
+      if (file->text().isEmpty() || printer.outputFileName().isEmpty()) file->setText(pdfName);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  TPrintSettings settings;
+  if (printer.outputFormat() == QPrinter::PdfFormat)
+    settings.FileName = printer.outputFileName().toStdString();
+  else
+    settings.Printer = printer.printerName().toStdString();
+  settings.Copies = std::max(1, printer.copyCount());
+  settings.LastPageFirst = printer.pageOrder() == QPrinter::LastPageFirst;
+  if (printer.printRange() == QPrinter::PageRange) {
+    settings.FromPage = printer.fromPage();
+    settings.ToPage = printer.toPage();
+  }
+  KeepMinimumMargins(printer);
+  return settings;
+}
+
+bool TQtDialogService::PrinterSetupDialog() {
+  QPrinter& printer = ProgramPrinter();
+  QPageSetupDialog dialog(&printer, Parent_);
+  dialog.setWindowTitle(QStringLiteral("Drucker einrichten"));
+  const bool confirmed = dialog.exec() == QDialog::Accepted;
+  KeepMinimumMargins(printer);
+  return confirmed;
 }
 
 }  // namespace velmora

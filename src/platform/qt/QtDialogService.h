@@ -21,6 +21,9 @@ class TQtDialogService : public TDialogService {
   std::optional<TFileDialogResult> SaveDialog(const TFileDialogOptions& options) override;
   std::optional<TCanvasFont> FontDialog(const TCanvasFont& current) override;
   std::optional<TColor> ColorDialog(TColor current) override;
+  // On the program's one printer (ProgramPrinter).
+  std::optional<TPrintSettings> PrintDialog(const TPrintDialogOptions& options) override;
+  bool PrinterSetupDialog() override;
 
  private:
   QPointer<QWidget> Parent_;

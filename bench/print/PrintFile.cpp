@@ -1,0 +1,106 @@
+// Prints one file the way "Drucken.." does (C highlighter, colours, line
+// numbers, the window's margins, header and footer) for bench/print-bench:
+//   velmora_print_file pdf FILE OUT.pdf   into a PDF through the program's printer
+//   velmora_print_file count FILE         the engine alone, on a canvas that counts
+//   velmora_print_file load FILE          only loading, for the memory baseline
+#include <QApplication>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "editor/CodeTextBuffer.h"
+#include "highlight/CodeHighlighterCpp.h"
+#include "platform/qt/QPrinterJob.h"
+#include "print/CodePrint.h"
+
+using namespace velmora;
+
+namespace {
+
+// Counts what would be drawn; measures like a 10-point font at 300 dpi.
+class TCountingCanvas : public TCanvas {
+ public:
+  void SetFont(const TCanvasFont&) override { ++Calls; }
+  TFontMetrics Metrics() const override {
+    TFontMetrics m;
+    m.CharWidth = m.AveCharWidth = 25;  // a 10-point cell at 300 dpi
+    m.LineHeight = 47;
+    m.Ascent = 38;
+    m.Descent = 9;
+    return m;
+  }
+  int TextWidth(std::string_view utf8) const override { return int(utf8.size()) * 25; }
+  void SetTextColor(TColor) override {}
+  void SetBrushColor(TColor) override {}
+  void SetPenColor(TColor) override {}
+  void FillRect(const TRect&) override { ++Calls; }
+  void Line(int, int, int, int) override { ++Calls; }
+  void FrameRect(const TRect&) override { ++Calls; }
+  void TextOut(int, int, std::string_view utf8, int, bool) override {
+    ++Calls;
+    Bytes += utf8.size();
+  }
+  void DrawBitmap(int, int, int, int, const unsigned char*, TColor) override {}
+  void SetClipRect(const TRect&) override {}
+  long long Calls = 0;
+  long long Bytes = 0;
+};
+
+void Configure(TCodePrint& print, const TCodeStringList& lines, TCodeCustomHighlighter& hl,
+               const std::string& title) {
+  print.SetLines(&lines);
+  print.SetFont({"Courier New", 10, 0}, clBlack);
+  print.SetHighlighter(&hl);
+  print.Colors = true;
+  print.LineNumbers = true;
+  print.LineNumbersInMargin = true;
+  print.Title = title;
+  print.Margins.SetLeft(20);
+  print.Margins.SetHeader(20);
+  print.Margins.SetFooter(25);
+  print.Margins.SetHFInternalMargin(4);
+  print.Header.AddItem("$TITLE$", nullptr, TAlignment::taLeftJustify, 1);
+  print.Header.AddItem("$DATE$, $TIME$", nullptr, TAlignment::taRightJustify, 1);
+  print.Footer.AddItem("Seite $PAGENUM$ von $PAGECOUNT$", nullptr, TAlignment::taRightJustify, 1);
+}
+
+double Seconds(std::chrono::steady_clock::time_point since) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: %s pdf|count|load FILE [OUT.pdf]\n", argv[0]);
+    return 2;
+  }
+  const std::string mode = argv[1];
+  QApplication app(argc, argv);
+  TCodeStringList lines;
+  auto start = std::chrono::steady_clock::now();
+  lines.LoadFromFile(argv[2]);
+  std::fprintf(stderr, "load %.2f s\n", Seconds(start));
+  if (mode == "load") return 0;
+  TCppHighlighter cpp;
+  TCodePrint print;
+  Configure(print, lines, cpp, argv[2]);
+  start = std::chrono::steady_clock::now();
+  if (mode == "count") {
+    TCountingCanvas canvas;
+    print.PreparePages(canvas, TPrintGeometry{});
+    const double layout = Seconds(start);
+    for (int page = 1; page <= print.PageCount(); ++page) print.RenderPage(canvas, page);
+    std::fprintf(stderr, "count: %d pages, layout %.2f s, all %.2f s, %lld calls, %lld bytes\n",
+                 print.PageCount(), layout, Seconds(start), canvas.Calls, canvas.Bytes);
+    return 0;
+  }
+  if (argc < 4) return 2;
+  TPrintSettings settings;
+  settings.FileName = argv[3];
+  TQPrinterJob job(ProgramPrinter(), settings);
+  const TCodePrintResult result = print.PrintDocument(job);
+  std::fprintf(stderr, "pdf: %d pages in %.2f s\n", print.PageCount(), Seconds(start));
+  return result == TCodePrintResult::prPrinted ? 0 : 1;
+}

@@ -1,0 +1,267 @@
+// "Drucken..", "Alle Drucken.." and the print commands of the command line,
+// through the program's printer into PDF files that poppler reads back.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <string>
+
+#include "MainFormFixture.h"
+#include "platform/RecordingPrintJob.h"
+#include "print/CodePrint.h"
+#include "workspace/VMultiEditTab.h"
+
+namespace velmora {
+namespace {
+
+std::string Capture(const std::string& command) {
+  std::string out;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+    ::pclose(pipe);
+  }
+  return out;
+}
+
+int PdfPages(const std::string& pdf) {
+  const std::string info = Capture("pdfinfo '" + pdf + "' 2>/dev/null");
+  const std::size_t at = info.find("Pages:");
+  return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
+}
+
+// The text of one page (from 1), or of all pages with page = 0.
+std::string PdfText(const std::string& pdf, int page = 0) {
+  const std::string range =
+      page > 0 ? " -f " + std::to_string(page) + " -l " + std::to_string(page) : std::string();
+  return Capture("pdftotext -layout" + range + " '" + pdf + "' - 2>/dev/null");
+}
+
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+struct PrintCommandsTest : test::TMainFormTest {
+  std::string WriteFile(const std::string& name, const std::string& text) {
+    const std::string path = Dir.File(name);
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+  }
+  static std::string Numbered(int lines, const std::string& word) {
+    std::string text;
+    for (int i = 1; i <= lines; ++i) text += word + " " + std::to_string(i) + "\n";
+    return text;
+  }
+  void QueuePdf(const std::string& file, int copies = 1, int from = 0, int to = 0) {
+    TPrintSettings settings;
+    settings.FileName = file;
+    settings.Copies = copies;
+    settings.FromPage = from;
+    settings.ToPage = to;
+    Dialogs.QueuePrint(settings);
+  }
+};
+
+TEST_F(PrintCommandsTest, TwoCopiesOfADocumentInOneFile) {
+  const std::string doc = WriteFile("brief.c", "int main() {\n  return 0;\n}\n");
+  Make({"velmora", doc});
+  const std::string pdf = Dir.File("brief.pdf");
+  QueuePdf(pdf, 2);
+  Run("AcPrint");
+  ASSERT_EQ(Dialogs.Prompts().size(), 1u);
+  EXPECT_EQ(Dialogs.Prompts()[0].PrintOptions.DocumentName, doc);
+  EXPECT_TRUE(Dialogs.Prompts()[0].PrintOptions.AllowPageRange);
+  ASSERT_EQ(PdfPages(pdf), 2);
+  for (int page = 1; page <= 2; ++page) {
+    const std::string text = PdfText(pdf, page);
+    EXPECT_TRUE(Contains(text, doc)) << text;
+    EXPECT_TRUE(Contains(text, "return 0;")) << text;
+    EXPECT_TRUE(Contains(text, "Seite 1 von 1")) << text;
+    EXPECT_TRUE(Contains(text, "Gedruckt mit Velmora (")) << text;
+  }
+  // No temporary file is left beside it.
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(Dir.Path())) (void)entry, ++files;
+  EXPECT_EQ(files, 2);
+}
+
+TEST_F(PrintCommandsTest, PrintAllPutsEveryDocumentInOneFile) {
+  const std::string a = WriteFile("a.txt", Numbered(80, "alpha"));
+  const std::string b = WriteFile("b.txt", "beta\n");
+  const std::string c = WriteFile("c.txt", "gamma\n");
+  Make({"velmora", a, b, c});
+  ASSERT_EQ(Edit().TabCount(), 3);
+  const std::string pdf = Dir.File("alle.pdf");
+  QueuePdf(pdf);
+  Run("AcPrintAll");
+  EXPECT_FALSE(Dialogs.Prompts()[0].PrintOptions.AllowPageRange);
+  ASSERT_EQ(PdfPages(pdf), 4);
+  const std::string page1 = PdfText(pdf, 1), page2 = PdfText(pdf, 2);
+  const std::string page3 = PdfText(pdf, 3), page4 = PdfText(pdf, 4);
+  EXPECT_TRUE(Contains(page1, "Seite 1 von 2") && Contains(page1, "alpha 1")) << page1;
+  EXPECT_TRUE(Contains(page2, "Seite 2 von 2") && Contains(page2, "alpha 80")) << page2;
+  EXPECT_TRUE(Contains(page3, "Seite 1 von 1") && Contains(page3, "beta") && Contains(page3, b))
+      << page3;
+  EXPECT_TRUE(Contains(page4, "Seite 1 von 1") && Contains(page4, "gamma")) << page4;
+}
+
+TEST_F(PrintCommandsTest, PrintAllNeedsMoreThanOneTab) {
+  Make();
+  EXPECT_TRUE(Enabled("AcPrint"));
+  EXPECT_FALSE(Enabled("AcPrintAll"));
+}
+
+TEST_F(PrintCommandsTest, PageRange) {
+  const std::string doc = WriteFile("lang.txt", Numbered(150, "zeile"));
+  Make({"velmora", doc});
+  const std::string pdf = Dir.File("teil.pdf");
+  QueuePdf(pdf, 1, 2, 2);
+  Run("AcPrint");
+  ASSERT_EQ(PdfPages(pdf), 1);
+  const std::string text = PdfText(pdf);
+  EXPECT_TRUE(Contains(text, "Seite 2 von 3")) << text;
+  EXPECT_FALSE(Contains(text, "zeile 1\n")) << text;
+
+  // A range behind the last page: a notice with the page count, no file.
+  const std::string none = Dir.File("nichts.pdf");
+  QueuePdf(none, 1, 5, 9);
+  Dialogs.QueueMessage(TModalResult::mrOk);
+  Run("AcPrint");
+  EXPECT_EQ(Dialogs.Prompts().back().Text,
+            "Der gewählte Seitenbereich beginnt hinter der letzten Seite: das Dokument hat 3 Seiten.");
+  EXPECT_FALSE(std::filesystem::exists(none));
+}
+
+TEST_F(PrintCommandsTest, CancelledDialogPrintsNothing) {
+  Make({"velmora", WriteFile("x.txt", "x\n")});
+  Dialogs.QueuePrint(std::nullopt);
+  Run("AcPrint");
+  EXPECT_EQ(Dialogs.Prompts().size(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(Dir.File("x.txt.pdf")));
+}
+
+TEST_F(PrintCommandsTest, UnwritableTargetsKeepWhatWasThere) {
+  Make({"velmora", WriteFile("x.txt", "x\n")});
+  const std::string missing = Dir.File("fehlt/x.pdf");
+  QueuePdf(missing);
+  Dialogs.QueueMessage(TModalResult::mrOk);
+  Run("AcPrint");
+  EXPECT_EQ(Dialogs.Prompts().back().Text,
+            "Die Datei „" + missing + "“ kann nicht geschrieben werden: Die Datei oder der Ordner existiert nicht.");
+
+  // A folder in the way of the finished file stays as it was, and no
+  // temporary file is left behind.
+  const std::string folder = Dir.File("ordner.pdf");
+  std::filesystem::create_directory(folder);
+  WriteFile("ordner.pdf/inhalt", "bleibt");
+  QueuePdf(folder);
+  Dialogs.QueueMessage(TModalResult::mrOk);
+  Run("AcPrint");
+  EXPECT_TRUE(Contains(Dialogs.Prompts().back().Text, "Die Datei „" + folder + "“ kann nicht geschrieben werden: "));
+  EXPECT_TRUE(std::filesystem::exists(folder + "/inhalt"));
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(Dir.Path())) (void)entry, ++files;
+  EXPECT_EQ(files, 2);  // x.txt and the folder
+}
+
+TEST_F(PrintCommandsTest, MarginsWithoutRoomPrintNothing) {
+  Make({"velmora", WriteFile("x.txt", "x\n")});
+  Form->CodePrint().Margins.SetLeft(150);
+  Form->CodePrint().Margins.SetRight(150);
+  const std::string pdf = Dir.File("x.pdf");
+  QueuePdf(pdf);
+  Dialogs.QueueMessage(TModalResult::mrOk);
+  Run("AcPrint");
+  EXPECT_EQ(Dialogs.Prompts().back().Text, "Die Ränder lassen keinen Platz für den Text.");
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+TEST_F(PrintCommandsTest, TabOffItsEditorPagePrintsItsOwnText) {
+  const std::string a = WriteFile("a.txt", "erster Text\n");
+  const std::string b = WriteFile("b.txt", "zweiter Text\n");
+  Make({"velmora", a, b});
+  const std::string pdf = Dir.File("b.pdf");
+  QueuePdf(pdf);
+  Run("AcPrint");  // prints b, the active tab
+  Tab()->SetNotebookIndex(1);
+  Edit().SetActiveTab(Edit().Tab(0));
+  Tab()->SetNotebookIndex(1);
+  const std::string pdf2 = Dir.File("a.pdf");
+  QueuePdf(pdf2);
+  Run("AcPrint");
+  EXPECT_TRUE(Contains(PdfText(pdf2), "erster Text"));
+  EXPECT_FALSE(Contains(PdfText(pdf2), "zweiter Text"));
+}
+
+TEST_F(PrintCommandsTest, StartUpPrintsAfterSettingsInOrder) {
+  const std::string a = WriteFile("a.txt", "aus a\n");
+  const std::string b = WriteFile("b.txt", "aus b\n");
+  const std::string pdf = Dir.File("start.pdf");
+  QueuePdf(pdf);
+  Make({"velmora", "p", "open:" + a, "print", "open:" + b});
+  EXPECT_EQ(TabNames(), (std::vector<std::string>{a, b}));
+  const std::string text = PdfText(pdf);
+  EXPECT_TRUE(Contains(text, "aus a")) << text;
+  EXPECT_TRUE(Contains(text, "Gedruckt mit Velmora (")) << text;
+}
+
+TEST_F(PrintCommandsTest, DefaultHeaderAndFooter) {
+  Make();
+  const TCodePrint& print = Form->CodePrint();
+  ASSERT_EQ(print.Header.ItemCount(), 2);
+  EXPECT_EQ(print.Header.Items(0).Text, "$TITLE$");
+  EXPECT_EQ(print.Header.Items(1).Text, "$DATE$, $TIME$");
+  EXPECT_EQ(print.Header.Items(1).Alignment, TAlignment::taRightJustify);
+  ASSERT_EQ(print.Footer.ItemCount(), 2);
+  EXPECT_EQ(print.Footer.Items(0).Text.rfind("Gedruckt mit Velmora (http", 0), 0u);
+  EXPECT_EQ(print.Footer.Items(1).Text, "Seite $PAGENUM$ von $PAGECOUNT$");
+  EXPECT_DOUBLE_EQ(print.Margins.LeftHFTextIndent(), 0);
+  EXPECT_DOUBLE_EQ(print.Margins.Left(), 20);
+  EXPECT_TRUE(print.LineNumbersInMargin);
+  EXPECT_TRUE(print.Colors);
+  // The time has no zone.
+  const std::string time = print.Header.TimeText();
+  EXPECT_EQ(time.size(), 8u) << time;
+}
+
+// A job that tries to close the window while it runs.
+class TIntrudedJob : public TRecordingPrintJob {
+ public:
+  std::function<void()> OnBegin;
+  bool Begin(const std::string& title) override {
+    if (OnBegin) OnBegin();
+    return TRecordingPrintJob::Begin(title);
+  }
+};
+
+TEST_F(PrintCommandsTest, WindowStaysWhilePrinting) {
+  Make({"velmora", WriteFile("x.txt", "x\n")});
+  TIntrudedJob* job = nullptr;
+  bool closed = true;
+  bool printEnabled = true;
+  Form->PrintJobFactory = [&](const TPrintSettings&) {
+    auto made = std::make_unique<TIntrudedJob>();
+    made->OnBegin = [&] {
+      closed = Form->close();
+      printEnabled = Enabled("AcPrint");
+    };
+    job = made.get();
+    return made;
+  };
+  Form->show();
+  QueuePdf(Dir.File("x.pdf"));
+  Run("AcPrint");
+  ASSERT_NE(job, nullptr);
+  EXPECT_FALSE(closed);
+  EXPECT_FALSE(printEnabled);
+  EXPECT_TRUE(Form->isVisible());
+  EXPECT_EQ(job->State(), TRecordingPrintJob::TState::Ended);
+  EXPECT_TRUE(Enabled("AcPrint"));
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,73 @@
+// Where printed lines break: word wrap, the fallback sets, hard cuts and tabs.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "print/PrintLineWrapper.h"
+#include "PrintTestSupport.h"
+
+namespace velmora {
+namespace {
+
+// The printed lines of a source line, tabs expanded.
+std::vector<std::string> Pieces(const std::string& line, int maxChars, int tabWidth = 8) {
+  const TCodePageDecoder decoder(Windows1252());
+  const TPrintLineWrapper wrapper(decoder, tabWidth, maxChars, true);
+  const std::string expanded = test::ExpandTabs(line, tabWidth);
+  std::vector<std::string> out;
+  TPrintPos pos{};
+  do {
+    const TPrintPos next = wrapper.NextLineStart(line, pos);
+    out.push_back(expanded.substr(std::size_t(pos.Col), std::size_t(next.Col - pos.Col)));
+    pos = next;
+  } while (pos.Byte < line.size());
+  EXPECT_EQ(int(out.size()), wrapper.CountPrintedLines(line)) << line;
+  return out;
+}
+
+TEST(PrintLineWrapperTest, BreakPositions) {
+  struct TCase {
+    std::string Line;
+    int Max;
+    std::vector<std::string> Expected;
+  };
+  const std::string x300(300, 'x');
+  const std::vector<TCase> cases = {
+      {"", 10, {""}},
+      {"short", 10, {"short"}},
+      {"exactly10!", 10, {"exactly10!"}},
+      {x300, 80, {x300.substr(0, 80), x300.substr(80, 80), x300.substr(160, 80), x300.substr(240)}},
+      {"aaa bbb ccc", 8, {"aaa bbb ", "ccc"}},
+      {"aaa,bbb-ccc ddd", 9, {"aaa,bbb-", "ccc ddd"}},
+      // Blanks and commas win over full stops, which win over a hard cut.
+      {"ab.cd efgh.ij", 9, {"ab.cd ", "efgh.ij"}},
+      {"aaaa.bbbb;cccc", 6, {"aaaa.", "bbbb;", "cccc"}},
+      {"f(a)g(b)h", 5, {"f(a)", "g(b)h"}},
+      // A stretch without any break character is cut hard.
+      {"abcdefghij klm", 4, {"abcd", "efgh", "ij ", "klm"}},
+      // Tabs count up to their stop; one split by the margin goes on in the next line.
+      {"a\tb", 9, {"a       b"}},
+      {"a\tb", 8, {"a       ", "b"}},
+      {"abcdef\tgh", 7, {"abcdef ", " gh"}},
+      {"\t\tx", 10, {"          ", "      x"}},
+      // NUL and control bytes take one cell each and never break a line.
+      {std::string("ab\0cd\x01" "ef", 8), 4, {std::string("ab\0c", 4), "d\x01" "ef"}},
+  };
+  for (const TCase& c : cases) EXPECT_EQ(Pieces(c.Line, c.Max), c.Expected) << c.Line;
+}
+
+TEST(PrintLineWrapperTest, TabWidthOneOrLessMakesOneBlank) {
+  EXPECT_EQ(Pieces("a\tb\tc", 10, 1), std::vector<std::string>{"a b c"});
+  EXPECT_EQ(Pieces("a\tb", 10, 0), std::vector<std::string>{"a b"});
+}
+
+TEST(PrintLineWrapperTest, UnwrappedLinesAreOnePrintedLine) {
+  const TCodePageDecoder decoder(Windows1252());
+  const TPrintLineWrapper wrapper(decoder, 8, 5, false);
+  EXPECT_EQ(wrapper.CountPrintedLines(std::string(100, 'x')), 1);
+  EXPECT_EQ(wrapper.CutAfter(std::string(100, 'x'), {}, 5), (TPrintPos{5, 5}));
+}
+
+}  // namespace
+}  // namespace velmora
