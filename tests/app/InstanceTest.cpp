@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QMessageBox>
 #include <QProcess>
 #include <QSysInfo>
 #include <QThread>
@@ -53,7 +54,18 @@ struct TInstanceTest : TMainFormTest {
       program.waitForFinished(10);
     }
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    // The window carries a hand-over out once it has answered it.
+    WaitFor([this] { return !Form || !Form->CommandLinesPending(); }, 100);
     return program.exitCode();
+  }
+
+  // Lets the event loop run until the condition holds, at most the time given.
+  template <typename TCondition>
+  static bool WaitFor(TCondition condition, int ms = 10000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition() && timer.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return condition();
   }
 
   // Starts this process as the running instance with a window.
@@ -97,7 +109,26 @@ TEST_F(TInstanceTest, AHandOverDuringALongLoadWaitsUntilTheLoadIsDone) {
     program.waitForFinished(10);
   }
   EXPECT_EQ(program.exitCode(), 0);
+  WaitFor([this] { return !Form->CommandLinesPending(); }, 1000);
   EXPECT_EQ(TabNames(), std::vector<std::string>{name});
+}
+
+// A later start is answered at once, whatever the window is busy with; its
+// files do not open under a dialog the user is answering, but right after it.
+TEST_F(TInstanceTest, ALaterStartEndsAtOnceAndItsFilesWaitForAnOpenDialog) {
+  BecomeTheRunningInstance();
+  const std::string name = Dir.Write("danach.txt", "nach dem Fehler\n");
+  QMessageBox box(QMessageBox::Critical, "Velmora", "Ein Fehler", QMessageBox::Ok);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.show();
+  ASSERT_EQ(QApplication::activeModalWidget(), &box);
+  EXPECT_EQ(RunProgram({QString::fromStdString(name)}), 0);
+  EXPECT_TRUE(box.isVisible());
+  EXPECT_EQ(Edit().TabCount(), 0) << "nothing opens under the dialog";
+  box.accept();
+  EXPECT_TRUE(WaitFor([this] { return Edit().TabCount() > 0; }));
+  EXPECT_EQ(TabNames(), std::vector<std::string>{name});
+  EXPECT_EQ(Editor().Lines()[0], "nach dem Fehler");
 }
 
 TEST_F(TInstanceTest, RelativeNamesMeanTheLaterStartsFolder) {
