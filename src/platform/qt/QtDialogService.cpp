@@ -119,6 +119,9 @@ std::optional<TFileDialogResult> RunFileDialog(QWidget* parent, const TFileDialo
   dialog.setFileMode(save ? QFileDialog::AnyFile
                           : (o.MultiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile));
   QStringList filters = ToQtFilters(o.Filter);
+  // The list shows each description as the program words it ("Alle Dateien
+  // (*.*)"); the masks Qt filters by, appended to it, stay out of sight.
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
   if (!filters.isEmpty()) {
     dialog.setNameFilters(filters);
     if (o.FilterIndex >= 1 && o.FilterIndex <= filters.size())

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontDialog>
@@ -90,6 +91,34 @@ TEST(QtDialogService, AnExistingFileOpensWithoutAQuestion) {
   ASSERT_TRUE(result.has_value());
   EXPECT_EQ(result->FileNames[0], dir.File("da.txt"));
   EXPECT_FALSE(asked);
+}
+
+// Both filters are offered, worded as the program words them, and "*.*"
+// still shows files without an extension.
+TEST(QtDialogService, TheFileDialogsOfferTheFiltersAsWorded) {
+  test::TTempDir dir;
+  dir.Write("README", "x");
+  for (const bool save : {false, true}) {
+    TFileDialogOptions options;
+    options.InitialDir = dir.Path();
+    options.Filter = "Alle Dateien (*.*)|*.*|Textdateien (*.txt)|*.txt";
+    QStringList offered;
+    WhenShown([&offered](QWidget* top) {
+      auto* dialog = qobject_cast<QFileDialog*>(top);
+      ASSERT_NE(dialog, nullptr);
+      auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+      ASSERT_NE(types, nullptr);
+      for (int i = 0; i < types->count(); ++i) offered << types->itemText(i);
+      dialog->selectFile(QStringLiteral("README"));
+      QMetaObject::invokeMethod(dialog, "accept");
+    });
+    TQtDialogService service;
+    const auto result = save ? service.SaveDialog(options) : service.OpenDialog(options);
+    EXPECT_EQ(offered, (QStringList{"Alle Dateien (*.*)", "Textdateien (*.txt)"})) << save;
+    ASSERT_TRUE(result.has_value()) << save;
+    EXPECT_EQ(result->FileNames, std::vector<std::string>{dir.File("README")}) << save;
+    EXPECT_EQ(result->FilterIndex, 1) << save;
+  }
 }
 
 // The font dialog opens on the face the editor draws with, also when the
