@@ -87,6 +87,10 @@ TFrmMain::TFrmMain(TDialogService& dialogs, std::vector<std::string> arguments, 
   CreateHighlighterActions();
   CreateHighlighterMenu();
   BuildShortCutMap();
+  // A later start during this start (say while an error about a command-line
+  // file is shown) hands its files to this window, which opens them once it
+  // is complete; the stored settings decide for the starts after that.
+  InstanceManager().SingleInstance = true;
   // Files named on the command line open with several documents allowed and
   // before the stored settings apply.
   ProcessCommandLine(SplitCommandLine(BuildCommandLine(Arguments_)));
@@ -102,6 +106,9 @@ TFrmMain::TFrmMain(TDialogService& dialogs, std::vector<std::string> arguments, 
   if (auto* dispatcher = QAbstractEventDispatcher::instance())
     connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &TFrmMain::UpdateActions);
   UpdateActions();
+  Created_ = true;
+  if (CommandLinesPending())
+    QMetaObject::invokeMethod(this, [this] { ProcessPendingCommandLines(); }, Qt::QueuedConnection);
 }
 
 TFrmMain::~TFrmMain() {

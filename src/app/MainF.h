@@ -371,6 +371,8 @@ class TFrmMain : public QMainWindow {
   };
   std::deque<TPendingCommandLine> PendingCommandLines_;
   bool ProcessingCommandLines_ = false;
+  // The window is complete: hand-overs taken during its creation may open.
+  bool Created_ = false;
   // Looks again for the end of a modal dialog or a long load.
   QTimer* CommandLineTimer_ = nullptr;
 };

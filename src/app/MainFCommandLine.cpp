@@ -166,7 +166,7 @@ void TFrmMain::ProcessPendingCommandLines() {
   if (PendingCommandLines_.empty() || ProcessingCommandLines_) return;
   // Files opened under a modal dialog or into a load under way would change
   // what the user is answering about: they wait until it is over.
-  if (QApplication::activeModalWidget() || MultiEdit_->Loading()) {
+  if (!Created_ || QApplication::activeModalWidget() || MultiEdit_->Loading()) {
     if (!CommandLineTimer_) {
       CommandLineTimer_ = new QTimer(this);
       CommandLineTimer_->setSingleShot(true);

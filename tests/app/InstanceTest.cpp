@@ -15,6 +15,8 @@
 #include <QThread>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <utility>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -129,6 +131,44 @@ TEST_F(TInstanceTest, ALaterStartEndsAtOnceAndItsFilesWaitForAnOpenDialog) {
   EXPECT_TRUE(WaitFor([this] { return Edit().TabCount() > 0; }));
   EXPECT_EQ(TabNames(), std::vector<std::string>{name});
   EXPECT_EQ(Editor().Lines()[0], "nach dem Fehler");
+}
+
+// Dialogs whose first message is open while something else happens.
+struct TBusyMessageDialogs : TScriptedDialogService {
+  std::function<void()> WhileShown;
+  TModalResult MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons) override {
+    if (auto run = std::exchange(WhileShown, nullptr)) run();
+    return TScriptedDialogService::MessageDlg(text, type, buttons);
+  }
+};
+
+// The error about a start's own file is open when a later start comes: the
+// later start still ends at once, and its file opens in this window.
+TEST_F(TInstanceTest, ALaterStartDuringTheStartUpErrorHandsItsFileOver) {
+  ASSERT_EQ(InstanceManager().Guard(Home.Path(), "velmora", "/"), TInstanceManager::TGuardResult::Run);
+  const std::string folder = Dir.File("Ordner");
+  std::filesystem::create_directory(folder);
+  const std::string name = Dir.Write("später.txt", "später\n");
+  TBusyMessageDialogs dialogs;
+  dialogs.QueueMessage(TModalResult::mrOk);
+  bool ended = false;
+  dialogs.WhileShown = [&] {
+    QProcess later;
+    later.setProcessEnvironment(Environment());
+    later.start(VELMORA_PROGRAM, {QString::fromStdString(name)});
+    ASSERT_TRUE(later.waitForStarted(10000));
+    ended = WaitFor([&later] { return later.state() == QProcess::NotRunning || later.waitForFinished(10); }, 20000);
+    if (!ended) {
+      later.kill();
+      later.waitForFinished(5000);
+    }
+    EXPECT_EQ(later.exitCode(), 0);
+  };
+  TFrmMain form(dialogs, {"velmora", folder});
+  EXPECT_TRUE(ended) << "the later start waited for the error to be answered";
+  EXPECT_TRUE(WaitFor([&form] { return !form.CommandLinesPending(); }));
+  ASSERT_EQ(form.MultiEdit().TabCount(), 1);
+  EXPECT_EQ(form.MultiEdit().ActiveTab()->FileName(), name);
 }
 
 TEST_F(TInstanceTest, RelativeNamesMeanTheLaterStartsFolder) {
