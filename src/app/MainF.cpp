@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -42,11 +43,14 @@ namespace velmora {
 namespace {
 const char* const kFileFilter = "Alle Dateien (*.*)|*.*|Textdateien (*.txt)|*.txt";
 
+// width > 0: a panel of that width; otherwise one that takes the rest of the
+// bar and is at least -width wide. Either grows with its text (SetPanelText).
 QLabel* MakePanel(QStatusBar* bar, int width, Qt::Alignment alignment, const char* name) {
   auto* panel = new QLabel(bar);
   panel->setObjectName(QString::fromLatin1(name));
   panel->setAlignment(alignment | Qt::AlignVCenter);
   panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panel->setProperty("DesignedWidth", width);
   if (width > 0) panel->setFixedWidth(width);
   else panel->setMinimumWidth(-width);
   bar->addWidget(panel, width > 0 ? 0 : 1);
@@ -80,10 +84,14 @@ TFrmMain::TFrmMain(TDialogService& dialogs, std::vector<std::string> arguments, 
   // The editors' own bookmark tiles serve as the window's bookmark images.
   MultiEdit_->SetBookmarkImages(nullptr);
   BuildVersionText();
-  move(x(), 50);
+  PlaceOnFirstStart();
   CreateHighlighterActions();
   CreateHighlighterMenu();
   BuildShortCutMap();
+  // A later start during this start (say while an error about a command-line
+  // file is shown) hands its files to this window, which opens them once it
+  // is complete; the stored settings decide for the starts after that.
+  InstanceManager().SingleInstance = true;
   // Files named on the command line open with several documents allowed and
   // before the stored settings apply.
   ProcessCommandLine(SplitCommandLine(BuildCommandLine(Arguments_)));
@@ -100,7 +108,10 @@ TFrmMain::TFrmMain(TDialogService& dialogs, std::vector<std::string> arguments, 
   if (auto* dispatcher = QAbstractEventDispatcher::instance())
     connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &TFrmMain::UpdateActions);
   UpdateActions();
+  Created_ = true;
   RunDeferredCommands();
+  if (CommandLinesPending())
+    QMetaObject::invokeMethod(this, [this] { ProcessPendingCommandLines(); }, Qt::QueuedConnection);
 }
 
 TFrmMain::~TFrmMain() {
@@ -117,7 +128,6 @@ TFrmMain::~TFrmMain() {
 
 void TFrmMain::CreateLayout() {
   setObjectName(QStringLiteral("FrmMain"));
-  resize(696, 480);
   Notebook_ = new QStackedWidget(this);
   Notebook_->setObjectName(QStringLiteral("Notebook"));
   setCentralWidget(Notebook_);
@@ -208,6 +218,19 @@ void TFrmMain::ConfigureMultiEdit() {
   });
 }
 
+void TFrmMain::PlaceOnFirstStart() {
+  // A stored placement, read with the settings, wins over this.
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) {
+    resize(696, 480);
+    return;
+  }
+  const QRect available = screen->availableGeometry();
+  QRect frame(QPoint(), available.size() * 2 / 3);
+  frame.moveCenter(available.center());
+  setGeometry(frame);
+}
+
 void TFrmMain::BuildVersionText() {
   VersionText = std::string(VELMORA_PRODUCT_NAME) + " (Build " + VELMORA_FILE_VERSION + "), " +
                 VELMORA_LEGAL_NOTICE;
@@ -216,6 +239,13 @@ void TFrmMain::BuildVersionText() {
 TVMultiEditTab* TFrmMain::ActiveTab() const { return MultiEdit_ ? MultiEdit_->ActiveTab() : nullptr; }
 
 TCodeMemo* TFrmMain::ActiveEditor() const { return MultiEdit_ ? MultiEdit_->ActiveEditor() : nullptr; }
+
+void TFrmMain::FocusActiveEditor() {
+  TVMultiEditTab* tab = ActiveTab();
+  if (!tab || Notebook_->currentIndex() != 0) return;
+  QWidget& editor = tab->EditorWidget();
+  if (!editor.hasFocus()) editor.setFocus(Qt::OtherFocusReason);
+}
 
 // --- documents ---
 
@@ -232,6 +262,7 @@ bool TFrmMain::OpenDocument(const std::string& fileName) {
   if (tab) tab->Editor().SetHighlighter(GetHighlighterByExt(ExtractFileExt(tab->FileName())));
   UpdateMainCaption();
   MemoStatusChange();
+  FocusActiveEditor();
   return tab && tab->FileName() == name;
 }
 
@@ -246,7 +277,10 @@ std::string ExtractFileExt(const std::string& fileName) {
   return fileName.substr(dot);
 }
 
-void TFrmMain::MultiEditPageChange() { UpdateMainCaption(); }
+void TFrmMain::MultiEditPageChange() {
+  UpdateMainCaption();
+  FocusActiveEditor();
+}
 
 void TFrmMain::MultiEditCloseFile(const std::string& fileName) {
   if (!fileName.empty()) AddRecentFile(fileName);
@@ -257,7 +291,7 @@ void TFrmMain::MultiEditCloseFile(const std::string& fileName) {
 
 void TFrmMain::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  if (TVMultiEditTab* tab = ActiveTab()) tab->EditorWidget().setFocus();
+  FocusActiveEditor();
 }
 
 void TFrmMain::closeEvent(QCloseEvent* event) {
@@ -313,7 +347,11 @@ bool TFrmMain::event(QEvent* event) {
     ShowApplicationHint(static_cast<QStatusTipEvent*>(event)->tip().toStdString());
     return true;
   }
-  return QMainWindow::event(event);
+  const bool result = QMainWindow::event(event);
+  // Back from a dialog (or another program), focus may have been left on the
+  // tab strip or on an editor that is gone.
+  if (event->type() == QEvent::WindowActivate) FocusActiveEditor();
+  return result;
 }
 
 bool TFrmMain::eventFilter(QObject* watched, QEvent* event) {

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -109,8 +110,11 @@ class TFrmMain : public QMainWindow {
   bool OpenDocument(const std::string& fileName);
   void ProcessCommandLine(const std::vector<std::string>& args);
   void ExecuteCommand(const std::string& command);
-  // Handler of a hand-over from a later start.
+  // Handler of a hand-over from a later start: takes the command line at
+  // once and carries it out when no dialog of the window waits for the user.
   void CommandLineReceived();
+  // Hand-overs taken but not carried out yet.
+  bool CommandLinesPending() const { return !PendingCommandLines_.empty(); }
   void OpenDroppedFiles(const std::vector<std::string>& names);
   // Relative names on a command line are taken from this folder (the one the
   // command line came from); empty means the current folder.
@@ -282,6 +286,8 @@ class TFrmMain : public QMainWindow {
   struct THighlighterComponent {
     std::string Name;
     std::unique_ptr<TCodeCustomHighlighter> Instance;
+    // Extensions it takes beyond the masks of its filter.
+    std::string MoreMasks;
   };
 
   // Creation, one concern each.
@@ -301,6 +307,8 @@ class TFrmMain : public QMainWindow {
   void CreateHighlighterMenu();
   void SetHighlighterByAction(QAction* action);
   void UpdateHighlighterAction(QAction* action);
+  // Two thirds of the screen, centred: the size of a window with no stored placement.
+  void PlaceOnFirstStart();
   void BuildVersionText();
   void ConfigureMultiEdit();
   void ConfigureFindDialog();
@@ -342,9 +350,13 @@ class TFrmMain : public QMainWindow {
   void ShowTextSize(TCodeMemo& editor);
   void GotoPosition(const std::string& parameter);
   std::string ResolveCommandLineName(const std::string& name) const;
+  void ProcessPendingCommandLines();
   bool KeyPreview(QKeyEvent* event);
   TVMultiEditTab* ActiveTab() const;
   TCodeMemo* ActiveEditor() const;
+  // Typing goes to the active document after anything that changed the
+  // active tab or took the focus away (a dialog, a closed tab).
+  void FocusActiveEditor();
 
   TDialogService& Dialogs_;
   std::vector<std::string> Arguments_;
@@ -384,6 +396,16 @@ class TFrmMain : public QMainWindow {
   bool PrintBusy_ = false;
   bool Starting_ = true;
   std::vector<std::string> DeferredCommands_;
+  struct TPendingCommandLine {
+    std::string Text;
+    std::string Folder;
+  };
+  std::deque<TPendingCommandLine> PendingCommandLines_;
+  bool ProcessingCommandLines_ = false;
+  // The window is complete: hand-overs taken during its creation may open.
+  bool Created_ = false;
+  // Looks again for the end of a modal dialog or a long load.
+  QTimer* CommandLineTimer_ = nullptr;
 };
 
 }  // namespace velmora

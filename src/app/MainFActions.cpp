@@ -471,6 +471,7 @@ void TFrmMain::ConnectActions() {
     connect(action, &QAction::triggered, this, [this, run = handler->second] {
       RunCommand(run);
       UpdateActions();
+      FocusActiveEditor();
     });
   }
 }
@@ -550,6 +551,13 @@ void TFrmMain::UpdateActions() {
 
 void TFrmMain::ActionsUpdate() {
   TCodeMemo* editor = ActiveEditor();
+  // Without a document these have nothing to work on (a start with "p" alone).
+  for (const char* name : {"AcReload", "AcClose", "AcSave", "AcSaveTo", "AcUndo", "AcRedo", "AcCut",
+                           "AcCopy", "AcPaste", "AcSelectAll", "AcFind", "AcFindNext", "AcReplace",
+                           "AcReplaceNext"}) {
+    QAction* action = Action(name);
+    if (!action->property("Unavailable").toBool()) action->setEnabled(editor != nullptr);
+  }
   if (!editor) return;
   const bool selection = editor->HasSelection();
   Action("AcCut")->setEnabled(selection);

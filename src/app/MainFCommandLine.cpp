@@ -80,6 +80,9 @@ void TFrmMain::ProcessCommandLine(const std::vector<std::string>& args) {
     }
     OpenDocument(ResolveCommandLineName(Without(joined, '"')));
   }
+  // A name that could not be opened (a folder, no permission) has been
+  // reported; the window still gets a document to type into.
+  if (LowerAscii(first) != "p" && MultiEdit_->TabCount() == 0) OpenDocument(std::string());
 }
 
 void TFrmMain::ExecuteCommand(const std::string& rawCommand) {
@@ -154,15 +157,42 @@ void TFrmMain::GotoPosition(const std::string& rawParameter) {
 void TFrmMain::CommandLineReceived() {
   TInstanceManager& manager = InstanceManager();
   if (!manager.SingleInstance) return;
+  // The later start gets its answer now and ends; it must not wait for a
+  // question of this window, nor for one its own files may raise.
+  PendingCommandLines_.push_back({Trim(manager.ReceivedCommandLine), manager.ReceivedWorkingDir});
+  QMetaObject::invokeMethod(this, [this] { ProcessPendingCommandLines(); }, Qt::QueuedConnection);
+}
+
+void TFrmMain::ProcessPendingCommandLines() {
+  if (PendingCommandLines_.empty() || ProcessingCommandLines_) return;
+  // Files opened under a modal dialog or into a load under way would change
+  // what the user is answering about: they wait until it is over.
+  if (!Created_ || QApplication::activeModalWidget() || MultiEdit_->Loading()) {
+    if (!CommandLineTimer_) {
+      CommandLineTimer_ = new QTimer(this);
+      CommandLineTimer_->setSingleShot(true);
+      CommandLineTimer_->setInterval(100);
+      connect(CommandLineTimer_, &QTimer::timeout, this, [this] { ProcessPendingCommandLines(); });
+    }
+    CommandLineTimer_->start();
+    return;
+  }
+  ProcessingCommandLines_ = true;
   // Back from the task bar as it was before: a maximised window stays so.
   if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
   raise();
   activateWindow();
-  const std::string text = Trim(manager.ReceivedCommandLine);
-  if (text.empty()) return;
-  CommandLineFolder = manager.ReceivedWorkingDir;
-  RunCommand([this, &text] { ProcessCommandLine(SplitCommandLine(text)); });
-  CommandLineFolder.clear();
+  // A "close" among them ends the window: what comes after it is not opened.
+  while (!PendingCommandLines_.empty() && InstanceManager().OnCommandLineReceived) {
+    const TPendingCommandLine pending = PendingCommandLines_.front();
+    PendingCommandLines_.pop_front();
+    if (pending.Text.empty()) continue;
+    CommandLineFolder = pending.Folder;
+    RunCommand([this, &pending] { ProcessCommandLine(SplitCommandLine(pending.Text)); });
+    CommandLineFolder.clear();
+  }
+  PendingCommandLines_.clear();
+  ProcessingCommandLines_ = false;
 }
 
 void TFrmMain::RunCommand(const std::function<void()>& command) {

@@ -25,7 +25,19 @@ void TFrmMain::AcOpenExecute() {
 }
 
 void TFrmMain::AcReloadExecute() {
+  TVMultiEditTab* tab = ActiveTab();
+  if (!tab) return;
+  // Reloading replaces the text and its undo history: edits would be gone
+  // for good, so they only go after a question.
+  const bool reloads = !tab->FileName().empty() && FileExists(tab->FileName());
+  if (reloads && tab->Modified() &&
+      Dialogs_.MessageDlg("Die Änderungen an „" + tab->FileName() +
+                              "“ gehen beim Neuladen verloren. Trotzdem neu laden?",
+                          TMsgDlgType::mtConfirmation, mbYes | mbNo) != TModalResult::mrYes)
+    return;
   MultiEdit_->ReloadActive();
+  // The text is the file's again.
+  if (reloads) tab->SetModified(false);
   MemoStatusChange();
 }
 

@@ -142,6 +142,15 @@ const TComponentDef kComponents[] = {
     {"GeneralHighlighter1", &Make<TGeneralHighlighter>, "", &ConfigureGeneral},
 };
 
+// Masks the extension look-up takes beyond a highlighter's filter: the other
+// names C and C++ sources have. Kept out of the filter, whose text names the
+// highlighter in its menu item and in stored settings.
+struct TMoreMasks {
+  const char* Component;
+  const char* Masks;
+};
+const TMoreMasks kMoreMasks[] = {{"C", "*.c;*.cc;*.cxx;*.hh;*.hxx;*.inl"}};
+
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; }
 
 bool SameTextAscii(const std::string& a, const std::string& b) {
@@ -171,7 +180,9 @@ void TFrmMain::CreateHighlighters() {
   // Registering the classes builds their shared tables once per program.
   RegisterStandardHighlighters();
   for (const TComponentDef& def : kComponents) {
-    THighlighterComponent component{def.Name, def.Create()};
+    THighlighterComponent component{def.Name, def.Create(), {}};
+    for (const TMoreMasks& more : kMoreMasks)
+      if (component.Name == more.Component) component.MoreMasks = more.Masks;
     component.Instance->SetDefaultFilter(def.Filter);
     if (def.Configure) def.Configure(*component.Instance);
     Highlighters_.push_back(std::move(component));
@@ -188,7 +199,8 @@ TCodeCustomHighlighter* TFrmMain::GetHighlighterByExt(const std::string& ext) co
   for (const THighlighterComponent& component : Highlighters_) {
     const std::string filter = component.Instance->DefaultFilter();
     const std::size_t bar = filter.find('|');
-    const std::string masks = (bar == std::string::npos ? filter : filter.substr(bar + 1)).substr(0, 255);
+    std::string masks = (bar == std::string::npos ? filter : filter.substr(bar + 1)).substr(0, 255);
+    if (!component.MoreMasks.empty()) masks += ";" + component.MoreMasks;
     std::size_t start = 0;
     while (start <= masks.size()) {
       std::size_t end = masks.find(';', start);
@@ -261,6 +273,7 @@ void TFrmMain::SetHighlighterByAction(QAction* action) {
 }
 
 void TFrmMain::UpdateHighlighterAction(QAction* action) {
+  action->setEnabled(ActiveEditor() != nullptr);
   if (TCodeMemo* editor = ActiveEditor())
     action->setChecked(GetHighlighterByFilter(ActionHint(action)) == editor->Highlighter());
 }

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QStackedWidget>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -29,6 +30,24 @@ std::string FormatDecimal(double value, int decimals, const std::string& separat
   digits.insert(0, std::size_t(decimals) - digits.size(), '0');
   while (!digits.empty() && digits.back() == '0') digits.pop_back();
   return text + separator + digits;
+}
+
+// The width a panel needs to show a text whole in its font.
+int NeededWidth(const QLabel& panel, const QString& text) {
+  const QMargins margins = panel.contentsMargins();
+  return panel.fontMetrics().horizontalAdvance(text) + margins.left() + margins.right() +
+         2 * panel.margin() + 6;
+}
+
+// A panel keeps its designed width unless its text needs more; a large line
+// number or a long file size must not be cut.
+void SetPanelText(QLabel* panel, const QString& text) {
+  const int designed = panel->property("DesignedWidth").toInt();
+  if (designed > 0) {
+    const int width = std::max(designed, NeededWidth(*panel, text));
+    if (panel->width() != width || panel->minimumWidth() != width) panel->setFixedWidth(width);
+  }
+  panel->setText(text);
 }
 
 }  // namespace
@@ -58,11 +77,11 @@ void TFrmMain::MemoStatusChange() {
   if (!editor) return;
   char position[48];
   std::snprintf(position, sizeof position, "Ze %d;  Sp %d", editor->CaretLine(), editor->CaretCharCol());
-  Panels_[0]->setText(QString::fromLatin1(position));
-  Panels_[1]->setText(ActiveTab()->Modified() ? QStringLiteral("Geändert") : QString());
-  Panels_[2]->setText(editor->InsertMode() ? QStringLiteral("Einfügen") : QStringLiteral("Überschreiben"));
+  SetPanelText(Panels_[0], QString::fromLatin1(position));
+  SetPanelText(Panels_[1], ActiveTab()->Modified() ? QStringLiteral("Geändert") : QString());
+  SetPanelText(Panels_[2], editor->InsertMode() ? QStringLiteral("Einfügen") : QStringLiteral("Überschreiben"));
   ShowTextSize(*editor);
-  Panels_[5]->setText(QString::fromStdString(editor->Lines().Encoding().DisplayName()));
+  SetPanelText(Panels_[5], QString::fromStdString(editor->Lines().Encoding().DisplayName()));
   // The current-line background follows the caret.
   if (editor->CaretLine() != LastCaretLine_ && editor->OnSpecialLineColors) {
     editor->InvalidateLine(LastCaretLine_);
@@ -96,15 +115,20 @@ void TFrmMain::ShowTextSize(TCodeMemo& editor) {
   SizeEditor_ = &editor;
   SizeLineCount_ = lines;
   SizeClock_.start();
-  Panels_[3]->setText(QString::fromStdString(FormatFileSize(editor.Lines().TextLength())));
+  SetPanelText(Panels_[3], QString::fromStdString(FormatFileSize(editor.Lines().TextLength())));
 }
 
 void TFrmMain::ShowApplicationHint(const std::string& hint) {
   Hint_ = hint;
   std::string text = LongHint(hint);
   if (text.empty()) text = VersionText;
+  // The resting text, the version, always shows whole; a longer hint shows
+  // what fits rather than widening the window under the pointer.
+  for (QLabel* rest : {Panels_[4], PreviewPanels_[1]})
+    rest->setMinimumWidth(std::max(-rest->property("DesignedWidth").toInt(),
+                                   NeededWidth(*rest, QString::fromStdString(VersionText))));
   QLabel* panel = Notebook_->currentIndex() == 1 ? PreviewPanels_[1] : Panels_[4];
-  panel->setText(QString::fromStdString(text));
+  SetPanelText(panel, QString::fromStdString(text));
 }
 
 void TFrmMain::ShowLoadProgress(int percent) {
@@ -113,7 +137,7 @@ void TFrmMain::ShowLoadProgress(int percent) {
     ShowApplicationHint(Hint_);
     return;
   }
-  Panels_[4]->setText(QStringLiteral("Datei wird geladen … %1 %").arg(percent));
+  SetPanelText(Panels_[4], QStringLiteral("Datei wird geladen … %1 %").arg(percent));
 }
 
 std::string TFrmMain::PanelText(int panel) const { return Panels_[panel]->text().toStdString(); }

@@ -13,6 +13,7 @@
 #include "platform/UserFolders.h"
 #include "platform/qt/QtClipboard.h"
 #include "platform/qt/QtDialogService.h"
+#include "platform/qt/QtTranslations.h"
 
 using namespace velmora;
 
@@ -49,6 +50,9 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral(VELMORA_PRODUCT_NAME));
   QApplication::setApplicationDisplayName(QStringLiteral(VELMORA_PRODUCT_NAME));
   QApplication::setApplicationVersion(QStringLiteral(VELMORA_FILE_VERSION));
+  if (!InstallQtGermanTranslations(app))
+    std::fprintf(stderr, "Velmora: Qts deutsche Übersetzungen fehlen in %s; Qt-Dialoge bleiben englisch.\n",
+                 QtTranslationsFolder().toLocal8Bit().constData());
 
   // Qt has taken its own options out of argv by now.
   const std::vector<std::string> arguments(argv, argv + argc);
@@ -75,6 +79,7 @@ int main(int argc, char** argv) {
   InstallQtClipboard();
   // Pure-ASCII files on the command line open before the settings are read.
   SetDefaultEncoding(LocaleEncoding());
+  // Installed last, so its key names win over Qt's own.
   TKeyNameTranslator keyNames;
   QApplication::installTranslator(&keyNames);
 

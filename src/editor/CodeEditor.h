@@ -393,6 +393,7 @@ class TCustomCodeEditor {
   void LineAdded(int index);
   void LineDeleted(int index);
   void LineInserted(int index);
+  void InvalidateFromLine(int line);
   void LinePut(int index);
   void ListCleared();
   void UndoItemAdded(TCodeUndoList& list);

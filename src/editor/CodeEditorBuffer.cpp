@@ -66,25 +66,31 @@ void TCustomCodeEditor::LinesChanged() {
   if (!(Options_ & eoScrollPastEof)) SetTopRow(TopRow_);
 }
 
+// A changed line count moves every line below the change, and the rows that
+// held the old last lines may now lie below the text: the window is repainted
+// from the first changed line to its bottom, gutter included.
+void TCustomCodeEditor::InvalidateFromLine(int line) {
+  const int bottom = std::max(line, TopRow_ + VisibleRows_);
+  InvalidateLines(line, bottom);
+  InvalidateGutterLines(line, bottom);
+}
+
 void TCustomCodeEditor::LineAdded(int index) {
   LineCountChangedAt(index);
   RangesChangedAt(index - 1);
-  InvalidateLines(index + 1, std::max(index + 1, Lines_->Count()));
-  InvalidateGutterLines(index + 1, std::max(index + 1, Lines_->Count()));
+  InvalidateFromLine(index + 1);
 }
 
 void TCustomCodeEditor::LineDeleted(int index) {
   LineCountChangedAt(index);
   if (Lines_->Count() > 0) RangesChangedAt(index - 1);
-  InvalidateLines(index + 1, std::max(index + 1, Lines_->Count() + 1));
-  InvalidateGutterLines(index + 1, std::max(index + 1, Lines_->Count() + 1));
+  InvalidateFromLine(index + 1);
 }
 
 void TCustomCodeEditor::LineInserted(int index) {
   LineCountChangedAt(index);
   if (Lines_->Count() > 0) RangesChangedAt(index - 1);
-  InvalidateLines(index + 1, TopRow_ + VisibleRows_);
-  InvalidateGutterLines(index + 1, TopRow_ + VisibleRows_);
+  InvalidateFromLine(index + 1);
 }
 
 void TCustomCodeEditor::LinePut(int index) {

@@ -277,8 +277,8 @@ void TVMultiEditTab::ApplySettings() {
   editor.SetTabWidth(Owner_.EditorTabWidth());
   DeleteOldLineBreaksBeforeBreak = Owner_.EditorDeleteOldLineBreaks();
   CloseFileHandler = Owner_.OnCloseFile();
-  int index = Owner_.indexOf(this);
-  if (index >= 0) Owner_.setTabVisible(index, Owner_.ShowTabs());
+  // Captions come and go with the tab bar (SetShowTabs); a hidden tab would
+  // take its page, and so the document, out of sight.
 }
 
 }  // namespace velmora

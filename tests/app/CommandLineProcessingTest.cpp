@@ -35,6 +35,33 @@ TEST_F(TCommandLineTest, PAloneOpensNothingAndEveryCommandWaitsForADocument) {
   EXPECT_EQ(Form->PanelText(2), "Einfügen");
 }
 
+TEST_F(TCommandLineTest, WithoutADocumentTheCommandsThatNeedOneAreDisabled) {
+  Make({"velmora", "p"});
+  for (const char* name : {"AcUndo", "AcRedo", "AcCut", "AcCopy", "AcPaste", "AcSelectAll", "AcFind",
+                           "AcFindNext", "AcReplace", "AcReplaceNext", "AcReload", "AcClose",
+                           "AcSave", "AcSaveTo", "AcNoHighlighter", "AcHighlighterC"})
+    EXPECT_FALSE(Enabled(name)) << name;
+  for (const char* name : {"AcNew", "AcOpen", "AcExit", "AcFont"}) EXPECT_TRUE(Enabled(name)) << name;
+  Run("AcNew");
+  for (const char* name : {"AcSelectAll", "AcFind", "AcFindNext", "AcReplace", "AcSave", "AcClose",
+                           "AcNoHighlighter"})
+    EXPECT_TRUE(Enabled(name)) << name;
+}
+
+TEST_F(TCommandLineTest, AFolderIsReportedAndLeavesAnEmptyDocument) {
+  const std::string folder = Dir.File("Ordner");
+  std::filesystem::create_directory(folder);
+  Dialogs.QueueMessage(TModalResult::mrOk);
+  Make({"velmora", folder});
+  ASSERT_EQ(Dialogs.Prompts().size(), 1u);
+  EXPECT_NE(Dialogs.Prompts()[0].Text.find(folder), std::string::npos);
+  EXPECT_EQ(TabNames(), std::vector<std::string>{""});
+  ASSERT_NE(Edit().ActiveEditor(), nullptr);
+  EXPECT_EQ(Form->PanelText(0), "Ze 1;  Sp 1");
+  EXPECT_TRUE(Enabled("AcSelectAll"));
+  EXPECT_FALSE(Enabled("AcUndo"));
+}
+
 TEST_F(TCommandLineTest, FileNamesOpenInOrderWhetherOrNotTheLaterOnesExist) {
   const std::string a = Dir.Write("a.txt", "A\n");
   const std::string missing = Dir.File("neu.txt");

@@ -1,8 +1,12 @@
 // File commands with their prompts, the caption and the status bar.
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QStatusBar>
 #include <QElapsedTimer>
 #include <QLocale>
 #include <filesystem>
+#include <optional>
 
 #include "MainFormFixture.h"
 #include "platform/Files.h"
@@ -139,6 +143,41 @@ TEST_F(TFileCommandsTest, AFailedDeleteIsReported) {
   EXPECT_EQ(Tab()->FileName(), name);
 }
 
+TEST_F(TFileCommandsTest, ReloadAsksBeforeEditsAreLost) {
+  struct TCase {
+    const char* Name;
+    bool Edited;
+    std::optional<TModalResult> Answer;  // none: no question may come
+    const char* Text;                     // the editor's text afterwards
+  };
+  const TCase cases[] = {
+      {"unedited", false, std::nullopt, "auf der Platte"},
+      {"edited, No", true, TModalResult::mrNo, "bearbeitet"},
+      {"edited, Yes", true, TModalResult::mrYes, "auf der Platte"},
+  };
+  for (const TCase& c : cases) {
+    const std::string name = Dir.Write("brief.txt", "vorher\n");
+    Make({"velmora", name});
+    Dir.Write("brief.txt", "auf der Platte\n");
+    if (c.Edited) {
+      Editor().SelectAll();
+      Editor().DispatchCommand(ecDeleteChar, 0, nullptr);
+      for (char ch : std::string("bearbeitet")) Editor().DispatchCommand(ecChar, ch, nullptr);
+    }
+    Dialogs.Reset();
+    if (c.Answer) Dialogs.QueueMessage(*c.Answer);
+    Run("AcReload");
+    const std::vector<std::string> expected =
+        c.Answer ? std::vector<std::string>{"Die Änderungen an „" + name +
+                                            "“ gehen beim Neuladen verloren. Trotzdem neu laden?"}
+                 : std::vector<std::string>{};
+    EXPECT_EQ(PromptTexts(), expected) << c.Name;
+    EXPECT_EQ(Editor().Lines()[0], c.Text) << c.Name;
+    // Reloaded, the text is the file's: nothing to save any more.
+    EXPECT_EQ(Tab()->Modified(), c.Answer == TModalResult::mrNo) << c.Name;
+  }
+}
+
 TEST_F(TFileCommandsTest, CaptionShowsTheNameOrTheWholePath) {
   const std::string a = Dir.Write("brief.txt", "x\n");
   Make({"velmora", a});
@@ -164,6 +203,25 @@ TEST_F(TFileCommandsTest, StatusBarShowsCaretModifiedModeAndSize) {
   Editor().DispatchCommand(ecChar, 'x');
   EXPECT_EQ(Form->PanelText(1), "Geändert");
   EXPECT_EQ(Form->PanelText(2), "Überschreiben");
+}
+
+// Every panel of the status bar shows its text whole, also a line number in
+// the millions and the version in a narrow window.
+TEST_F(TFileCommandsTest, StatusBarPanelsShowTheirTextsWhole) {
+  Make();
+  Editor().Lines().SetText(std::string(2600190, '\n'));
+  Editor().SetCaretPos({2, 2600190});
+  Form->MemoStatusChange();
+  ASSERT_EQ(Form->PanelText(0), "Ze 2600190;  Sp 2");
+  Form->resize(300, 200);
+  Form->show();
+  QApplication::processEvents();
+  for (int i = 0; i < 5; ++i) {
+    auto* panel = Form->StatusBar()->findChild<QLabel*>(QStringLiteral("Panel%1").arg(i));
+    ASSERT_NE(panel, nullptr) << i;
+    EXPECT_GE(panel->contentsRect().width(), panel->fontMetrics().horizontalAdvance(panel->text()))
+        << panel->text().toStdString();
+  }
 }
 
 TEST_F(TFileCommandsTest, TheSizeOfAHugeTextCatchesUpWithTyping) {

@@ -27,6 +27,9 @@ TEST_F(THighlighterTest, ExtensionsGoToTheFirstHighlighterListingThem) {
       {"a.dsp", "ADSP21xxHighlighter1"}, {"r.mac", "CacheHighlighter1"},
       {"s.SOU", "HP48Highlighter1"}, {"archive.tar.pl", "Perl"},
       {"dir.cpp/file", ""},
+      // C and C++ sources under their other names, beyond the filter's masks.
+      {"main.c", "C"},           {"lib.CC", "C"},         {"x.cxx", "C"},
+      {"x.hh", "C"},             {"x.hxx", "C"},          {"vec.inl", "C"},
   };
   for (const TExtCase& c : cases) {
     const TCodeCustomHighlighter* expected = *c.Component ? Form->HighlighterByName(c.Component) : nullptr;

@@ -9,11 +9,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QMessageBox>
 #include <QProcess>
 #include <QSysInfo>
 #include <QThread>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <utility>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -53,7 +56,18 @@ struct TInstanceTest : TMainFormTest {
       program.waitForFinished(10);
     }
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    // The window carries a hand-over out once it has answered it.
+    WaitFor([this] { return !Form || !Form->CommandLinesPending(); }, 100);
     return program.exitCode();
+  }
+
+  // Lets the event loop run until the condition holds, at most the time given.
+  template <typename TCondition>
+  static bool WaitFor(TCondition condition, int ms = 10000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition() && timer.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return condition();
   }
 
   // Starts this process as the running instance with a window.
@@ -97,7 +111,64 @@ TEST_F(TInstanceTest, AHandOverDuringALongLoadWaitsUntilTheLoadIsDone) {
     program.waitForFinished(10);
   }
   EXPECT_EQ(program.exitCode(), 0);
+  WaitFor([this] { return !Form->CommandLinesPending(); }, 1000);
   EXPECT_EQ(TabNames(), std::vector<std::string>{name});
+}
+
+// A later start is answered at once, whatever the window is busy with; its
+// files do not open under a dialog the user is answering, but right after it.
+TEST_F(TInstanceTest, ALaterStartEndsAtOnceAndItsFilesWaitForAnOpenDialog) {
+  BecomeTheRunningInstance();
+  const std::string name = Dir.Write("danach.txt", "nach dem Fehler\n");
+  QMessageBox box(QMessageBox::Critical, "Velmora", "Ein Fehler", QMessageBox::Ok);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.show();
+  ASSERT_EQ(QApplication::activeModalWidget(), &box);
+  EXPECT_EQ(RunProgram({QString::fromStdString(name)}), 0);
+  EXPECT_TRUE(box.isVisible());
+  EXPECT_EQ(Edit().TabCount(), 0) << "nothing opens under the dialog";
+  box.accept();
+  EXPECT_TRUE(WaitFor([this] { return Edit().TabCount() > 0; }));
+  EXPECT_EQ(TabNames(), std::vector<std::string>{name});
+  EXPECT_EQ(Editor().Lines()[0], "nach dem Fehler");
+}
+
+// Dialogs whose first message is open while something else happens.
+struct TBusyMessageDialogs : TScriptedDialogService {
+  std::function<void()> WhileShown;
+  TModalResult MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons) override {
+    if (auto run = std::exchange(WhileShown, nullptr)) run();
+    return TScriptedDialogService::MessageDlg(text, type, buttons);
+  }
+};
+
+// The error about a start's own file is open when a later start comes: the
+// later start still ends at once, and its file opens in this window.
+TEST_F(TInstanceTest, ALaterStartDuringTheStartUpErrorHandsItsFileOver) {
+  ASSERT_EQ(InstanceManager().Guard(Home.Path(), "velmora", "/"), TInstanceManager::TGuardResult::Run);
+  const std::string folder = Dir.File("Ordner");
+  std::filesystem::create_directory(folder);
+  const std::string name = Dir.Write("später.txt", "später\n");
+  TBusyMessageDialogs dialogs;
+  dialogs.QueueMessage(TModalResult::mrOk);
+  bool ended = false;
+  dialogs.WhileShown = [&] {
+    QProcess later;
+    later.setProcessEnvironment(Environment());
+    later.start(VELMORA_PROGRAM, {QString::fromStdString(name)});
+    ASSERT_TRUE(later.waitForStarted(10000));
+    ended = WaitFor([&later] { return later.state() == QProcess::NotRunning || later.waitForFinished(10); }, 20000);
+    if (!ended) {
+      later.kill();
+      later.waitForFinished(5000);
+    }
+    EXPECT_EQ(later.exitCode(), 0);
+  };
+  TFrmMain form(dialogs, {"velmora", folder});
+  EXPECT_TRUE(ended) << "the later start waited for the error to be answered";
+  EXPECT_TRUE(WaitFor([&form] { return !form.CommandLinesPending(); }));
+  ASSERT_EQ(form.MultiEdit().TabCount(), 1);
+  EXPECT_EQ(form.MultiEdit().ActiveTab()->FileName(), name);
 }
 
 TEST_F(TInstanceTest, RelativeNamesMeanTheLaterStartsFolder) {

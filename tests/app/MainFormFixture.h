@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +18,13 @@
 #include "workspace/VMultiEdit.h"
 
 namespace velmora::test {
+
+// The item of a menu that shows the text, as a user finds it; null when none does.
+inline QAction* ItemWithText(QMenu* menu, const QString& text) {
+  for (QAction* item : menu->actions())
+    if (item->text() == text) return item;
+  return nullptr;
+}
 
 struct TMainFormTest : testing::Test {
   TTempDir Home;

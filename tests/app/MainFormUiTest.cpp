@@ -2,13 +2,19 @@
 // lifetime events.
 #include <QAction>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QTabBar>
 #include <QMouseEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStackedWidget>
 #include <QToolBar>
+#include <QTest>
 #include <QToolButton>
+#include <QTimer>
+#include <functional>
 #include <set>
 
 #include "MainFormFixture.h"
@@ -375,6 +381,57 @@ TEST_F(TMainFormUiTest, ClosingWhileAFileLoadsWaitsForTheLoad) {
   QCloseEvent later;
   QApplication::sendEvent(Form.get(), &later);
   EXPECT_TRUE(later.isAccepted());
+}
+
+// Whatever changed the active tab or took the focus away, the next keys
+// typed go into the active document.
+TEST_F(TMainFormUiTest, TypingGoesToTheActiveDocumentAfterEveryCommand) {
+  const std::string a = Dir.Write("a.txt", "A\n");
+  const std::string b = Dir.Write("b.txt", "B\n");
+  Make({"velmora", a});
+  Form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+  struct TStep {
+    const char* Name;
+    std::function<void()> Run;
+  };
+  const TStep steps[] = {
+      {"Strg+O", [&] {
+         Dialogs.QueueFile(b);
+         QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_O, Qt::ControlModifier);
+       }},
+      {"Strg+F4", [&] { QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_F4, Qt::ControlModifier); }},
+      {"recent file in the menu", [&] { ItemWithText(Form->FileMenu, "&1  b.txt")->trigger(); }},
+      {"Schließen", [&] { Form->Action("AcClose")->trigger(); }},
+      {"recent file under the Open button", [&] { ItemWithText(Form->PopUpMRU, "&1  b.txt")->trigger(); }},
+      {"a click on a tab", [&] {
+         QTabBar* tabs = Edit().tabBar();
+         QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(0).center());
+       }},
+      {"a modal dialog closed", [&] {
+         // A dialog that takes the focus while it is open.
+         QDialog dialog(Form.get());
+         auto* field = new QLineEdit(&dialog);
+         QTimer::singleShot(0, &dialog, [&dialog, field] {
+           field->setFocus();
+           dialog.accept();
+         });
+         dialog.exec();
+         // The window manager gives the window back its activation.
+         Form->activateWindow();
+         ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+       }},
+  };
+  for (const TStep& step : steps) {
+    step.Run();
+    QApplication::processEvents();
+    ASSERT_NE(Tab(), nullptr) << step.Name;
+    EXPECT_EQ(QApplication::focusWidget(), &Tab()->EditorWidget()) << step.Name;
+    const std::string before = Editor().Lines()[0];
+    QTest::keyClicks(static_cast<QWidget*>(nullptr), "abc");
+    EXPECT_EQ(Editor().Lines()[0].substr(0, 3), "abc") << step.Name << ": " << before;
+    Tab()->SetModified(false);  // no save question when the tab is closed
+  }
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QMenu>
+#include <QScreen>
 #include <QToolBar>
 #include <filesystem>
 #include <functional>
 
 #include "MainFormFixture.h"
 #include "app/InstanceManager.h"
+#include "editor/qt/CodeEditorWidget.h"
 #include "settings/VMRUManager.h"
 
 namespace velmora::test {
@@ -22,12 +24,6 @@ bool Close(TFrmMain& form) {
   return event.isAccepted();
 }
 
-QAction* ItemWithText(QMenu* menu, const QString& text) {
-  for (QAction* item : menu->actions())
-    if (item->text() == text) return item;
-  return nullptr;
-}
-
 TEST_F(TStoredSettingsTest, TheFirstStartHasTheDefaults) {
   Make();
   EXPECT_TRUE(Edit().AllowMultiEdit());
@@ -36,6 +32,33 @@ TEST_F(TStoredSettingsTest, TheFirstStartHasTheDefaults) {
   EXPECT_FALSE(Form->ToolBar()->isHidden());
   EXPECT_EQ(Form->UserFieldList.Count(), 3);
   EXPECT_EQ(Form->MRUManager().FileCount(), 0);
+}
+
+TEST_F(TStoredSettingsTest, TheFirstWindowTakesTwoThirdsOfTheScreenCentred) {
+  Make();
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_NEAR(Form->width(), screen.width() * 2 / 3, 2);
+  EXPECT_NEAR(Form->height(), screen.height() * 2 / 3, 2);
+  EXPECT_NEAR(Form->geometry().center().x(), screen.center().x(), 2);
+  EXPECT_NEAR(Form->geometry().center().y(), screen.center().y(), 2);
+}
+
+// One document at a time hides the captions, never the document.
+TEST_F(TStoredSettingsTest, WithOneDocumentAtATimeTheEditorFillsTheWindow) {
+  Make();
+  Form->show();
+  Run("AcAllowMultiEdit");
+  QApplication::processEvents();
+  EXPECT_FALSE(Edit().AllowMultiEdit());
+  EXPECT_TRUE(Tab()->EditorWidget().isVisible()) << "switched off in the menu";
+  ASSERT_TRUE(Close(*Form));
+
+  Make();
+  Form->show();
+  QApplication::processEvents();
+  EXPECT_FALSE(Edit().AllowMultiEdit());
+  EXPECT_TRUE(Tab()->EditorWidget().isVisible()) << "switched off in the stored settings";
+  EXPECT_GE(Tab()->EditorWidget().height(), Edit().height() - 10);
 }
 
 TEST_F(TStoredSettingsTest, ViewChoicesAndClosedFilesComeBack) {

@@ -1,6 +1,7 @@
 // The tab control of documents: opening rules, close prompts, saving, modes.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTabBar>
 
 #include "editor/qt/CodeEditorWidget.h"
@@ -307,6 +308,30 @@ TEST_F(TMultiEditTest, SwitchingToSingleDocumentModeAsksForEachTabThenActive) {
   EXPECT_NE(Edit.Style(), TTabStyle::tsButtons);
   Edit.SetAllowMultiEdit(true);
   EXPECT_EQ(Edit.Style(), TTabStyle::tsButtons);
+}
+
+// Without tabs only the captions go: the active document still fills the area.
+TEST_F(TMultiEditTest, WithoutTabsTheActiveEditorFillsTheArea) {
+  for (const bool fromMultiMode : {true, false}) {
+    TVMultiEdit edit(Dialogs);
+    edit.resize(400, 300);
+    edit.show();
+    if (fromMultiMode) {
+      edit.SetAllowMultiEdit(true);
+      edit.OpenFile(Dir.Write("a.txt", "a\n"));
+      edit.OpenFile(Dir.Write("b.txt", "b\n"));
+    } else {
+      edit.OpenFile("");  // a start with several documents switched off
+    }
+    edit.SetAllowMultiEdit(false);
+    QApplication::processEvents();
+    ASSERT_EQ(edit.TabCount(), 1) << fromMultiMode;
+    EXPECT_FALSE(edit.tabBar()->isVisible()) << fromMultiMode;
+    QWidget& editor = edit.ActiveTab()->EditorWidget();
+    EXPECT_TRUE(editor.isVisible()) << fromMultiMode;
+    EXPECT_GE(editor.height(), edit.height() - 10) << fromMultiMode;
+    EXPECT_GE(editor.width(), edit.width() - 10) << fromMultiMode;
+  }
 }
 
 TEST_F(TMultiEditTest, OnlyAUserSelectionOfATabIsReported) {

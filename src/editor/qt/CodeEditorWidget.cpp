@@ -268,18 +268,21 @@ void TCodeEditorWidget::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
-  // Alt with a letter belongs to menus; AltGr (or Ctrl+Alt) does type.
+  // A key held with Ctrl or with Alt that no command took types nothing:
+  // Ctrl+Plus is no "+", Alt with a letter belongs to the menus. Both held
+  // are AltGr on some keyboards, which does type.
   const Qt::KeyboardModifiers mods = event->modifiers();
-  const bool menuAlt = (mods & Qt::AltModifier) && !(mods & Qt::ControlModifier);
+  const bool ctrl = mods & Qt::ControlModifier;
+  const bool alt = mods & Qt::AltModifier;
   const QString text = event->text();
-  if (text.isEmpty() || menuAlt) {
+  const bool printable = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+  if (text.isEmpty() || (alt && !ctrl) || (ctrl && !alt && printable)) {
     event->ignore();
     return;
   }
   // Control characters go through too (the owner's key-press handler may want
   // Escape); the editor types only printable ones, so only those are taken.
   TypeText(text);
-  const bool printable = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
   event->setAccepted(printable);
 }
 

@@ -4,16 +4,21 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinterInfo>
+#include <QFontInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include "platform/qt/QPrinterJob.h"
+#include <climits>
+#include <cstdlib>
+
 #include "platform/qt/QtColor.h"
 
 namespace velmora {
@@ -119,6 +124,9 @@ std::optional<TFileDialogResult> RunFileDialog(QWidget* parent, const TFileDialo
   dialog.setFileMode(save ? QFileDialog::AnyFile
                           : (o.MultiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile));
   QStringList filters = ToQtFilters(o.Filter);
+  // The list shows each description as the program words it ("Alle Dateien
+  // (*.*)"); the masks Qt filters by, appended to it, stay out of sight.
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
   if (!filters.isEmpty()) {
     dialog.setNameFilters(filters);
     if (o.FilterIndex >= 1 && o.FilterIndex <= filters.size())
@@ -145,12 +153,71 @@ std::optional<TFileDialogResult> TQtDialogService::SaveDialog(const TFileDialogO
   return RunFileDialog(Parent_, o, true);
 }
 
+namespace {
+
+// The face of a family with the given boldness and slant, the one nearest to
+// a plain or bold weight; empty when the family has none.
+QString StyleLike(const QString& family, bool bold, bool italic) {
+  QString best;
+  int bestDistance = INT_MAX;
+  const int wanted = bold ? QFont::Bold : QFont::Normal;
+  for (const QString& style : QFontDatabase::styles(family)) {
+    // An oblique face is as slanted as an italic one (the database's own
+    // italic test only knows italic ones).
+    const QFont face = QFontDatabase::font(family, style, 10);
+    if (face.bold() != bold || face.italic() != italic) continue;
+    const int distance = std::abs(QFontDatabase::weight(family, style) - wanted);
+    if (distance < bestDistance) {
+      best = style;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
 std::optional<TCanvasFont> TQtDialogService::FontDialog(const TCanvasFont& current) {
-  bool ok = false;
-  QFont font = QFontDialog::getFont(&ok, ToQFont(current), Parent_, QStringLiteral("Schriftart"),
-                                    QFontDialog::MonospacedFonts);
-  if (!ok) return std::nullopt;
-  return FromQFont(font);
+  // The dialog lists installed families only: a stored one that is not
+  // installed ("Courier New") is shown as the face the editor really draws
+  // with, or the dialog would settle on some other family and style.
+  const QFont wanted = ToQFont(current);
+  const QFontInfo drawn(wanted);
+  QFont shown = wanted;
+  shown.setFamilies({drawn.family()});
+  shown.setStyleName(drawn.styleName());
+  QFontDialog dialog(shown, Parent_);
+  dialog.setWindowTitle(QStringLiteral("Schriftart"));
+  dialog.setOption(QFontDialog::MonospacedFonts);
+  dialog.setCurrentFont(shown);
+  // Choosing another family keeps the boldness and slant: where the new
+  // family names its plain face differently ("Book" for "Regular"), the
+  // dialog itself would fall back to the family's first face, often an
+  // oblique one.
+  QString family = dialog.currentFont().family();
+  bool bold = drawn.bold();
+  bool italic = drawn.italic();
+  QObject::connect(&dialog, &QFontDialog::currentFontChanged, &dialog, [&](const QFont& font) {
+    if (font.family() == family) {
+      bold = font.bold();
+      italic = font.italic();
+      return;
+    }
+    family = font.family();
+    if (font.bold() == bold && font.italic() == italic) return;
+    const QString style = StyleLike(family, bold, italic);
+    if (style.isEmpty()) return;
+    QFont kept = QFontDatabase::font(family, style, font.pointSize());
+    kept.setUnderline(font.underline());
+    kept.setStrikeOut(font.strikeOut());
+    dialog.setCurrentFont(kept);
+  });
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QFont chosen = dialog.selectedFont();
+  TCanvasFont result = FromQFont(chosen);
+  // An unchanged family keeps the name it is stored under.
+  if (chosen.family() == drawn.family()) result.Name = current.Name;
+  return result;
 }
 
 std::optional<TColor> TQtDialogService::ColorDialog(TColor current) {

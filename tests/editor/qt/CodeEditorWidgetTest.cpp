@@ -213,6 +213,34 @@ TEST_F(CodeEditorWidgetTest, ControlAndMenuKeysTypeNothing) {
   EXPECT_EQ(Editor().CaretPos(), (TCodePoint{1, 1}));
 }
 
+// Keys with Ctrl or Alt that no command uses: the character on the key is
+// no text then. AltGr (Ctrl and Alt together) still types.
+TEST_F(CodeEditorWidgetTest, UnboundKeysWithCtrlOrAltTypeNothing) {
+  struct TCase {
+    const char* Name;
+    int QtKey;
+    Qt::KeyboardModifiers Mods;
+    const char* Text;
+    quint32 ScanCode;
+    const char* Typed;
+  };
+  const TCase cases[] = {
+      {"Ctrl+Plus", Qt::Key_Plus, Qt::ControlModifier, "+", 35, ""},
+      {"Ctrl+Minus", Qt::Key_Minus, Qt::ControlModifier, "-", 61, ""},
+      {"Ctrl+Period", Qt::Key_Period, Qt::ControlModifier, ".", 60, ""},
+      {"Ctrl+Comma", Qt::Key_Comma, Qt::ControlModifier, ",", 59, ""},
+      {"Ctrl+keypad minus", Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier, "-", 82, ""},
+      {"Alt+Minus", Qt::Key_Minus, Qt::AltModifier, "-", 61, ""},
+      {"keypad minus", Qt::Key_Minus, Qt::KeypadModifier, "-", 82, "-"},
+      {"AltGr+Q", Qt::Key_At, Qt::ControlModifier | Qt::AltModifier, "@", 24, "@"},
+  };
+  for (const TCase& c : cases) {
+    SetText("abc");
+    Key(c.QtKey, c.Mods, QString::fromUtf8(c.Text), c.ScanCode);
+    EXPECT_EQ(Editor().Lines()[0], std::string(c.Typed) + "abc") << c.Name;
+  }
+}
+
 TEST_F(CodeEditorWidgetTest, InputMethodResultIsTypedOnce) {
   SetText("");
   QInputMethodEvent event;

@@ -1,18 +1,31 @@
-// The Qt dialog service run for real: an open dialog that may create a file.
+// The Qt dialog service run for real: an open dialog that may create a file,
+// the filters of the file dialogs, and the font dialog.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
+#include <ostream>
 
+#include "platform/qt/QtColor.h"
 #include "platform/qt/QtDialogService.h"
 #include "support/TempDir.h"
 
 namespace velmora {
+
+// Fonts in failure messages by name, size and style.
+void PrintTo(const TCanvasFont& font, std::ostream* out) {
+  *out << font.Name << " " << font.Size << " style " << font.Style;
+}
+
 namespace {
 
 // Acts on the modal dialog on top once the event loop shows it.
@@ -78,6 +91,83 @@ TEST(QtDialogService, AnExistingFileOpensWithoutAQuestion) {
   ASSERT_TRUE(result.has_value());
   EXPECT_EQ(result->FileNames[0], dir.File("da.txt"));
   EXPECT_FALSE(asked);
+}
+
+// Both filters are offered, worded as the program words them, and "*.*"
+// still shows files without an extension.
+TEST(QtDialogService, TheFileDialogsOfferTheFiltersAsWorded) {
+  test::TTempDir dir;
+  dir.Write("README", "x");
+  for (const bool save : {false, true}) {
+    TFileDialogOptions options;
+    options.InitialDir = dir.Path();
+    options.Filter = "Alle Dateien (*.*)|*.*|Textdateien (*.txt)|*.txt";
+    QStringList offered;
+    WhenShown([&offered](QWidget* top) {
+      auto* dialog = qobject_cast<QFileDialog*>(top);
+      ASSERT_NE(dialog, nullptr);
+      auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+      ASSERT_NE(types, nullptr);
+      for (int i = 0; i < types->count(); ++i) offered << types->itemText(i);
+      dialog->selectFile(QStringLiteral("README"));
+      QMetaObject::invokeMethod(dialog, "accept");
+    });
+    TQtDialogService service;
+    const auto result = save ? service.SaveDialog(options) : service.OpenDialog(options);
+    EXPECT_EQ(offered, (QStringList{"Alle Dateien (*.*)", "Textdateien (*.txt)"})) << save;
+    ASSERT_TRUE(result.has_value()) << save;
+    EXPECT_EQ(result->FileNames, std::vector<std::string>{dir.File("README")}) << save;
+    EXPECT_EQ(result->FilterIndex, 1) << save;
+  }
+}
+
+// The font dialog opens on the face the editor draws with, also when the
+// stored family is not installed, and keeps what the user did not change.
+TEST(QtDialogService, TheFontDialogShowsTheFaceTheEditorDrawsWith) {
+  const TCanvasFont stored{"Courier New", 10, 0};
+  const QString drawn = QFontInfo(ToQFont(stored)).family();
+  QFont shown;
+  WhenShown([&shown](QWidget* top) {
+    auto* dialog = qobject_cast<QFontDialog*>(top);
+    ASSERT_NE(dialog, nullptr);
+    shown = dialog->currentFont();
+    dialog->accept();
+  });
+  auto result = TQtDialogService().FontDialog(stored);
+  EXPECT_EQ(shown.family(), drawn);
+  EXPECT_FALSE(shown.italic());
+  EXPECT_FALSE(shown.bold());
+  ASSERT_TRUE(result.has_value());
+  EXPECT_EQ(*result, stored);
+}
+
+struct TFontChoice {
+  const char* Name;
+  std::function<QFont()> Choose;  // what the user picks in the dialog
+  TCanvasFont Stored;
+};
+
+TEST(QtDialogService, TheFontDialogStoresWhatTheUserChose) {
+  const TCanvasFont stored{"Courier New", 10, 0};
+  const QString drawn = QFontInfo(ToQFont(stored)).family();
+  const TFontChoice choices[] = {
+      // DejaVu names its plain face "Book": the plain face it stays.
+      {"another family", [] { return QFont(QStringLiteral("DejaVu Sans Mono"), 12); },
+       {"DejaVu Sans Mono", 12, 0}},
+      {"a bold face", [drawn] { return QFontDatabase::font(drawn, QStringLiteral("Bold"), 10); },
+       {"Courier New", 10, fsBold}},
+  };
+  for (const TFontChoice& choice : choices) {
+    WhenShown([&choice](QWidget* top) {
+      auto* dialog = qobject_cast<QFontDialog*>(top);
+      ASSERT_NE(dialog, nullptr);
+      dialog->setCurrentFont(choice.Choose());
+      dialog->accept();
+    });
+    auto result = TQtDialogService().FontDialog(stored);
+    ASSERT_TRUE(result.has_value()) << choice.Name;
+    EXPECT_EQ(*result, choice.Stored) << choice.Name;
+  }
 }
 
 }  // namespace
