@@ -181,6 +181,7 @@ TEST_F(ProgramSettingsTest, FirstStartReadsDefaultsAndTheFirstCloseWritesEveryVa
                                       "Extras.ExterneTools",
                                       "Extras.Favouriten",
                                       "AllowMultiInstance",
+                                      "DefaultEncoding",
                                       "UserDefinedFields",
                                       "Editor.BkColor",
                                       "CloseOnEsc",
