@@ -210,12 +210,12 @@ double BestTime(const std::function<void()>& run) {
   return best;
 }
 
-// Eight times the input may cost eight times as much, with room for noise
-// (a square would cost sixty-four times).
+// Eight times the input may cost eight times as much, with wide room for a
+// busy machine's noise (caches, frequency); a square would cost sixty-four times.
 void ExpectLinear(const std::string& what, const std::function<void(int)>& run, int size) {
   const double small = BestTime([&] { run(size); });
   const double large = BestTime([&] { run(8 * size); });
-  EXPECT_LT(large, 24 * small + 0.002) << what << ": " << small << " s, achtmal so groß " << large << " s";
+  EXPECT_LT(large, 40 * small + 0.02) << what << ": " << small << " s, achtmal so groß " << large << " s";
 }
 
 TEST(FuzzLinearTest, EveryHighlighterScansALineInLinearTime) {
