@@ -295,9 +295,10 @@ void TFrmMain::showEvent(QShowEvent* event) {
 }
 
 void TFrmMain::closeEvent(QCloseEvent* event) {
-  // A long load or a print job lets the window repaint; closing under it
-  // would free the text it is still reading. The user asks again afterwards.
-  if (MultiEdit_->Loading() || PrintBusy_) {
+  // A long load, a print job or an encryption lets the window repaint;
+  // closing under it would free the text it is still working on. The user
+  // asks again afterwards.
+  if (MultiEdit_->Loading() || PrintBusy_ || CipherRunning_) {
     event->ignore();
     return;
   }

@@ -219,6 +219,9 @@ class TFrmMain : public QMainWindow {
   // Starts programs and opens files; the system's unless a test replaced it.
   TShell& Shell() const;
   void SetShell(TShell* shell) { Shell_ = shell; }
+  // --- text encryption ---
+  void AcTextEncryptExecute();
+  void AcTextDecryptExecute();
 
   // --- favourites ---
   // The form that edits a favourite; the Qt form unless a test scripts it.
@@ -347,6 +350,10 @@ class TFrmMain : public QMainWindow {
   void MultiEditPageChange();
   void MultiEditCloseFile(const std::string& fileName);
   void ShowLoadProgress(int percent);
+  // "<activity> … 42 %" in the status bar while a long run lets the window
+  // repaint; -1 when it is over. Hand-overs wait meanwhile.
+  void ShowProgress(const char* activity, int percent);
+  void RunTextCipher(bool encrypt);
   void ShowTextSize(TCodeMemo& editor);
   void GotoPosition(const std::string& parameter);
   std::string ResolveCommandLineName(const std::string& name) const;
@@ -406,6 +413,8 @@ class TFrmMain : public QMainWindow {
   bool Created_ = false;
   // Looks again for the end of a modal dialog or a long load.
   QTimer* CommandLineTimer_ = nullptr;
+  // A text is being encrypted or decrypted (the window may repaint meanwhile).
+  bool CipherRunning_ = false;
 };
 
 }  // namespace velmora

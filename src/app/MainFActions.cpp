@@ -428,6 +428,8 @@ void TFrmMain::ConnectActions() {
       {"AcFindNext", [this] { AcFindNextExecute(); }},
       {"AcReplace", [this] { AcReplaceExecute(); }},
       {"AcReplaceNext", [this] { AcReplaceNextExecute(); }},
+      {"AcTextEncrypt", [this] { AcTextEncryptExecute(); }},
+      {"AcTextDecrypt", [this] { AcTextDecryptExecute(); }},
       {"AcShowGutter", [this] { MultiEdit_->SetShowGutter(!MultiEdit_->ShowGutter()); }},
       {"AcShowLineNumbers",
        [this] { MultiEdit_->SetShowLineNumbers(!MultiEdit_->ShowLineNumbers()); }},

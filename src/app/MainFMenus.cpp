@@ -125,9 +125,10 @@ void TFrmMain::CreateMenus() {
   QMenu* convert = AddSubMenu(edit, "Umwandeln / Konvertieren", "MenuConvert");
   add(convert, {"AcUpperCase", "AcLowerCase", "AcNormalize", "-", "AcConvertAnsiToAscii",
                 "AcConvertAsciiToAnsii"});
-  convert->addSeparator()->setVisible(false);
-  AddProxy(convert, Action("AcTextEncrypt"), Action("AcTextEncrypt")->text(), false);
-  AddProxy(convert, Action("AcTextDecrypt"), Action("AcTextDecrypt")->text(), false);
+  convert->addSeparator();
+  AddProxy(convert, Action("AcTextEncrypt"), Action("AcTextEncrypt")->text());
+  // Its key belongs to the date dialog, which comes first in the menus.
+  AddProxy(convert, Action("AcTextDecrypt"), Action("AcTextDecrypt")->text())->setShortcut(QKeySequence());
   add(convert, {"-", "AcMIMEEncode", "AcMIMEDecode"});
   add(edit, {"-", "AcSelectionToRight", "AcSelectionToLeft", "AcSelectAll", "-"});
   QMenu* charset = AddSubMenu(edit, "Zeichensatz", "MenuCharset");

@@ -131,13 +131,15 @@ void TFrmMain::ShowApplicationHint(const std::string& hint) {
   SetPanelText(panel, QString::fromStdString(text));
 }
 
-void TFrmMain::ShowLoadProgress(int percent) {
+void TFrmMain::ShowLoadProgress(int percent) { ShowProgress("Datei wird geladen", percent); }
+
+void TFrmMain::ShowProgress(const char* activity, int percent) {
   InstanceManager().HoldHandOvers(percent >= 0);
   if (percent < 0) {
     ShowApplicationHint(Hint_);
     return;
   }
-  SetPanelText(Panels_[4], QStringLiteral("Datei wird geladen … %1 %").arg(percent));
+  SetPanelText(Panels_[4], QStringLiteral("%1 … %2 %").arg(QString::fromUtf8(activity)).arg(percent));
 }
 
 std::string TFrmMain::PanelText(int panel) const { return Panels_[panel]->text().toStdString(); }

@@ -253,6 +253,10 @@ class TCustomCodeEditor {
   void SetSelectedText(std::string_view value);
   // Replaces the selection in normal mode; records nothing.
   void PutSelectedText(std::string_view text);
+  // Replaces the whole text (lines separated by CR LF, LF or CR) as one undo
+  // step that group undo keeps apart from the edits before and after it.
+  // The caret goes to the start.
+  void ReplaceAllText(std::string_view text);
   // Deletes the selection in its mode, then inserts text in the given mode; records nothing.
   void ReplaceSelection(TCodeSelectionMode mode, std::string_view text);
   // Inserts text as a column block at from; the selection mode stays smColumn.
@@ -286,6 +290,9 @@ class TCustomCodeEditor {
  protected:
   void UndoOneItem();
   void RedoOneItem();
+  // Undo and redo of ucReplaceAll: swaps the item's range for its text and
+  // records the swap back on the other list.
+  void SwapReplacedText(const TCodeUndoItem& item, TCodeUndoList& inverse);
   // Primitives of ReplaceSelection; neither records anything.
   void DeleteSelectionText();
   void InsertTextAtCaret(TCodeSelectionMode mode, std::string_view text);

@@ -114,6 +114,20 @@ void TCustomCodeEditor::SetSelectedText(std::string_view value) {
   UndoList_->RecordChange(ucInsert, start, CaretPos(), "", smNormal);
 }
 
+void TCustomCodeEditor::ReplaceAllText(std::string_view text) {
+  if (ReadOnly_) return;
+  TRepaintHold hold(*this);
+  const TCodeSelectionMode mode = SelectionMode_;
+  SelectionMode_ = smNormal;
+  SelectAll();
+  std::string old = SelectedTextRaw(false);
+  ReplaceSelection(smNormal, text);
+  UndoList_->RecordChange(ucReplaceAll, {1, 1}, CaretPos(), std::move(old), smNormal);
+  SelectionMode_ = mode;
+  PlaceCaretAndSelection({1, 1}, {1, 1}, {1, 1});
+  EnsureCaretVisible();
+}
+
 void TCustomCodeEditor::ReplaceSelection(TCodeSelectionMode mode, std::string_view text) {
   TRepaintHold hold(*this);
   {

@@ -88,7 +88,7 @@ void TCustomCodeEditor::Undo() {
     const TCodeUndoItem* top = UndoList_->Top();
     if (!top) break;
     if (top->GroupNumber != group && top->GroupNumber != current &&
-        !((Options_ & eoGroupUndo) && top->Reason == reason))
+        !((Options_ & eoGroupUndo) && top->Reason == reason && reason != ucReplaceAll))
       break;
   }
 }
@@ -105,7 +105,7 @@ void TCustomCodeEditor::Redo() {
     const TCodeUndoItem* top = RedoList_->Top();
     if (!top) break;
     if (top->GroupNumber != group && top->GroupNumber != current &&
-        !((Options_ & eoGroupUndo) && top->Reason == reason))
+        !((Options_ & eoGroupUndo) && top->Reason == reason && reason != ucReplaceAll))
       break;
   }
 }
@@ -120,6 +120,10 @@ void TCustomCodeEditor::UndoOneItem() {
   const TCodePoint start = item.StartPos, end = item.EndPos;
   TCodeUndoList& redo = *RedoList_;
 
+  if (item.Reason == ucReplaceAll) {
+    SwapReplacedText(item, redo);
+    return;
+  }
   if (IsInsertion(item.Reason)) {
     PlaceCaretAndSelection(start, start, end);
     std::string inserted = SelectedTextRaw(false);
@@ -206,6 +210,15 @@ void TCustomCodeEditor::UndoOneItem() {
   }
 }
 
+void TCustomCodeEditor::SwapReplacedText(const TCodeUndoItem& item, TCodeUndoList& inverse) {
+  PlaceCaretAndSelection(item.StartPos, item.StartPos, item.EndPos);
+  std::string current = SelectedTextRaw(false);
+  ReplaceSelection(smNormal, item.ChangeText);
+  inverse.RecordChange(ucReplaceAll, item.StartPos, CaretPos(), std::move(current), smNormal);
+  PlaceCaretAndSelection(item.StartPos, item.StartPos, item.StartPos);
+  EnsureCaretVisible();
+}
+
 void TCustomCodeEditor::RedoOneItem() {
   std::unique_ptr<TCodeUndoItem> owned = RedoList_->Pop();
   if (!owned) return;
@@ -216,6 +229,10 @@ void TCustomCodeEditor::RedoOneItem() {
   const TCodePoint start = item.StartPos, end = item.EndPos;
   TCodeUndoList& undo = *UndoList_;
 
+  if (item.Reason == ucReplaceAll) {
+    SwapReplacedText(item, undo);
+    return;
+  }
   if (IsInsertion(item.Reason)) {
     PlaceCaretAndSelection(start, start, start);
     ReplaceSelection(item.SelMode, item.ChangeText);

@@ -24,6 +24,9 @@ enum TCodeUndoReason : std::uint8_t {
   ucDeleteBack,
   ucDeleteForward,
   ucEncoding,  // the document's encoding changed; ChangeText names the one before
+  // The whole text swapped for another: ChangeText is the text the range
+  // replaced. Group undo never merges it with a neighbour.
+  ucReplaceAll,
   ucNone,  // TopReason of an empty list; never stored in an item
 };
 

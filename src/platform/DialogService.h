@@ -63,6 +63,18 @@ struct TPrintDialogOptions {
   bool AllowPageRange = true;
 };
 
+// One of the program's own forms (a password prompt, a small editor of a
+// record), shown modally through the dialog service: the GUI shows the
+// window, tests fill it in as a user would.
+class TModalForm {
+ public:
+  virtual ~TModalForm() = default;
+  // The form's name ("FrmEncryptText"): what a scripted answer expects.
+  virtual std::string FormName() const = 0;
+  // Shows the window and waits; the button that closed it.
+  virtual TModalResult ShowModal() = 0;
+};
+
 class TDialogService {
  public:
   virtual ~TDialogService() = default;
@@ -81,6 +93,7 @@ class TDialogService {
   virtual std::optional<TPrintSettings> PrintDialog(const TPrintDialogOptions& options) = 0;
   // The printer set-up (paper, orientation); true when confirmed.
   virtual bool PrinterSetupDialog() = 0;
+  virtual TModalResult ShowModalForm(TModalForm& form) { return form.ShowModal(); }
 };
 
 }  // namespace velmora

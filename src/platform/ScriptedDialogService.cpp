@@ -51,6 +51,13 @@ void TScriptedDialogService::QueuePrinterSetup(bool confirmed) {
   Answers_.push_back(std::move(a));
 }
 
+void TScriptedDialogService::QueueForm(TFormAnswer answer) {
+  TAnswer a;
+  a.Kind = TKind::Form;
+  a.Form = std::move(answer);
+  Answers_.push_back(std::move(a));
+}
+
 TScriptedDialogService::TAnswer TScriptedDialogService::Next(TKind kind, const std::string& what) {
   if (Answers_.empty())
     throw TUnexpectedDialog("unexpected dialog without a scripted answer: " + what);
@@ -108,6 +115,12 @@ std::optional<TPrintSettings> TScriptedDialogService::PrintDialog(
 bool TScriptedDialogService::PrinterSetupDialog() {
   Prompts_.push_back({TKind::PrinterSetup, {}, {}, {}, 0, {}, {}});
   return Next(TKind::PrinterSetup, "printer set-up dialog").Result == TModalResult::mrOk;
+}
+
+TModalResult TScriptedDialogService::ShowModalForm(TModalForm& form) {
+  Prompts_.push_back({TKind::Form, form.FormName(), {}, {}, 0, {}, {}});
+  TAnswer answer = Next(TKind::Form, form.FormName());
+  return answer.Form ? answer.Form(form) : TModalResult::mrCancel;
 }
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <stdexcept>
 
 #include "platform/DialogService.h"
@@ -11,11 +12,11 @@ namespace velmora {
 
 class TScriptedDialogService : public TDialogService {
  public:
-  enum class TKind { Message, Input, Open, Save, Font, Color, Print, PrinterSetup };
+  enum class TKind { Message, Input, Open, Save, Font, Color, Print, PrinterSetup, Form };
 
   struct TPrompt {
     TKind Kind = TKind::Message;
-    std::string Text;     // message text, input prompt, or file-dialog title
+    std::string Text;     // message text, input prompt, file-dialog title, or form name
     std::string Caption;  // input caption
     TMsgDlgType Type = TMsgDlgType::mtInformation;
     TMsgDlgButtons Buttons = 0;
@@ -37,6 +38,10 @@ class TScriptedDialogService : public TDialogService {
   void QueueColor(std::optional<TColor> answer);
   void QueuePrint(std::optional<TPrintSettings> answer);
   void QueuePrinterSetup(bool confirmed);
+  // Fills in the form as the user would (it may press buttons several
+  // times, as a dialog that stays open lets them) and tells how it closed.
+  using TFormAnswer = std::function<TModalResult(TModalForm& form)>;
+  void QueueForm(TFormAnswer answer);
 
   const std::vector<TPrompt>& Prompts() const { return Prompts_; }
   bool AllAnswersUsed() const { return Answers_.empty(); }
@@ -55,6 +60,7 @@ class TScriptedDialogService : public TDialogService {
   std::optional<TColor> ColorDialog(TColor current) override;
   std::optional<TPrintSettings> PrintDialog(const TPrintDialogOptions& options) override;
   bool PrinterSetupDialog() override;
+  TModalResult ShowModalForm(TModalForm& form) override;
 
  private:
   // One queued answer: the kind of dialog it is meant for and its value.
@@ -66,6 +72,7 @@ class TScriptedDialogService : public TDialogService {
     std::optional<TCanvasFont> Font;
     std::optional<TColor> Color;
     std::optional<TPrintSettings> Print;
+    TFormAnswer Form;
   };
   TAnswer Next(TKind kind, const std::string& what);
 

@@ -107,9 +107,9 @@ TEST_F(TMainFormUiTest, MenusListTheirActionsInOrder) {
   QMenu* convert = SubMenu(edit, "Umwandeln / Konvertieren");
   EXPECT_EQ(ItemNames(convert),
             (std::vector<std::string>{"AcUpperCase", "AcLowerCase", "AcNormalize", "-",
-                                      "AcConvertAnsiToAscii", "AcConvertAsciiToAnsii", "(-)",
-                                      "(AcTextEncrypt=Text verschlüsseln..",
-                                      "(AcTextDecrypt=Text entschlüsseln..", "-", "AcMIMEEncode",
+                                      "AcConvertAnsiToAscii", "AcConvertAsciiToAnsii", "-",
+                                      "AcTextEncrypt=Text verschlüsseln..",
+                                      "AcTextDecrypt=Text entschlüsseln..", "-", "AcMIMEEncode",
                                       "AcMIMEDecode"}));
   QMenu* charset = SubMenu(edit, "Zeichensatz");
   EXPECT_EQ(charset->actions().size(), 21);  // 18 character sets, a separator, then UTF-8

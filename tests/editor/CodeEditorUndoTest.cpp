@@ -27,6 +27,30 @@ TEST_F(TUndoTest, GroupUndoMergesTypedWordsAcrossCaretMoves) {
   EXPECT_EQ(Text(), "def01abc23456789");
 }
 
+TEST_F(TUndoTest, ReplacingTheWholeTextIsAStepOfItsOwnUnderGroupUndo) {
+  Given("one\ntwo  ", {6, 2});
+  Type("x");
+  Editor.SetSelectionMode(smColumn);
+  Editor.ReplaceAllText("A\r\n\r\nB\nC");
+  EXPECT_EQ(Text(), "A\n\nB\nC");
+  EXPECT_EQ(Editor.CaretPos(), (TCodePoint{1, 1}));
+  EXPECT_EQ(Editor.SelectionMode(), smColumn);
+  Editor.ReplaceAllText("D");
+  Type("y");
+  const char* const steps[] = {"D", "A\n\nB\nC", "one\ntwo  x", "one\ntwo  "};
+  for (const char* text : steps) {
+    Editor.Undo();
+    EXPECT_EQ(Text(), text);
+  }
+  EXPECT_FALSE(Editor.UndoAvailable());
+  for (int i = 2; i >= 0; --i) {
+    Editor.Redo();
+    EXPECT_EQ(Text(), steps[i]);
+  }
+  Editor.Redo();
+  EXPECT_EQ(Text(), "yD");
+}
+
 TEST_F(TUndoTest, WithoutGroupUndoEachCharacterIsAStep) {
   Editor.SetOptions(Editor.Options() & ~eoGroupUndo);
   Given("", {1, 1});

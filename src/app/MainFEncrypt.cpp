@@ -1,0 +1,104 @@
+// Encrypting the active document's whole text with a password, and back.
+// The document changes only once the whole result is there, as one undo
+// step; a wrong password or changed lines leave it as it was.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include "app/MainF.h"
+#include "app/TextEncryptF.h"
+#include "crypt/DocumentCipher.h"
+#include "editor/CodeEditor.h"
+#include "workspace/VMultiEdit.h"
+
+namespace velmora {
+
+namespace {
+
+bool IsEmptyDocument(const TCodeStringList& lines) {
+  return lines.Count() == 0 || (lines.Count() == 1 && lines.LineView(0).empty());
+}
+
+// A final break ends the last line; it does not begin an empty one.
+std::string_view WithoutFinalBreak(std::string_view text) {
+  if (text.ends_with("\r\n"))
+    text.remove_suffix(2);
+  else if (text.ends_with('\n') || text.ends_with('\r'))
+    text.remove_suffix(1);
+  return text;
+}
+
+}  // namespace
+
+void TFrmMain::AcTextEncryptExecute() { RunTextCipher(true); }
+
+void TFrmMain::AcTextDecryptExecute() { RunTextCipher(false); }
+
+void TFrmMain::RunTextCipher(bool encrypt) {
+  TCodeMemo* editor = ActiveEditor();
+  if (!editor || editor->ReadOnly() || MultiEdit_->Loading() || CipherRunning_) return;
+  std::optional<TSecureBytes> password;
+  {
+    TFrmEncryptText form(Dialogs_, this);
+    form.SetDirection(encrypt);
+    if (Dialogs_.ShowModalForm(form) != TModalResult::mrOk) return;
+    password = form.Password();
+  }
+  // The form refuses both; nothing reaches the cipher without a key.
+  if (!password || password->empty()) return;
+  if (IsEmptyDocument(editor->Lines())) return;
+
+  std::string encrypted;
+  TDecryptedText decrypted;
+  {
+    // A long run reports its progress as a long load does, and the window
+    // repaints meanwhile; it cannot be closed under it.
+    const char* activity = encrypt ? "Text wird verschlüsselt" : "Text wird entschlüsselt";
+    QElapsedTimer timer;
+    timer.start();
+    bool reported = false;
+    const TCipherProgress progress = [&](std::int64_t done, std::int64_t total) {
+      if (timer.elapsed() < MultiEdit_->ProgressDelayMs || total <= 0) return;
+      reported = true;
+      ShowProgress(activity, static_cast<int>(done * 100 / total));
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    struct TRunning {
+      TFrmMain& Form;
+      const char* Activity;
+      const bool& Reported;
+      ~TRunning() {
+        Form.CipherRunning_ = false;
+        if (Reported) Form.ShowProgress(Activity, -1);
+      }
+    } running{*this, activity, reported};
+    CipherRunning_ = true;
+    const std::string text = editor->Lines().Text();
+    if (encrypt)
+      encrypted = EncryptDocumentText(text, *password, progress);
+    else
+      decrypted = DecryptDocumentText(text, *password, progress);
+  }
+
+  if (encrypt) {
+    editor->ReplaceAllText(WithoutFinalBreak(encrypted));
+    return;
+  }
+  switch (decrypted.Status) {
+    case TDecryptStatus::dsChecked:
+    case TDecryptStatus::dsUnchecked:
+      editor->ReplaceAllText(WithoutFinalBreak(decrypted.Text));
+      break;
+    case TDecryptStatus::dsWrongPassword:
+      Dialogs_.MessageDlg(
+          "Das Paßwort ist falsch, oder der verschlüsselte Text wurde verändert. Der Text bleibt "
+          "unverändert.",
+          TMsgDlgType::mtError, mbOK);
+      break;
+    case TDecryptStatus::dsUnsupportedFormat:
+      Dialogs_.MessageDlg("Dieses Format der Verschlüsselung wird nicht unterstützt.", TMsgDlgType::mtError,
+                          mbOK);
+      break;
+  }
+}
+
+}  // namespace velmora
