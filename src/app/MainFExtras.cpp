@@ -86,7 +86,10 @@ void TFrmMain::AcColorValueConvertExecute() {
     UpdateActions();
   };
   // It deletes itself when closed.
-  (new TFrmColorValueConvert(std::move(host), this))->show();
+  auto* converter = new TFrmColorValueConvert(std::move(host), this);
+  converter->show();
+  converter->raise();
+  converter->activateWindow();
 }
 
 void TFrmMain::AcInfoExecute() {
