@@ -25,9 +25,10 @@ const char* const kCommunityActions[] = {
     "AcHomepage",             "AcMailToAutor",
 };
 
-// How a document's bytes make characters. Documents are single-byte today;
-// a UTF-8 document will answer cuUtf8 here.
-TCharUnit CharUnitOf(const TVMultiEditTab&) { return TCharUnit::cuByte; }
+// How a document's bytes make characters: its encoding decides.
+TCharUnit CharUnitOf(const TCodeStringList& lines) {
+  return lines.Encoding().IsUtf8() ? TCharUnit::cuUtf8 : TCharUnit::cuByte;
+}
 
 }  // namespace
 
@@ -61,7 +62,7 @@ TTextStats TFrmMain::ActiveTextStats() const {
   TCodeMemo* editor = ActiveEditor();
   if (!tab || !editor) return {};
   const TCodeStringList& lines = editor->Lines();
-  TTextStatsCounter counter(CharUnitOf(*tab));
+  TTextStatsCounter counter(CharUnitOf(lines));
   for (int i = 0, count = lines.Count(); i < count; ++i) counter.AddLine(lines.LineView(i));
   return counter.Result();
 }

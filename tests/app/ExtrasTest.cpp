@@ -13,11 +13,13 @@
 #include "MainFormFixture.h"
 #include "extras/CommunityLinks.h"
 #include "extras/MailLink.h"
+#include "extras/TextStats.h"
 #include "extras/qt/FrmColorValueConvert.h"
 #include "extras/qt/FrmFeedback.h"
 #include "extras/qt/LinkLabel.h"
 #include "platform/ProgramVersion.h"
 #include "platform/RecordingShell.h"
+#include "platform/TextEncoding.h"
 
 namespace velmora::test {
 namespace {
@@ -73,6 +75,15 @@ TEST_F(TExtrasTest, StatisticsCountTheActiveDocument) {
   });
   Run("AcShowTextStats");
   EXPECT_EQ(shown, (std::vector<std::string>{"8", "3", "4", "1", "0"}));
+}
+
+TEST_F(TExtrasTest, StatisticsCountCharactersOfAUtf8Document) {
+  Make();
+  Editor().Lines().SetEncoding(TTextEncoding::Utf8());
+  Editor().Lines().SetText("\xC3\xA4\xC3\xB6 \xC3\xBC\t\xC3\x9F\n");
+  const TTextStats stats = Form->ActiveTextStats();
+  EXPECT_EQ((std::vector<std::int64_t>{stats.Chars, stats.TextChars, stats.Linebreaks, stats.Tabs, stats.Spaces}),
+            (std::vector<std::int64_t>{8, 5, 2, 1, 1}));
 }
 
 TEST_F(TExtrasTest, StatisticsNeedADocument) {
