@@ -28,6 +28,7 @@
 #include "editor/qt/QtKeyMap.h"
 #include "export/CodeExportHTML.h"
 #include "export/CodeExportRTF.h"
+#include "extras/VersionInfo.h"
 #include "highlight/CodeHighlighter.h"
 #include "platform/Files.h"
 #include "platform/Registry.h"
@@ -232,8 +233,7 @@ void TFrmMain::PlaceOnFirstStart() {
 }
 
 void TFrmMain::BuildVersionText() {
-  VersionText = std::string(VELMORA_PRODUCT_NAME) + " (Build " + VELMORA_FILE_VERSION + "), " +
-                VELMORA_LEGAL_NOTICE;
+  VersionText = velmora::BuildVersionText(TVVersionInfo::Program());
 }
 
 TVMultiEditTab* TFrmMain::ActiveTab() const { return MultiEdit_ ? MultiEdit_->ActiveTab() : nullptr; }

@@ -23,6 +23,7 @@
 #include "platform/StringList.h"
 
 class QAction;
+class QDialog;
 class QKeyEvent;
 class QLabel;
 class QLocale;
@@ -53,6 +54,7 @@ class TVRegistryPlacement;
 class TVStoreFormPos;
 struct TProgramSettings;
 struct TSettingsClients;
+struct TTextStats;
 
 // A byte count for the status bar: "1024 Bytes", "1,5 K", "2,25 MB" with
 // the locale's decimal separator.
@@ -240,6 +242,18 @@ class TFrmMain : public QMainWindow {
   bool EditFavourite(TEditFavouriteState& state);
   void AcFavAddCurrentExecute();
 
+  // --- auxiliary windows and community links ---
+  // Runs a modal form; exec() unless a test looks at the form instead.
+  std::function<int(QDialog&)> ExecDialog;
+  // The counts the statistics window shows for the active document.
+  TTextStats ActiveTextStats() const;
+  void AcShowTextStatsExecute();
+  void AcColorValueConvertExecute();
+  void AcInfoExecute();
+  void AcSendFeedbackExecute();
+  // Hands a link to the desktop; a failure is shown, and false returned.
+  bool OpenLink(const std::string& link);
+
   // --- settings kept by the window between loading and saving ---
   bool CloseOnEsc = true;
   bool ShowCompleteFilePathInCaption = false;
@@ -343,6 +357,9 @@ class TFrmMain : public QMainWindow {
   void AddFavouriteItems(QMenu* menu, const TFavouriteMenuItem& folder);
   // A favourite whose target is gone: asks, and removes it on Yes.
   void OfferToRemoveFavourite(int index);
+  std::map<std::string, std::function<void()>> ExtrasHandlers();
+  void ExtrasUpdate();
+  int RunModal(QDialog& dialog);
   // Shows a failed start in German; false when nothing runs.
   bool ReportStart(const std::string& program, int errorCode);
   void ExportMenuUpdate();

@@ -393,7 +393,7 @@ void TFrmMain::CreateActions() {
   for (const char* name : {"AcShowGutter", "AcShowLineNumbers", "AcShowFlatToolBar", "AcShowToolBar",
                            "AcAllowMultiEdit", "AcShowCompleteFilePathInCaption", "AcEditorTypeTabs",
                            "AcEditorTypeFlatButtons", "AcNoHighlighter", "AcCharsetUtf8",
-                           "AcReadAsUtf8", "AcReadAsAnsi"})
+                           "AcReadAsUtf8", "AcReadAsAnsi", "AcColorValueConvert"})
     Action(name)->setCheckable(true);
   Action("AcShowGutter")->setChecked(true);
   Action("AcViewExtendedEditor")->setVisible(false);
@@ -462,6 +462,7 @@ void TFrmMain::ConnectActions() {
   };
   handlers.merge(ExternalToolHandlers());
   handlers.merge(FavouriteHandlers());
+  handlers.merge(ExtrasHandlers());
   for (QAction* action : Actions_) {
     auto handler = handlers.find(action->objectName().toStdString());
     if (handler == handlers.end()) {
@@ -545,6 +546,7 @@ void TFrmMain::UpdateActions() {
   ViewActionsUpdate();
   ExternalToolsUpdate();
   ExportMenuUpdate();
+  ExtrasUpdate();
   for (QAction* action : Actions_)
     if (action->property("Category").toString() == QLatin1String("Highlighter"))
       UpdateHighlighterAction(action);

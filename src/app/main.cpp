@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/InstanceManager.h"
 #include "app/MainF.h"
+#include "platform/ProgramVersion.h"
 #include "platform/UserFolders.h"
 #include "platform/qt/QtClipboard.h"
 #include "platform/qt/QtDialogService.h"
@@ -47,9 +48,9 @@ QIcon ProgramIcon() {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral(VELMORA_PRODUCT_NAME));
-  QApplication::setApplicationDisplayName(QStringLiteral(VELMORA_PRODUCT_NAME));
-  QApplication::setApplicationVersion(QStringLiteral(VELMORA_FILE_VERSION));
+  QApplication::setApplicationName(QString::fromStdString(ProgramProductName()));
+  QApplication::setApplicationDisplayName(QString::fromStdString(ProgramProductName()));
+  QApplication::setApplicationVersion(QString::fromStdString(ProgramVersion()));
   if (!InstallQtGermanTranslations(app))
     std::fprintf(stderr, "Velmora: Qts deutsche Übersetzungen fehlen in %s; Qt-Dialoge bleiben englisch.\n",
                  QtTranslationsFolder().toLocal8Bit().constData());

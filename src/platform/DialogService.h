@@ -88,7 +88,13 @@ class TDialogService {
   virtual std::optional<TFileDialogResult> OpenDialog(const TFileDialogOptions& options) = 0;
   virtual std::optional<TFileDialogResult> SaveDialog(const TFileDialogOptions& options) = 0;
   virtual std::optional<TCanvasFont> FontDialog(const TCanvasFont& current) = 0;
-  virtual std::optional<TColor> ColorDialog(TColor current) = 0;
+  // customColors is the "UserDefinedColors" text of the dialog's sixteen
+  // custom colours: read before, written back after OK and Cancel alike.
+  virtual std::optional<TColor> ColorDialog(TColor current, std::string& customColors) = 0;
+  std::optional<TColor> ColorDialog(TColor current) {
+    std::string none;
+    return ColorDialog(current, none);
+  }
   // Nothing when the user cancelled.
   virtual std::optional<TPrintSettings> PrintDialog(const TPrintDialogOptions& options) = 0;
   // The printer set-up (paper, orientation); true when confirmed.

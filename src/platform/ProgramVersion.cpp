@@ -9,10 +9,17 @@
 #ifndef VELMORA_FILE_VERSION
 #error "VELMORA_FILE_VERSION comes from the project version in CMake"
 #endif
+#if !defined(VELMORA_PRODUCT_NAME) || !defined(VELMORA_LEGAL_NOTICE)
+#error "the product name and legal notice come from the top-level CMakeLists.txt"
+#endif
 
 namespace velmora {
 
 std::string ProgramVersion() { return VELMORA_FILE_VERSION; }
+
+std::string ProgramProductName() { return VELMORA_PRODUCT_NAME; }
+
+std::string ProgramLegalCopyright() { return VELMORA_LEGAL_NOTICE; }
 
 std::int64_t PackVersion(int major, int minor, int release, int build) {
   auto part = [](int v) { return static_cast<std::int64_t>(v & 0xFFFF); };

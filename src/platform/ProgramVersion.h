@@ -8,6 +8,10 @@ namespace velmora {
 
 // "2.7.0.0": major, minor, release, build.
 std::string ProgramVersion();
+// "Velmora".
+std::string ProgramProductName();
+// The legal notice, "Copyright (C) ...".
+std::string ProgramLegalCopyright();
 // The four parts packed from high to low into 16 bits each.
 std::int64_t PackVersion(int major, int minor, int release, int build);
 // ProgramVersion() packed; 0 when it does not have four numeric parts.

@@ -1,4 +1,4 @@
-// Test double of the launcher: records every start and every file opened,
+// Test double of the launcher: records every start, file and link opened,
 // starts nothing, and answers with the result the test sets.
 #pragma once
 
@@ -14,6 +14,7 @@ class TRecordingShell : public TShell {
     std::vector<std::string> Arguments;
     std::string Folder;
     std::chrono::milliseconds WaitForExit{0};
+    bool Link = false;  // OpenLink: Program holds the link
   };
 
   // What every call answers.
@@ -29,6 +30,17 @@ class TRecordingShell : public TShell {
   TStartResult ShellOpen(const std::string& path) override {
     Calls_.push_back(TCall{true, path, {}, {}, {}});
     return Result;
+  }
+  TStartResult OpenLink(const std::string& link) override {
+    Calls_.push_back(TCall{false, link, {}, {}, {}, true});
+    return Result;
+  }
+  // The links handed over, in order.
+  std::vector<std::string> Links() const {
+    std::vector<std::string> links;
+    for (const TCall& call : Calls_)
+      if (call.Link) links.push_back(call.Program);
+    return links;
   }
 
  private:

@@ -30,10 +30,11 @@ void TScriptedDialogService::QueueFont(std::optional<TCanvasFont> answer) {
   Answers_.push_back(std::move(a));
 }
 
-void TScriptedDialogService::QueueColor(std::optional<TColor> answer) {
+void TScriptedDialogService::QueueColor(std::optional<TColor> answer, std::optional<std::string> customColors) {
   TAnswer a;
   a.Kind = TKind::Color;
   a.Color = answer;
+  a.Text = std::move(customColors);
   Answers_.push_back(std::move(a));
 }
 
@@ -99,9 +100,11 @@ std::optional<TCanvasFont> TScriptedDialogService::FontDialog(const TCanvasFont&
   return Next(TKind::Font, "font dialog").Font;
 }
 
-std::optional<TColor> TScriptedDialogService::ColorDialog(TColor) {
-  Prompts_.push_back({TKind::Color, {}, {}, {}, 0, {}, {}});
-  return Next(TKind::Color, "colour dialog").Color;
+std::optional<TColor> TScriptedDialogService::ColorDialog(TColor current, std::string& customColors) {
+  Prompts_.push_back({TKind::Color, customColors, {}, {}, 0, {}, {}, current});
+  TAnswer answer = Next(TKind::Color, "colour dialog");
+  if (answer.Text) customColors = *answer.Text;
+  return answer.Color;
 }
 
 std::optional<TPrintSettings> TScriptedDialogService::PrintDialog(

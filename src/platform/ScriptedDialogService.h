@@ -22,6 +22,7 @@ class TScriptedDialogService : public TDialogService {
     TMsgDlgButtons Buttons = 0;
     TFileDialogOptions FileOptions;
     TPrintDialogOptions PrintOptions;
+    TColor Color = 0;  // colour dialog: the preset colour (Text: its custom colours)
   };
 
   // Thrown when a dialog is asked for without a queued answer, so a test never
@@ -35,7 +36,8 @@ class TScriptedDialogService : public TDialogService {
   void QueueFiles(std::optional<TFileDialogResult> answer);
   void QueueFile(const std::string& name) { QueueFiles(TFileDialogResult{{name}, 1}); }
   void QueueFont(std::optional<TCanvasFont> answer);
-  void QueueColor(std::optional<TColor> answer);
+  // customColors, when given, is what the user left as custom colours.
+  void QueueColor(std::optional<TColor> answer, std::optional<std::string> customColors = {});
   void QueuePrint(std::optional<TPrintSettings> answer);
   void QueuePrinterSetup(bool confirmed);
   // Fills in the form as the user would (it may press buttons several
@@ -57,7 +59,8 @@ class TScriptedDialogService : public TDialogService {
   std::optional<TFileDialogResult> OpenDialog(const TFileDialogOptions& options) override;
   std::optional<TFileDialogResult> SaveDialog(const TFileDialogOptions& options) override;
   std::optional<TCanvasFont> FontDialog(const TCanvasFont& current) override;
-  std::optional<TColor> ColorDialog(TColor current) override;
+  using TDialogService::ColorDialog;
+  std::optional<TColor> ColorDialog(TColor current, std::string& customColors) override;
   std::optional<TPrintSettings> PrintDialog(const TPrintDialogOptions& options) override;
   bool PrinterSetupDialog() override;
   TModalResult ShowModalForm(TModalForm& form) override;

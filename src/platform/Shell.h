@@ -41,6 +41,10 @@ class TShell {
   virtual TStartResult Start(const TProgramStart& start) = 0;
   // Opens a file or folder with the program the desktop associates with it.
   virtual TStartResult ShellOpen(const std::string& path) = 0;
+  // Hands a link (mailto:, https:) to the desktop as it is and waits up to
+  // kLinkWait for the launcher's verdict; one still running counts as opened.
+  virtual TStartResult OpenLink(const std::string& link) = 0;
+  static constexpr std::chrono::milliseconds kLinkWait{2000};
 
   TStartResult StartProgram(const std::string& program, const std::vector<std::string>& arguments,
                             const std::string& folder) {
@@ -48,7 +52,7 @@ class TShell {
   }
 };
 
-// The launcher of this system: "xdg-open" opens files.
+// The launcher of this system: "xdg-open" opens files and links.
 TShell& SystemShell();
 
 // The program file a start would run: a name with "/" as it is (made

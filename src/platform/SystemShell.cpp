@@ -120,6 +120,10 @@ class TPosixShell final : public TShell {
   TStartResult ShellOpen(const std::string& path) override {
     return Start(TProgramStart{"xdg-open", {Absolute(path)}, {}, {}});
   }
+
+  TStartResult OpenLink(const std::string& link) override {
+    return Start(TProgramStart{"xdg-open", {link}, {}, kLinkWait});
+  }
 };
 
 }  // namespace

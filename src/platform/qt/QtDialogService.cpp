@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "platform/CustomColors.h"
 #include "platform/qt/QPrinterJob.h"
 #include <climits>
 #include <cstdlib>
@@ -220,8 +221,15 @@ std::optional<TCanvasFont> TQtDialogService::FontDialog(const TCanvasFont& curre
   return result;
 }
 
-std::optional<TColor> TQtDialogService::ColorDialog(TColor current) {
+std::optional<TColor> TQtDialogService::ColorDialog(TColor current, std::string& customColors) {
+  const TCustomColors before = ParseCustomColors(customColors);
+  for (int i = 0; i < QColorDialog::customCount(); ++i)
+    QColorDialog::setCustomColor(i, ToQColor(before[std::size_t(i)]));
   QColor c = QColorDialog::getColor(ToQColor(current), Parent_, QStringLiteral("Farbe"));
+  TCustomColors after = before;
+  for (int i = 0; i < QColorDialog::customCount(); ++i)
+    after[std::size_t(i)] = FromQColor(QColorDialog::customColor(i));
+  customColors = FormatCustomColors(after);
   if (!c.isValid()) return std::nullopt;
   return FromQColor(c);
 }

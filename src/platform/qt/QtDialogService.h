@@ -20,7 +20,8 @@ class TQtDialogService : public TDialogService {
   std::optional<TFileDialogResult> OpenDialog(const TFileDialogOptions& options) override;
   std::optional<TFileDialogResult> SaveDialog(const TFileDialogOptions& options) override;
   std::optional<TCanvasFont> FontDialog(const TCanvasFont& current) override;
-  std::optional<TColor> ColorDialog(TColor current) override;
+  using TDialogService::ColorDialog;
+  std::optional<TColor> ColorDialog(TColor current, std::string& customColors) override;
   // On the program's one printer (ProgramPrinter).
   std::optional<TPrintSettings> PrintDialog(const TPrintDialogOptions& options) override;
   bool PrinterSetupDialog() override;
