@@ -148,7 +148,7 @@ std::string FindProgram(const std::string& program, int& errorCode) {
   for (;;) {
     const std::size_t end = search.find(':', begin);
     std::string folder = search.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
-    if (folder.empty()) folder = ".";
+    if (folder.empty()) folder.push_back('.');  // an empty PATH entry is the working folder
     const std::string candidate = Absolute(folder + "/" + program);
     const int error = CheckRunnable(candidate);
     if (error == 0) return candidate;
