@@ -2,8 +2,6 @@
 // check bytes, beside openssl's Blowfish in 64-bit feedback on the same file
 // (it encrypts one block per eight bytes, ours one per byte).
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cryptopp/ripemd.h>
@@ -14,9 +12,8 @@
 #include <vector>
 
 #include "Corpus.h"
+#include "RunProgram.h"
 #include "crypt/DocumentCipher.h"
-
-extern char** environ;
 
 namespace velmora {
 namespace {
@@ -63,16 +60,7 @@ void Ripemd256Big(benchmark::State& state) {
 }
 BENCHMARK(Ripemd256Big)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
-// Runs a program with its arguments (no shell) and waits; false on failure.
-bool RunProgram(const std::vector<std::string>& args) {
-  std::vector<char*> argv;
-  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
-  int status = 0;
-  return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
+using bench::RunProgram;
 
 std::vector<std::string> OpensslBlowfishCfb(const std::string& in, const std::string& out, bool decrypt) {
   std::vector<std::string> args = {"openssl", "enc", "-provider", "legacy", "-provider", "default", "-bf-cfb",

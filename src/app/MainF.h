@@ -181,6 +181,8 @@ class TFrmMain : public QMainWindow {
   TCodePrint& CodePrint() const;
   // Hands a tab's text, font, highlighter, name and line-number choice to the engine.
   void PreparePrinting(TVMultiEditTab& tab);
+  // Prints only the editor's selection in the next run.
+  void SelectPrintedText(const TCodeMemo& editor);
   void AcPrintExecute();
   void AcPrintAllExecute();
   void AcPrinterSetupExecute();

@@ -153,6 +153,8 @@ void TFrmMain::PrintTabs(const std::vector<TVMultiEditTab*>& tabs, bool allowRan
   TPrintDialogOptions options;
   options.DocumentName = tabs.front()->FileName();
   options.AllowPageRange = allowRange;
+  // Only one document's selection can be printed on its own.
+  options.AllowSelection = tabs.size() == 1 && tabs.front()->Editor().HasSelection();
   const std::optional<TPrintSettings> settings = Dialogs_.PrintDialog(options);
   if (!settings) return;
   std::unique_ptr<TPrintJob> job = PrintJobFactory
@@ -188,6 +190,8 @@ void TFrmMain::PrintTabs(const std::vector<TVMultiEditTab*>& tabs, bool allowRan
     TCodePrint& Print;
     ~TDetach() {
       Print.OnPrintStatus = nullptr;
+      Print.SelectedOnly = false;
+      Print.SetSelection({});
       Print.SetLines(nullptr);
       Print.SetHighlighter(nullptr);
     }
@@ -197,6 +201,7 @@ void TFrmMain::PrintTabs(const std::vector<TVMultiEditTab*>& tabs, bool allowRan
   bool printedAny = false;
   for (TVMultiEditTab* tab : tabs) {
     PreparePrinting(*tab);
+    if (settings->SelectionOnly && options.AllowSelection) SelectPrintedText(tab->Editor());
     sheets = 0;
     print.PreparePages(job->MeasureCanvas(), job->Geometry());
     if (!print.RoomForText()) {
@@ -222,6 +227,18 @@ void TFrmMain::PrintTabs(const std::vector<TVMultiEditTab*>& tabs, bool allowRan
     printedAny = true;
   }
   if (begun && !job->End()) Dialogs_.MessageDlg(job->ErrorText(), TMsgDlgType::mtError, mbOK);
+}
+
+void TFrmMain::SelectPrintedText(const TCodeMemo& editor) {
+  TCodePrint::TSelection selection;
+  const TCodePoint first = editor.SelFirst(), last = editor.SelLast();
+  selection.FirstLine = first.Y - 1;
+  selection.LastLine = last.Y - 1;
+  // A selection that ends at the start of a line does not print that line.
+  if (editor.SelectionMode() == smNormal && last.X == 1 && last.Y > first.Y) --selection.LastLine;
+  selection.Span = [&editor](int line) { return editor.SelectionBytes(line + 1); };
+  CodePrint_->SelectedOnly = true;
+  CodePrint_->SetSelection(std::move(selection));
 }
 
 bool TFrmMain::DeferStartupCommand(const std::string& rawCommand) {

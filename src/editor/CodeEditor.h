@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/CodeCommandDispatcher.h"
@@ -249,6 +250,9 @@ class TCustomCodeEditor {
   // --- editing ---
   // The selection as text in its mode; empty without a selection.
   std::string SelectedText() const;
+  // The bytes [first, second) of line y (from 1) inside the selection, in
+  // any selection mode; second may lie past the line's end.
+  std::pair<std::size_t, std::size_t> SelectionBytes(int y) const;
   // Replaces the selection (or inserts at the caret) as one undo step.
   void SetSelectedText(std::string_view value);
   // Replaces the selection in normal mode; records nothing.

@@ -87,6 +87,23 @@ std::string TCustomCodeEditor::SelectedTextRaw(bool padColumns) const {
   return out;
 }
 
+std::pair<std::size_t, std::size_t> TCustomCodeEditor::SelectionBytes(int y) const {
+  constexpr std::size_t kLineEnd = std::string_view::npos;
+  const TCodePoint first = SelFirst(), last = SelLast();
+  if (!HasSelection() || y < first.Y || y > last.Y) return {0, 0};
+  switch (SelectionMode_) {
+    case smNormal:
+      return {y == first.Y ? std::size_t(first.X - 1) : 0, y == last.Y ? std::size_t(last.X - 1) : kLineEnd};
+    case smLine:
+      return {0, kLineEnd};
+    case smColumn: {
+      const TColumnSpan span = ColumnSpan(y);
+      return {std::size_t(span.Lo - 1), std::size_t(span.Hi - 1)};
+    }
+  }
+  return {0, 0};
+}
+
 TCustomCodeEditor::TColumnSpan TCustomCodeEditor::ColumnSpan(int y) const {
   TColumnSpan span{std::min(SelAnchor_.X, SelActive_.X), std::max(SelAnchor_.X, SelActive_.X)};
   if (!Lines_->Encoding().IsUtf8()) return span;

@@ -55,12 +55,15 @@ struct TPrintSettings {
   int FromPage = 0;  // 0: every page
   int ToPage = 0;
   bool LastPageFirst = false;
+  bool SelectionOnly = false;  // only the selected text
 };
 
 struct TPrintDialogOptions {
   // The document's full name: printing into a file offers it with ".pdf".
   std::string DocumentName;
   bool AllowPageRange = true;
+  // The document has a selection that can be printed alone.
+  bool AllowSelection = false;
 };
 
 // One of the program's own forms (a password prompt, a small editor of a

@@ -48,6 +48,33 @@ void TCodePrint::SetTabWidth(int width) {
   Pages_.clear();
 }
 
+void TCodePrint::SetSelection(TSelection selection) {
+  Selection_ = std::move(selection);
+  Pages_.clear();
+  RunsLine_ = -1;
+}
+
+int TCodePrint::FirstLine() const { return SelectedOnly ? std::max(0, Selection_.FirstLine) : 0; }
+
+int TCodePrint::EndLine() const {
+  const int count = Lines_ ? Lines_->GetCount() : 0;
+  if (!SelectedOnly) return count;
+  return Selection_.Empty() ? FirstLine() : std::min(count, Selection_.LastLine + 1);
+}
+
+std::string_view TCodePrint::LineText(int line, std::size_t* offset) const {
+  std::string_view text = Lines_->LineView(line);
+  std::size_t from = 0;
+  if (SelectedOnly && Selection_.Span) {
+    auto [first, last] = Selection_.Span(line);
+    last = std::min(last, text.size());
+    from = std::min(first, last);
+    text = text.substr(from, last - from);
+  }
+  if (offset) *offset = from;
+  return text;
+}
+
 bool TCodePrint::HighlightInUse() const {
   return Highlight && Highlighter_ && Lines_ && Lines_->GetCount() > 0;
 }
@@ -131,6 +158,18 @@ const std::vector<TCodePrint::TRun>& TCodePrint::RunsOf(int line, TCodeRangeStat
   if (RunsLine_ == line) return Runs_;
   if (HighlightInUse()) {
     ScanLine(line, range, true);
+    std::size_t offset = 0;
+    LineText(line, &offset);
+    if (offset > 0) {
+      // The line's runs as seen from the first selected byte.
+      std::vector<TRun> shifted;
+      for (TRun run : Runs_) {
+        run.Byte = run.Byte > offset ? run.Byte - offset : 0;
+        if (!shifted.empty() && shifted.back().Byte == run.Byte) shifted.pop_back();
+        shifted.push_back(run);
+      }
+      Runs_.swap(shifted);
+    }
   } else {
     Runs_.assign(1, TRun{0, Font_.Style, FontColor_, Color});
   }
@@ -140,18 +179,23 @@ const std::vector<TCodePrint::TRun>& TCodePrint::RunsOf(int line, TCodeRangeStat
 
 void TCodePrint::LayoutPages() {
   Pages_.clear();
-  const int count = Lines_ ? Lines_->GetCount() : 0;
+  const int first = FirstLine(), end = EndLine();
   const bool highlight = HighlightInUse();
   TCodeRangeState range = 0;
   if (highlight) {
     Highlighter_->ResetRangeState();
     range = Highlighter_->RangeState();
+    // A selection starts in the state its first line has in the document.
+    for (int i = 0; i < first; ++i) {
+      ScanLine(i, range, false);
+      range = NextRange_;
+    }
   }
-  Pages_.push_back({0, 0, {}, range});
+  Pages_.push_back({first, 0, {}, range});
   const TPrintLineWrapper wrapper = Wrapper();
   int y = Margins.PTop;
-  for (int i = 0; i < count; ++i) {
-    const std::string_view text = Lines_->LineView(i);
+  for (int i = first; i < end; ++i) {
+    const std::string_view text = LineText(i);
     const bool single = wrapper.FitsOnOneLine(text);
     TPrintPos pos{};
     int piece = 0;
@@ -239,16 +283,17 @@ void TCodePrint::RenderPage(TCanvas& canvas, int pageNum) {
   CanvasStyle_ = -1;
 
   const TPageStart& start = Pages_[std::size_t(pageNum - 1)];
+  const int endLine = EndLine();
   const TPageStart stop = pageNum < PageCount() ? Pages_[std::size_t(pageNum)]
-                                                : TPageStart{lineCount, 0, {}, 0};
+                                                : TPageStart{endLine, 0, {}, 0};
   const TPrintLineWrapper wrapper = Wrapper();
   int y = Margins.PTop;
   int line = start.Line;
   int piece = start.Piece;
   TPrintPos pos = start.Pos;
   TCodeRangeState range = start.Range;
-  while (line < lineCount && !(line == stop.Line && piece == stop.Piece)) {
-    const std::string_view text = Lines_->LineView(line);
+  while (line < endLine && !(line == stop.Line && piece == stop.Piece)) {
+    const std::string_view text = LineText(line);
     const std::vector<TRun>& runs = RunsOf(line, range);
     if (piece == 0 && LineNumbers) PrintLineNumber(canvas, line, y);
     bool done = false;
@@ -307,6 +352,7 @@ TCodePrintResult TCodePrint::PrintInto(TPrintJob& job, int first, int last, bool
 }
 
 TCodePrintResult TCodePrint::PrintPages(TPrintJob& job, int first, int last) {
+  if (SelectedOnly && Selection_.Empty()) return TCodePrintResult::prNoPages;
   PreparePages(job.MeasureCanvas(), job.Geometry());
   if (!RoomForText_) return TCodePrintResult::prNoRoom;
   const int lastPage = last < 0 || last > PageCount() ? PageCount() : last;

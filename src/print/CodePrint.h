@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/CodeTypes.h"
@@ -57,6 +58,17 @@ class TCodePrint {
   TColor Color = clWhite;
   // Each copy from its last page to its first.
   bool LastPageFirst = false;
+  // Prints only the text of Selection (the lines it spans, of each the bytes
+  // it covers); with an empty selection nothing is printed.
+  bool SelectedOnly = false;
+  struct TSelection {
+    int FirstLine = 0;  // from 0
+    int LastLine = -1;
+    // The bytes [first, second) of a line inside the selection.
+    std::function<std::pair<std::size_t, std::size_t>(int line)> Span;
+    bool Empty() const { return LastLine < FirstLine || !Span; }
+  };
+  void SetSelection(TSelection selection);
   TPrintLineEvent OnPrintLine;
   TPrintStatusEvent OnPrintStatus;
 
@@ -115,6 +127,12 @@ class TCodePrint {
     TColor Bg = clWhite;
   };
   bool HighlightInUse() const;
+  // The lines printed: all, or those of the selection.
+  int FirstLine() const;
+  int EndLine() const;
+  // The printed text of a line (clipped to the selection) and where it
+  // starts in the line.
+  std::string_view LineText(int line, std::size_t* offset = nullptr) const;
   TPrintLineWrapper Wrapper() const;
   void LayoutPages();
   void ScanLine(int line, TCodeRangeState range, bool collectRuns);
@@ -127,6 +145,7 @@ class TCodePrint {
   bool ReportStatus(TCodePrintStatus status, int page);
 
   const TCodeStringList* Lines_ = nullptr;
+  TSelection Selection_;
   std::unique_ptr<TPrintTextDecoder> DefaultDecoder_;
   const TPrintTextDecoder* Decoder_ = nullptr;
   TCanvasFont Font_{"Courier New", 10, 0};

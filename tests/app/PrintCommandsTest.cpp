@@ -109,6 +109,32 @@ TEST_F(PrintCommandsTest, PrintAllPutsEveryDocumentInOneFile) {
   EXPECT_TRUE(Contains(page4, "Seite 1 von 1") && Contains(page4, "gamma")) << page4;
 }
 
+// The print dialog offers "Auswahl" only with a selection; chosen, only the
+// selected text reaches the file.
+TEST_F(PrintCommandsTest, OnlyTheSelection) {
+  const std::string doc = WriteFile("auswahl.txt", "erste zeile\nzweite zeile\ndritte zeile\n");
+  Make({"velmora", doc});
+  const std::string pdf = Dir.File("auswahl.pdf");
+  QueuePdf(pdf);
+  Run("AcPrint");
+  EXPECT_FALSE(Dialogs.Prompts().back().PrintOptions.AllowSelection);
+  Editor().PlaceCaretAndSelection({8, 2}, {8, 2}, {1, 3});
+  TPrintSettings settings;
+  settings.FileName = pdf;
+  settings.SelectionOnly = true;
+  Dialogs.QueuePrint(settings);
+  Run("AcPrint");
+  EXPECT_TRUE(Dialogs.Prompts().back().PrintOptions.AllowSelection);
+  const std::string text = PdfText(pdf);
+  EXPECT_TRUE(Contains(text, "zeile")) << text;
+  EXPECT_FALSE(Contains(text, "zweite") || Contains(text, "erste") || Contains(text, "dritte")) << text;
+  EXPECT_TRUE(Contains(text, "Seite 1 von 1")) << text;
+  // The next run prints the whole document again.
+  QueuePdf(pdf);
+  Run("AcPrint");
+  EXPECT_TRUE(Contains(PdfText(pdf), "dritte zeile"));
+}
+
 TEST_F(PrintCommandsTest, PrintAllNeedsMoreThanOneTab) {
   Make();
   EXPECT_TRUE(Enabled("AcPrint"));

@@ -273,5 +273,63 @@ TEST_F(CodePrintTest, EmptyDocumentGetsOnePage) {
   EXPECT_EQ(job.Page(0).AllText(), "Seite 1");
 }
 
+// Only the selection: the bytes each line has in it, highlighted in the
+// state the document gives its first line, numbered as in the document.
+TEST_F(CodePrintTest, SelectedOnlyPrintsTheSelectedBytes) {
+  TCppHighlighter cpp;
+  cpp.KeyAttri()->SetStyle(fsBold);
+  cpp.CommentAttri()->SetStyle(fsItalic);
+  print.SetHighlighter(&cpp);
+  test::FillLines(lines, {"/* alt", "noch */ return x; // neu", "int y;", "int z;"});
+  print.LineNumbers = true;
+  print.SelectedOnly = true;
+  struct TCase {
+    const char* Name;
+    TCodePrint::TSelection Selection;
+    std::vector<std::string> Body;
+  };
+  using TSpan = std::pair<std::size_t, std::size_t>;
+  const TCase cases[] = {
+      {"stream", {1, 2, [](int line) { return line == 1 ? TSpan{8, std::string::npos} : TSpan{0, 3}; }},
+       {"return x; // neu", "int"}},
+      {"column", {0, 1, [](int) { return TSpan{2, 5}; }}, {" al", "ch "}},
+      {"inside a comment", {1, 1, [](int) { return TSpan{0, 4}; }}, {"noch"}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    print.SetSelection(c.Selection);
+    job = TRecordingPrintJob{25, 50};
+    ASSERT_EQ(Print(), TCodePrintResult::prPrinted);
+    // The printed lines, each the runs drawn at its height.
+    std::vector<std::string> body, numbers;
+    int top = -1;
+    for (const auto& e : BodyEntries(job.Page(0), print)) {
+      if (e.Rect.Top != top) body.emplace_back();
+      top = e.Rect.Top;
+      body.back() += e.Text;
+    }
+    EXPECT_EQ(body, c.Body);
+    for (const auto& e : job.Page(0).EntriesOf(TOp::TextOut))
+      if (e.Rect.Left < print.Margins.PLeft && e.Rect.Top >= print.Margins.PTop) numbers.push_back(e.Text);
+    EXPECT_EQ(numbers.front(), std::to_string(c.Selection.FirstLine + 1) + ": ");
+  }
+  // The keyword keeps its style, the comment its state from line 1.
+  print.SetSelection(cases[0].Selection);
+  job = TRecordingPrintJob{25, 50};
+  ASSERT_EQ(Print(), TCodePrintResult::prPrinted);
+  const auto body = BodyEntries(job.Page(0), print);
+  EXPECT_EQ(body[0].Font.Style, fsBold);
+  EXPECT_EQ(body[0].Rect.Left, print.Margins.PLeft);
+  print.SetSelection(cases[2].Selection);
+  job = TRecordingPrintJob{25, 50};
+  ASSERT_EQ(Print(), TCodePrintResult::prPrinted);
+  EXPECT_EQ(BodyEntries(job.Page(0), print)[0].Font.Style, fsItalic);
+  // Without a selection nothing is printed, not even an empty page.
+  print.SetSelection({});
+  job = TRecordingPrintJob{25, 50};
+  EXPECT_EQ(Print(), TCodePrintResult::prNoPages);
+  EXPECT_EQ(job.PageCount(), 0);
+}
+
 }  // namespace
 }  // namespace velmora

@@ -254,6 +254,7 @@ std::optional<TPrintSettings> TQtDialogService::PrintDialog(const TPrintDialogOp
   QAbstractPrintDialog::PrintDialogOptions flags =
       QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize;
   if (options.AllowPageRange) flags |= QAbstractPrintDialog::PrintPageRange;
+  if (options.AllowSelection) flags |= QAbstractPrintDialog::PrintSelection;
   dialog.setOptions(flags);
   if (printers && !pdfName.isEmpty())
     if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename")))
@@ -266,6 +267,7 @@ std::optional<TPrintSettings> TQtDialogService::PrintDialog(const TPrintDialogOp
     settings.Printer = printer.printerName().toStdString();
   settings.Copies = std::max(1, printer.copyCount());
   settings.LastPageFirst = printer.pageOrder() == QPrinter::LastPageFirst;
+  settings.SelectionOnly = options.AllowSelection && printer.printRange() == QPrinter::Selection;
   if (printer.printRange() == QPrinter::PageRange) {
     settings.FromPage = printer.fromPage();
     settings.ToPage = printer.toPage();
