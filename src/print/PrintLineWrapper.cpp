@@ -17,7 +17,8 @@ TPrintLineWrapper::TPrintLineWrapper(const TPrintTextDecoder& decoder, int tabWi
 int TPrintLineWrapper::CellsAt(std::string_view line, TPrintPos pos, char32_t& ch,
                                int& bytes) const {
   bytes = Decoder_->Next(line, pos.Byte, ch);
-  if (ch != '\t') return 1;
+  // Wide characters take two cells and combining marks none, as on screen.
+  if (ch != '\t') return Decoder_->SingleByte() ? 1 : CharCells(ch);
   if (TabWidth_ <= 1) return 1;
   return (pos.Col / TabWidth_ + 1) * TabWidth_ - pos.Col;
 }
@@ -40,7 +41,7 @@ TPrintPos TPrintLineWrapper::CutAfter(std::string_view line, TPrintPos from, int
   int bytes;
   while (pos.Byte < line.size()) {
     const int n = CellsAt(line, pos, ch, bytes);
-    if (pos.Col + n > limit) return pos.Col < limit ? TPrintPos{pos.Byte, limit} : pos;
+    if (pos.Col + n > limit) return ch == '\t' && pos.Col < limit ? TPrintPos{pos.Byte, limit} : pos;
     pos.Col += n;
     pos.Byte += std::size_t(bytes);
   }
@@ -63,7 +64,9 @@ TPrintPos TPrintLineWrapper::NextLineStart(std::string_view line, TPrintPos from
       if (ch == '\t' && pos.Col < limit) return {pos.Byte, limit};
       if (haveFirst) return first;
       if (haveSecond) return second;
-      if (pos.Col < limit) return {pos.Byte, limit};  // only a tab reaches here
+      // A wide character moves to the next printed line whole; one wider
+      // than a whole printed line still takes one.
+      if (pos.Byte == from.Byte) return {pos.Byte + std::size_t(bytes), pos.Col + cells};
       return pos;
     }
     pos.Col += cells;

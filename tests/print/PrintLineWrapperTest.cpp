@@ -69,5 +69,42 @@ TEST(PrintLineWrapperTest, UnwrappedLinesAreOnePrintedLine) {
   EXPECT_EQ(wrapper.CutAfter(std::string(100, 'x'), {}, 5), (TPrintPos{5, 5}));
 }
 
+// UTF-8 lines: wide characters take two cells and never straddle the margin,
+// combining marks none; a wide character alone wider than a line still prints.
+TEST(PrintLineWrapperTest, WideCharactersKeepTwoCells) {
+  const TUtf8Decoder decoder;
+  struct TCase {
+    std::string Line;
+    int MaxChars;
+    std::vector<std::string> Pieces;  // the bytes of each printed line
+    std::vector<int> EndCols;
+  };
+  const std::string wide = "\xE6\x97\xA5";       // two cells
+  const std::string ae = "a\xCC\x88";            // a and a combining diaeresis: one cell
+  const TCase cases[] = {
+      {wide + wide + wide, 4, {wide + wide, wide}, {4, 6}},
+      {"ab" + wide, 3, {"ab", wide}, {2, 4}},
+      {wide + "x", 1, {wide, "x"}, {2, 3}},
+      {ae + ae + ae + "b", 4, {ae + ae + ae + "b"}, {4}},
+  };
+  for (const TCase& c : cases) {
+    const TPrintLineWrapper wrapper(decoder, 8, c.MaxChars, true);
+    std::vector<std::string> pieces;
+    std::vector<int> ends;
+    TPrintPos pos{};
+    do {
+      const TPrintPos next = wrapper.NextLineStart(c.Line, pos);
+      pieces.push_back(c.Line.substr(pos.Byte, next.Byte - pos.Byte));
+      ends.push_back(next.Col);
+      pos = next;
+    } while (pos.Byte < c.Line.size());
+    EXPECT_EQ(pieces, c.Pieces) << c.Line;
+    EXPECT_EQ(ends, c.EndCols) << c.Line;
+  }
+  // Cut at the margin without wrapping, a wide character that does not fit stays off.
+  const TPrintLineWrapper unwrapped(decoder, 8, 3, false);
+  EXPECT_EQ(unwrapped.CutAfter("ab" + wide, {}, 3), (TPrintPos{2, 2}));
+}
+
 }  // namespace
 }  // namespace velmora
