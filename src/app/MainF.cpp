@@ -88,6 +88,7 @@ TFrmMain::TFrmMain(TDialogService& dialogs, std::vector<std::string> arguments, 
   PlaceOnFirstStart();
   CreateHighlighterActions();
   CreateHighlighterMenu();
+  AddDesktopKeys();
   BuildShortCutMap();
   // A later start during this start (say while an error about a command-line
   // file is shown) hands its files to this window, which opens them once it
@@ -365,6 +366,7 @@ bool TFrmMain::eventFilter(QObject* watched, QEvent* event) {
     EncodingMenu->popup(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
     return true;
   }
+  if (watched == DropTabBar_ && TabBarDropEvent(event)) return true;
   if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
     auto* widget = static_cast<QWidget*>(watched);
     // A key travels up to the parents when nobody takes it: look at it once,
@@ -380,6 +382,7 @@ bool TFrmMain::eventFilter(QObject* watched, QEvent* event) {
 bool TFrmMain::KeyPreview(QKeyEvent* event) {
   const TShortCut shortCut = ShortCutOf(*event);
   if (shortCut != scNone && ExecuteShortCut(shortCut)) return true;
+  if (ZoomKey(*event)) return true;
   if (VirtualKeyOf(*event) == VK_ESCAPE && CloseOnEsc) {
     close();
     return true;

@@ -152,6 +152,7 @@ class TFrmMain : public QMainWindow {
   TCodeCustomHighlighter* GetHighlighterByFilter(const std::string& filter) const;
   QMenu* HighlighterMenu = nullptr;
   QMenu* EncodingMenu = nullptr;
+  QAction* FontNormalSize = nullptr;  // "Normale Schriftgröße" in "Ansicht"
   // Re-chooses the active editor's highlighter from its file's extension.
   void ChooseHighlighterForActiveTab();
 
@@ -320,6 +321,15 @@ class TFrmMain : public QMainWindow {
   void CreateToolBar();
   void CreatePopupMenus();
   void BuildShortCutMap();
+  // Ctrl+W, Ctrl+Q, "Normale Schriftgröße" and drops onto the tab bar.
+  void AddDesktopKeys();
+  bool TabBarDropEvent(QEvent* event);
+  // Ctrl+Plus and Ctrl+Minus: the editor font one point larger or smaller.
+  bool ZoomKey(const QKeyEvent& event);
+  // step 0 restores the size of the settings.
+  void ZoomEditorFont(int step);
+  // A text in the hint panel for a moment, then the hint of before.
+  void ShowMomentaryHint(const std::string& text);
   void CreateHighlighters();
   void CreateHighlighterAction(int index);
   void CreateHighlighterActions();
@@ -412,6 +422,10 @@ class TFrmMain : public QMainWindow {
   // Summing a text of millions of lines takes milliseconds: while such a text
   // changes, its size is counted a few times a second, not per keystroke.
   QTimer* SizeTimer_ = nullptr;
+  QTimer* MomentaryHintTimer_ = nullptr;
+  // The tab bar, which takes dropped files (compared only: it may be gone
+  // while the window is destroyed).
+  const QObject* DropTabBar_ = nullptr;
   QElapsedTimer SizeClock_;
   const TCodeMemo* SizeEditor_ = nullptr;
   int SizeLineCount_ = -1;

@@ -513,6 +513,11 @@ void TFrmMain::BuildShortCutMap() {
     const TShortCut code = TShortCut(action->property("ShortCut").toInt());
     if (code != scNone) ShortCuts_.emplace(code, action);
   }
+  // Second keys, after every key of the catalogue: they never take one.
+  for (QAction* action : Actions_) {
+    const TShortCut extra = TShortCut(action->property("ExtraShortCut").toInt());
+    if (extra != scNone) ShortCuts_.emplace(extra, action);
+  }
 }
 
 QAction* TFrmMain::ActionForShortCut(TShortCut shortCut) const {

@@ -144,7 +144,10 @@ void TFrmMain::AcExitExecute() {
 
 void TFrmMain::AcFontExecute() {
   auto font = Dialogs_.FontDialog(MultiEdit_->EditorFont());
-  if (font) MultiEdit_->SetEditorFont(*font, MultiEdit_->EditorFontColor());
+  if (!font) return;
+  // A size chosen here is the size: the zoom of the moment goes.
+  MultiEdit_->SetFontZoom(0);
+  MultiEdit_->SetEditorFont(*font, MultiEdit_->EditorFontColor());
 }
 
 }  // namespace velmora

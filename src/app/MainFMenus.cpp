@@ -8,34 +8,12 @@
 #include <QToolButton>
 
 #include "app/MainF.h"
+#include "app/MenuProxy.h"
 #include "workspace/VMultiEdit.h"
 
 namespace velmora {
 
 namespace {
-
-// A menu item that shows an action under another caption, or hidden: it
-// follows the action's state and runs it.
-QAction* AddProxy(QWidget* menu, QAction* source, const QString& caption, bool visible = true) {
-  auto* item = new QAction(caption, menu);
-  item->setProperty("Source", QVariant::fromValue(source));
-  item->setIcon(source->icon());
-  item->setShortcut(source->shortcut());
-  item->setShortcutContext(Qt::WidgetShortcut);
-  item->setStatusTip(source->statusTip());
-  item->setToolTip(source->toolTip());
-  item->setVisible(visible);
-  auto follow = [item, source] {
-    item->setEnabled(source->isEnabled());
-    item->setCheckable(source->isCheckable());
-    item->setChecked(source->isChecked());
-  };
-  follow();
-  QObject::connect(source, &QAction::changed, item, follow);
-  QObject::connect(item, &QAction::triggered, source, [source] { source->trigger(); });
-  menu->addAction(item);
-  return item;
-}
 
 QMenu* AddSubMenu(QMenu* parent, const char* title, const char* name) {
   QMenu* menu = parent->addMenu(QString::fromUtf8(title));

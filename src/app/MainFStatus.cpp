@@ -131,6 +131,17 @@ void TFrmMain::ShowApplicationHint(const std::string& hint) {
   SetPanelText(panel, QString::fromStdString(text));
 }
 
+void TFrmMain::ShowMomentaryHint(const std::string& text) {
+  QLabel* panel = Notebook_->currentIndex() == 1 ? PreviewPanels_[1] : Panels_[4];
+  SetPanelText(panel, QString::fromStdString(text));
+  if (!MomentaryHintTimer_) {
+    MomentaryHintTimer_ = new QTimer(this);
+    MomentaryHintTimer_->setSingleShot(true);
+    connect(MomentaryHintTimer_, &QTimer::timeout, this, [this] { ShowApplicationHint(Hint_); });
+  }
+  MomentaryHintTimer_->start(1500);
+}
+
 void TFrmMain::ShowLoadProgress(int percent) { ShowProgress("Datei wird geladen", percent); }
 
 void TFrmMain::ShowProgress(const char* activity, int percent) {

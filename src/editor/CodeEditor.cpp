@@ -254,19 +254,16 @@ void TCustomCodeEditor::ReleaseRepaint() {
     if (ScrollBarsNeedUpdate_) UpdateScrollBars();
     if (CaretNeedsPlacing_) PlaceCaret();
   }
-  if (PendingChanges_ && OnStatusChange) {
-    TCodeStatusChanges changes = PendingChanges_;
-    PendingChanges_ = 0;
-    OnStatusChange(*this, changes);
-  }
+  NoteStatusChange(0);
 }
 
 void TCustomCodeEditor::NoteStatusChange(TCodeStatusChanges changes) {
   PendingChanges_ |= changes;
-  if (HoldCount_ == 0 && PendingChanges_ && OnStatusChange) {
+  if (HoldCount_ == 0 && PendingChanges_ && (OnStatusChange || Host_)) {
     TCodeStatusChanges all = PendingChanges_;
     PendingChanges_ = 0;
-    OnStatusChange(*this, all);
+    if (Host_) Host_->StatusChanged(all);
+    if (OnStatusChange) OnStatusChange(*this, all);
   }
 }
 

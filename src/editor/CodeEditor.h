@@ -273,6 +273,9 @@ class TCustomCodeEditor {
   void ClipboardCopy();
   void ClipboardCut();
   void ClipboardPaste();
+  // The middle click of X11 desktops: the caret moves to the pixel (the
+  // selection goes, its text stays), then utf8 is inserted as one undo step.
+  void PasteAtPixel(int x, int y, std::string_view utf8);
   bool PasteAvailable() const;
   void ClearText();
   void Undo();
@@ -307,6 +310,9 @@ class TCustomCodeEditor {
   TCodePoint InsertionStart() const;
   // Pads the caret-side area of a column paste and records it.
   void PrepareColumnArea(TCodePoint at, const std::vector<std::string>& pieces);
+  // Inserts text of the document's encoding in mode as a paste: in place of
+  // the selection, one undo step.
+  void PasteText(TCodeSelectionMode mode, std::string text);
   // Scopes of an edit (editor/CodeEditorEditScopes.h): a buffer batch with a
   // bounded range rescan, an undo group that rolls back on failure, and
   // positions past the line end allowed for a while.

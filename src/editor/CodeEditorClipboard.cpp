@@ -64,7 +64,17 @@ void TCustomCodeEditor::ClipboardPaste() {
   } else {
     return;
   }
-  text = Lines_->Encoding().FromUtf8(text);
+  PasteText(mode, Lines_->Encoding().FromUtf8(text));
+}
+
+void TCustomCodeEditor::PasteAtPixel(int x, int y, std::string_view utf8) {
+  if (ReadOnly_) return;
+  const TCodePoint p = PointToPos(x, y);
+  PlaceCaretAndSelection(p, p, p);
+  PasteText(smNormal, Lines_->Encoding().FromUtf8(utf8));
+}
+
+void TCustomCodeEditor::PasteText(TCodeSelectionMode mode, std::string text) {
   TRepaintHold hold(*this);
   {
     TUndoGroupScope group(*this);

@@ -2,6 +2,8 @@
 // implements it; tests use a headless fake with fixed cell metrics.
 #pragma once
 
+#include <cstdint>
+
 #include <string>
 
 #include "platform/Canvas.h"
@@ -48,6 +50,8 @@ class TCodeEditorHost {
   // The editor has work to finish in small steps when the window is idle
   // (the highlighter states of lines not painted yet).
   virtual void RequestBackgroundWork() {}
+  // Caret, selection or modified state changed (after any repaint hold).
+  virtual void StatusChanged(std::uint16_t /*changes*/) {}
 };
 
 }  // namespace velmora

@@ -22,9 +22,15 @@ bool TMemoryClipboard::SetText(std::string_view text, const std::vector<TClipboa
   return true;
 }
 
+std::optional<std::string> TMemoryClipboard::SelectionText() const {
+  if (!Selection_) return std::nullopt;
+  return Selection_();
+}
+
 void TMemoryClipboard::Clear() {
   Text_.reset();
   Formats_.clear();
+  Selection_ = nullptr;
 }
 
 namespace {

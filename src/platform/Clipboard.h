@@ -1,6 +1,7 @@
 // The system clipboard as the engine sees it: plain text plus private formats.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,13 @@ class TClipboard {
   // Replaces the whole content in one step: the text and the private
   // formats together. False when the clipboard refused it.
   virtual bool SetText(std::string_view text, const std::vector<TClipboardFormat>& formats = {}) = 0;
+
+  // The primary selection of X11 desktops (what is selected now, pasted by
+  // a middle click), as UTF-8. text is asked only when someone reads the
+  // selection, so a big selection is not copied for nothing. Where the
+  // desktop has no primary selection both do nothing.
+  virtual void OfferSelection(std::function<std::string()> /*text*/) {}
+  virtual std::optional<std::string> SelectionText() const { return std::nullopt; }
 };
 
 // A clipboard inside the process: the default until the program installs
@@ -39,6 +47,9 @@ class TMemoryClipboard : public TClipboard {
   std::optional<std::string> GetFormat(std::string_view name) const override;
   bool SetText(std::string_view text, const std::vector<TClipboardFormat>& formats = {}) override;
 
+  void OfferSelection(std::function<std::string()> text) override { Selection_ = std::move(text); }
+  std::optional<std::string> SelectionText() const override;
+
   void Clear();
   // Lets tests make every following SetText fail.
   bool FailWrites = false;
@@ -46,6 +57,7 @@ class TMemoryClipboard : public TClipboard {
  private:
   std::optional<std::string> Text_;
   std::vector<TClipboardFormat> Formats_;
+  std::function<std::string()> Selection_;
 };
 
 // The process-wide clipboard; null restores the built-in memory clipboard.

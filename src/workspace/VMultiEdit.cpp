@@ -1,5 +1,7 @@
 #include "workspace/VMultiEdit.h"
 
+#include <algorithm>
+
 #include <QTabBar>
 
 #include "editor/CodeFiler.h"
@@ -265,6 +267,19 @@ void TVMultiEdit::SetEditorFont(const TCanvasFont& font, TColor color) {
   EditorFontColor_ = color;
   ApplyEditorSettings();
 }
+void TVMultiEdit::SetFontZoom(int points) {
+  if (points == FontZoom_) return;
+  FontZoom_ = points;
+  ApplyEditorSettings();
+}
+
+TCanvasFont TVMultiEdit::DisplayFont() const {
+  TCanvasFont font = EditorFont_;
+  if (FontZoom_ == 0) return font;
+  font.Size = std::clamp(font.Size + FontZoom_, 6, 72);
+  return font;
+}
+
 void TVMultiEdit::SetEditorPopUp(QMenu* menu) {
   EditorPopUp_ = menu;
   ApplyEditorSettings();

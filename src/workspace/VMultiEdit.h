@@ -69,6 +69,11 @@ class TVMultiEdit : public QTabWidget {
   const TCanvasFont& EditorFont() const { return EditorFont_; }
   TColor EditorFontColor() const { return EditorFontColor_; }
   void SetEditorFont(const TCanvasFont& font, TColor color);
+  // Points added to the font's size on screen only: printing and the
+  // settings keep the chosen size. The shown size stays within 6 to 72.
+  int FontZoom() const { return FontZoom_; }
+  void SetFontZoom(int points);
+  TCanvasFont DisplayFont() const;
   QMenu* EditorPopUp() const { return EditorPopUp_; }
   void SetEditorPopUp(QMenu* menu);
   bool EditorShowCurrLineDiffColor() const { return EditorShowCurrLineDiffColor_; }
@@ -122,6 +127,7 @@ class TVMultiEdit : public QTabWidget {
   TColor EditorCurrLineBK_ = 0;
   bool EditorDeleteOldLineBreaks_ = true;
   TCanvasFont EditorFont_{"Courier New", 10, 0};
+  int FontZoom_ = 0;
   TColor EditorFontColor_ = clWindowText;
   QMenu* EditorPopUp_ = nullptr;
   bool EditorShowCurrLineDiffColor_ = false;

@@ -250,7 +250,10 @@ std::string TVMultiEditTab::Caption() const {
 void TVMultiEditTab::UpdateCaption() {
   int index = Owner_.indexOf(this);
   if (index < 0) return;
-  Owner_.setTabText(index, QString::fromStdString(Caption()));
+  // A leading "*" shows at a glance which documents need saving.
+  const QString caption = QString::fromStdString(Caption());
+  const QString shown = Modified() ? QStringLiteral("*") + caption : caption;
+  if (Owner_.tabText(index) != shown) Owner_.setTabText(index, shown);
   Owner_.setTabToolTip(index, QString::fromStdString(FileName_));
 }
 
@@ -258,7 +261,7 @@ void TVMultiEditTab::ApplySettings() {
   TCodeMemo& editor = Editor();
   editor.BookMarkOptions().SetBookmarkImages(Owner_.BookmarkImages());
   editor.SetFontColor(Owner_.EditorFontColor());
-  editor.SetFont(Owner_.EditorFont());
+  editor.SetFont(Owner_.DisplayFont());
   editor.Gutter().SetColor(Owner_.EditorBkColor());
   editor.Gutter().SetDigitCount(Owner_.LineNumDigits());
   editor.SetColor(Owner_.EditorBkColor());
@@ -268,7 +271,10 @@ void TVMultiEditTab::ApplySettings() {
                                       TColor& bg) {
     Owner_.CurrentLineColors(e, line, special, fg, bg);
   };
-  editor.OnStatusChange = Owner_.OnStatusChange();
+  editor.OnStatusChange = [this](TCustomCodeEditor& e, TCodeStatusChanges changes) {
+    if (changes & (chgModified | chgAll)) UpdateCaption();
+    if (const TStatusChangeEvent& handler = Owner_.OnStatusChange()) handler(e, changes);
+  };
   editor.OnReplaceText = Owner_.OnReplaceText();
   TEditorOptions options = editor.Options();
   options = Owner_.EditorSmartTabs() ? (options | eoSmartTabs) : (options & ~eoSmartTabs);

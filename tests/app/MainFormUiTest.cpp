@@ -87,10 +87,11 @@ TEST_F(TMainFormUiTest, MenusListTheirActionsInOrder) {
   QMenuBar* bar = Form->MainMenu();
   QMenu* file = bar->findChild<QMenu*>("MenuFile");
   EXPECT_EQ(ItemNames(file),
-            (std::vector<std::string>{"AcNew", "AcOpen", "AcReload", "AcClose", "AcCloseAll", "-",
-                                      "AcSave", "AcSaveTo", "AcSaveAll", "AcRename", "AcDelete",
-                                      "-", ">&Exportieren", "-", "AcPrintPreview", "AcPrinterSetup",
-                                      "AcPrint", "AcPrintAll", "-", "AcExit"}));
+            (std::vector<std::string>{"AcNew", "AcOpen", "AcReload", "AcClose=Schließen\tCtrl+F4, Ctrl+W",
+                                      "AcCloseAll", "-", "AcSave", "AcSaveTo", "AcSaveAll", "AcRename",
+                                      "AcDelete", "-", ">&Exportieren", "-", "AcPrintPreview",
+                                      "AcPrinterSetup", "AcPrint", "AcPrintAll", "-",
+                                      "AcExit=&Beenden\tAlt+F4, Ctrl+Q"}));
   QMenu* exportMenu = SubMenu(file, "&Exportieren");
   ASSERT_NE(exportMenu, nullptr);
   EXPECT_EQ(ItemNames(exportMenu), (std::vector<std::string>{"MenuExportHTML", "MenuExportRTF"}));
@@ -121,7 +122,8 @@ TEST_F(TMainFormUiTest, MenusListTheirActionsInOrder) {
   EXPECT_EQ(ItemNames(bar->findChild<QMenu*>("MenuView")),
             (std::vector<std::string>{"AcShowGutter", "AcShowFlatToolBar", "AcShowToolBar",
                                       "AcAllowMultiEdit", "AcShowCompleteFilePathInCaption", "-",
-                                      "AcShowTextStats", "AcColorValueConvert", "-", "AcSettings"}));
+                                      "ItemFontNormalSize", "-", "AcShowTextStats",
+                                      "AcColorValueConvert", "-", "AcSettings"}));
   EXPECT_EQ(ItemNames(bar->findChild<QMenu*>("MenuAuto")).size(), 10u);
   EXPECT_EQ(ItemNames(Form->PopupEditor),
             (std::vector<std::string>{"AcPaste", "AcCopy", "AcCut", "-", "AcFavAddCurrent", "-",

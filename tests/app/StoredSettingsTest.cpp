@@ -82,7 +82,10 @@ TEST_F(TStoredSettingsTest, ViewChoicesAndClosedFilesComeBack) {
   QAction* item = ItemWithText(Form->FileMenu, "&1  a.txt");
   ASSERT_NE(item, nullptr);
   const QList<QAction*> items = Form->FileMenu->actions();
-  EXPECT_LT(items.indexOf(item), items.indexOf(Form->Action("AcExit")));
+  const auto exit = std::find_if(items.begin(), items.end(), [&](QAction* a) {
+    return a->property("Source").value<QAction*>() == Form->Action("AcExit");
+  });
+  EXPECT_LT(items.indexOf(item), exit - items.begin());
   EXPECT_GT(items.indexOf(item), items.indexOf(Form->Action("AcPrintAll")));
   item->trigger();
   EXPECT_EQ(TabNames(), std::vector<std::string>{a});

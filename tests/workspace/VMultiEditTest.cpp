@@ -211,7 +211,7 @@ TEST_F(TMultiEditTest, AWriteProtectedTargetIsOnlyWrittenAfterConsent) {
   EXPECT_FALSE(tab->SaveToFile(ro));
   EXPECT_EQ(TTempDir::Read(ro), "protected\n");
   EXPECT_EQ(tab->FileName(), ro) << "the tab already bears the new name";
-  EXPECT_EQ(Caption(0), "old.txt") << "the caption still shows the old one";
+  EXPECT_EQ(Caption(0), "*old.txt") << "the caption still shows the old one, changed";
   EXPECT_TRUE(tab->Modified());
   EXPECT_EQ(Dialogs.Prompts().back().Text,
             "Die Datei \"" + ro +
@@ -252,7 +252,7 @@ TEST_F(TMultiEditTest, ARenamedFileKeepsTheEditsAndTheirUndo) {
   std::string renamed = Dir.File("new.txt");
   ASSERT_TRUE(RenameFile(old, renamed));
   tab->FileRenamed(renamed);
-  EXPECT_EQ(Caption(0), "new.txt");
+  EXPECT_EQ(Caption(0), "*new.txt");
   EXPECT_EQ(Text(tab), "text!\r\n");
   EXPECT_TRUE(tab->Modified());
   EXPECT_TRUE(tab->Editor().UndoAvailable());

@@ -11,6 +11,7 @@
 #include <QInputMethod>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -18,6 +19,7 @@
 
 #include "editor/qt/CodeScrollHint.h"
 #include "editor/qt/QtKeyMap.h"
+#include "platform/Clipboard.h"
 #include "platform/qt/QPainterCanvas.h"
 #include "platform/qt/QtColor.h"
 
@@ -327,10 +329,47 @@ QVariant TCodeEditorWidget::inputMethodQuery(Qt::InputMethodQuery query) const {
   }
 }
 
+// --- primary selection ---
+
+void TCodeEditorWidget::StatusChanged(std::uint16_t changes) {
+  if (!(changes & (chgSelection | chgAll)) || SelectionOfferPending_ || !Editor().HasSelection()) return;
+  SelectionOfferPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    SelectionOfferPending_ = false;
+    OfferPrimarySelection();
+  });
+}
+
+void TCodeEditorWidget::OfferPrimarySelection() {
+  TCodeMemo& editor = Editor();
+  if (!editor.HasSelection()) return;
+  // A selection of moderate size is taken now, so it can still be pasted
+  // after it has been cleared; a huge one is read only when asked for.
+  constexpr int kCopyNowLines = 10000;
+  if (editor.SelLast().Y - editor.SelFirst().Y < kCopyNowLines) {
+    std::string text = editor.Lines().Encoding().ToUtf8(editor.SelectedText());
+    Clipboard().OfferSelection([text = std::move(text)] { return text; });
+    return;
+  }
+  QPointer<TCodeEditorWidget> self(this);
+  Clipboard().OfferSelection([self] {
+    if (!self || !self->Editor().HasSelection()) return std::string();
+    return self->Editor().Lines().Encoding().ToUtf8(self->Editor().SelectedText());
+  });
+}
+
 // --- mouse and wheel ---
 
 void TCodeEditorWidget::mousePressEvent(QMouseEvent* event) {
   const QPoint pos = event->position().toPoint();
+  if (event->button() == Qt::MiddleButton) {
+    // X11's paste of the primary selection at the pointer.
+    if (std::optional<std::string> text = Clipboard().SelectionText()) {
+      if (!Editor().ReadOnly() && !text->empty()) Editor().PasteAtPixel(pos.x(), pos.y(), *text);
+      event->accept();
+      return;
+    }
+  }
   const TShiftState shift = MouseShiftState(event->modifiers(), event->buttons());
   switch (event->button()) {
     case Qt::LeftButton: Editor().MouseDown(TMouseButton::mbLeft, shift, pos.x(), pos.y(), false); break;

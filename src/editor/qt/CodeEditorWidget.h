@@ -49,6 +49,7 @@ class TCodeEditorWidget : public QAbstractScrollArea, public TCodeEditorHost {
   int DragDistance() const override;
   int WheelScrollLines() const override;
   void RequestBackgroundWork() override;
+  void StatusChanged(std::uint16_t changes) override;
 
   QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
@@ -94,6 +95,10 @@ class TCodeEditorWidget : public QAbstractScrollArea, public TCodeEditorHost {
   QRegion PendingPaint_;
   int InScrollInfo_ = 0;
   bool ResizePending_ = false;
+  // The selection is offered as the primary selection once the events of
+  // this turn (a key repeat, a drag) are through.
+  bool SelectionOfferPending_ = false;
+  void OfferPrimarySelection();
   TCodeScrollInfo ScrollInfo_[2];
   bool ScrollInfoKnown_[2] = {false, false};
 };

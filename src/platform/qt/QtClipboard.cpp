@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <cctype>
+#include <functional>
+#include <optional>
 
 namespace velmora {
 
@@ -28,6 +30,28 @@ std::string CrLfToLf(std::string_view text) {
   }
   return out;
 }
+
+// Plain text made only when another program (or window) reads it.
+class TLazyTextMimeData : public QMimeData {
+ public:
+  explicit TLazyTextMimeData(std::function<std::string()> text) : Text_(std::move(text)) {}
+  QStringList formats() const override { return {QStringLiteral("text/plain")}; }
+  bool hasFormat(const QString& type) const override { return type == QLatin1String("text/plain"); }
+
+ protected:
+  QVariant retrieveData(const QString& type, QMetaType) const override {
+    if (type != QLatin1String("text/plain")) return {};
+    if (!Cache_) {
+      const std::string text = Text_ ? Text_() : std::string();
+      Cache_ = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    }
+    return *Cache_;
+  }
+
+ private:
+  std::function<std::string()> Text_;
+  mutable std::optional<QString> Cache_;
+};
 
 }  // namespace
 
@@ -85,6 +109,24 @@ bool TQtClipboard::SetText(std::string_view text, const std::vector<TClipboardFo
 void InstallQtClipboard() {
   static TQtClipboard clipboard;
   SetClipboard(&clipboard);
+}
+
+}  // namespace velmora
+
+namespace velmora {
+
+void TQtClipboard::OfferSelection(std::function<std::string()> text) {
+  QClipboard* clipboard = SystemClipboard();
+  if (!clipboard || !clipboard->supportsSelection()) return;
+  clipboard->setMimeData(new TLazyTextMimeData(std::move(text)), QClipboard::Selection);
+}
+
+std::optional<std::string> TQtClipboard::SelectionText() const {
+  QClipboard* clipboard = SystemClipboard();
+  if (!clipboard || !clipboard->supportsSelection()) return std::nullopt;
+  const QMimeData* data = clipboard->mimeData(QClipboard::Selection);
+  if (!data || !data->hasText()) return std::nullopt;
+  return data->text().toStdString();
 }
 
 }  // namespace velmora

@@ -24,6 +24,8 @@ class TQtClipboard : public TClipboard {
   std::optional<std::string> GetFormat(std::string_view name) const override;
   // Plain text goes out with LF breaks, as other programs here expect.
   bool SetText(std::string_view text, const std::vector<TClipboardFormat>& formats = {}) override;
+  void OfferSelection(std::function<std::string()> text) override;
+  std::optional<std::string> SelectionText() const override;
 };
 
 // Makes the system clipboard the process-wide one (needs a running QGuiApplication).
