@@ -393,7 +393,8 @@ void TFrmMain::CreateActions() {
   for (const char* name : {"AcShowGutter", "AcShowLineNumbers", "AcShowFlatToolBar", "AcShowToolBar",
                            "AcAllowMultiEdit", "AcShowCompleteFilePathInCaption", "AcEditorTypeTabs",
                            "AcEditorTypeFlatButtons", "AcNoHighlighter", "AcCharsetUtf8",
-                           "AcReadAsUtf8", "AcReadAsAnsi", "AcColorValueConvert"})
+                           "AcReadAsUtf8", "AcReadAsAnsi", "AcColorValueConvert", "AcSendToEnabled",
+                           "AcReplaceNotepad", "AcIEEditor"})
     Action(name)->setCheckable(true);
   Action("AcShowGutter")->setChecked(true);
   Action("AcViewExtendedEditor")->setVisible(false);
@@ -463,6 +464,7 @@ void TFrmMain::ConnectActions() {
   handlers.merge(ExternalToolHandlers());
   handlers.merge(FavouriteHandlers());
   handlers.merge(ExtrasHandlers());
+  handlers.merge(DesktopHandlers());
   for (QAction* action : Actions_) {
     auto handler = handlers.find(action->objectName().toStdString());
     if (handler == handlers.end()) {
@@ -547,6 +549,7 @@ void TFrmMain::UpdateActions() {
   ExternalToolsUpdate();
   ExportMenuUpdate();
   ExtrasUpdate();
+  DesktopUpdate();
   for (QAction* action : Actions_)
     if (action->property("Category").toString() == QLatin1String("Highlighter"))
       UpdateHighlighterAction(action);
