@@ -138,6 +138,7 @@ TFrmExt::TFrmExt(THost host, QWidget* owner) : QDialog(owner), Host_(std::move(h
   LVKeys_->setSelectionMode(QAbstractItemView::SingleSelection);
   LVKeys_->setAllColumnsShowFocus(true);
   LVKeys_->header()->setStretchLastSection(false);
+  LVKeys_->header()->setMinimumSectionSize(16);
   LVKeys_->setColumnWidth(0, 25);
   LVKeys_->setColumnWidth(1, 100);
   LVKeys_->setColumnWidth(2, 200);
