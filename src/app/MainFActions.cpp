@@ -397,6 +397,8 @@ void TFrmMain::CreateActions() {
                            "AcReplaceNotepad", "AcIEEditor"})
     Action(name)->setCheckable(true);
   Action("AcShowGutter")->setChecked(true);
+  // A check box says "on" more plainly than a framed picture; tool buttons keep theirs.
+  for (const char* name : {"AcReplaceNotepad", "AcIEEditor"}) Action(name)->setIconVisibleInMenu(false);
   Action("AcViewExtendedEditor")->setVisible(false);
   Action("AcViewStandardEditor")->setVisible(false);
   ConnectActions();

@@ -76,6 +76,18 @@ class TExtensionModel : public QAbstractTableModel {
 
 namespace {
 
+// Typing finds an extension, whichever column was clicked.
+class TExtensionView : public QTreeView {
+ public:
+  void keyboardSearch(const QString& search) override {
+    const QModelIndex current = currentIndex();
+    if (model() && current.column() != 1)
+      selectionModel()->setCurrentIndex(model()->index(current.isValid() ? current.row() : 0, 1),
+                                        QItemSelectionModel::NoUpdate);
+    QTreeView::keyboardSearch(search);
+  }
+};
+
 QIcon PaintedImage(void (*paint)(QPainter&)) {
   QPixmap pixmap(16, 16);
   pixmap.fill(Qt::transparent);
@@ -115,6 +127,8 @@ const std::vector<QIcon>& TFrmExt::ImageList1() {
 
 TFrmExt::TFrmExt(THost host, QWidget* owner) : QDialog(owner), Host_(std::move(host)) {
   setObjectName(QStringLiteral("FrmExt"));
+  // A dialog border: no sizing, no minimising.
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setWindowTitle(QStringLiteral("Dateierweiterungen"));
   setFixedSize(364, 352);
 
@@ -123,11 +137,13 @@ TFrmExt::TFrmExt(THost host, QWidget* owner) : QDialog(owner), Host_(std::move(h
   const QIcon icon = owner ? owner->window()->windowIcon() : QApplication::windowIcon();
   image1->setPixmap(icon.pixmap(32, 32));
   image1->setFixedSize(32, 32);
-  auto* label1 = new QLabel(QStringLiteral("Velmora ist für folgende Dateierweiterungen als Betrachter \nregistriert:"));
+  // Wrapped where the dialog's width ends, which depends on the font.
+  auto* label1 = new QLabel(QStringLiteral("Velmora ist für folgende Dateierweiterungen als Betrachter registriert:"));
   label1->setObjectName(QStringLiteral("Label1"));
+  label1->setWordWrap(true);
 
   Model_ = new TExtensionModel(Host_, this);
-  LVKeys_ = new QTreeView;
+  LVKeys_ = new TExtensionView;
   LVKeys_->setObjectName(QStringLiteral("LVKeys"));
   LVKeys_->setModel(Model_);
   LVKeys_->setRootIsDecorated(false);
