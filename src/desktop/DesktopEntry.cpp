@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "desktop/TextLines.h"
 #include "platform/UnicodeText.h"
 
 namespace velmora {
@@ -113,13 +114,7 @@ std::string DesktopEntryText(const std::string& program, bool hidden) {
 std::optional<TDesktopEntryInfo> ReadDesktopEntry(const std::string& text) {
   std::optional<TDesktopEntryInfo> info;
   bool inEntry = false;
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    std::size_t end = text.find('\n', pos);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(pos, end - pos);
-    pos = end + 1;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  for (const std::string& line : SplitLines(text)) {
     if (line.empty() || line[0] == '#') continue;
     if (line[0] == '[') {
       inEntry = line == "[Desktop Entry]";

@@ -1,5 +1,7 @@
 #include "desktop/FirefoxPrefs.h"
 
+#include "desktop/TextLines.h"
+
 #include <cstring>
 #include <vector>
 
@@ -17,13 +19,7 @@ struct TIniSection {
 
 std::vector<TIniSection> ParseIni(const std::string& text) {
   std::vector<TIniSection> sections;
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    std::size_t end = text.find('\n', pos);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(pos, end - pos);
-    pos = end + 1;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  for (const std::string& line : SplitLines(text)) {
     if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
       sections.push_back({line.substr(1, line.size() - 2), {}});
       continue;
@@ -103,12 +99,7 @@ std::string DefaultFirefoxProfile(const std::string& profilesIni, const std::str
 std::map<std::string, std::string> ReadUserPrefs(const std::string& text) {
   std::map<std::string, std::string> prefs;
   static const std::string kCall[] = {"user_pref(", "pref("};
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    std::size_t end = text.find('\n', pos);
-    if (end == std::string::npos) end = text.size();
-    const std::string line = text.substr(pos, end - pos);
-    pos = end + 1;
+  for (const std::string& line : SplitLines(text)) {
     std::size_t i = 0;
     SkipBlanks(line, i);
     std::size_t call = std::string::npos;

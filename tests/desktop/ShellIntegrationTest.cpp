@@ -240,20 +240,17 @@ TEST_F(TSourceViewerTest, TheBlockIsWrittenAndTheOldEditorComesBack) {
   EXPECT_EQ(Shell.SourceEditorToRemember(), "/opt/view \"x\"");
   Shell.SetSourceViewer(true, Shell.SourceEditorToRemember());
   EXPECT_TRUE(Shell.SourceViewer());
-  EXPECT_EQ(Desk.Read(Profile + "/user.js"),
-            "user_pref(\"browser.startup.page\", 3);\n"
-            "// Velmora als Quelltext-Editor: Anfang\n"
-            "user_pref(\"view_source.editor.external\", true);\n"
-            "user_pref(\"view_source.editor.path\", \"/usr/bin/true\");\n"
-            "// Velmora als Quelltext-Editor: Ende\n");
+  const std::string kept = "user_pref(\"browser.startup.page\", 3);\n";
+  auto block = [](const std::string& path) {
+    return "// Velmora als Quelltext-Editor: Anfang\n"
+           "user_pref(\"view_source.editor.external\", true);\n"
+           "user_pref(\"view_source.editor.path\", \"" + path + "\");\n"
+           "// Velmora als Quelltext-Editor: Ende\n";
+  };
+  EXPECT_EQ(Desk.Read(Profile + "/user.js"), kept + block("/usr/bin/true"));
   Shell.SetSourceViewer(false, "/opt/view \"x\"");
   EXPECT_FALSE(Shell.SourceViewer());
-  EXPECT_EQ(Desk.Read(Profile + "/user.js"),
-            "user_pref(\"browser.startup.page\", 3);\n"
-            "// Velmora als Quelltext-Editor: Anfang\n"
-            "user_pref(\"view_source.editor.external\", true);\n"
-            "user_pref(\"view_source.editor.path\", \"/opt/view \\\"x\\\"\");\n"
-            "// Velmora als Quelltext-Editor: Ende\n");
+  EXPECT_EQ(Desk.Read(Profile + "/user.js"), kept + block("/opt/view \\\"x\\\""));
   // Without an old editor the browser's own viewer comes back.
   Shell.SetSourceViewer(false, "");
   EXPECT_NE(Desk.Read(Profile + "/user.js")->find("\"view_source.editor.external\", false);"), std::string::npos);
