@@ -191,10 +191,10 @@ void TShellIntegration::SetDefault(const TDesktopPlaces& places, std::vector<TMi
       throw EDesktopError("Die Datei „" + places.MimeAppsLists[i] + "“ bleibt unverändert: Zeile " +
                           std::to_string(junk) + " ist weder eine Gruppe noch ein Eintrag.");
   };
-  // The list that decides is the first with a line for the type.
+  // The list that decides is the first that names a program for the type.
   auto deciding = [&]() -> std::size_t {
     for (std::size_t i = 0; i < lists.size(); ++i)
-      if (lists[i].HasLine(kDefaultApplications, type)) return i;
+      if (!lists[i].Apps(kDefaultApplications, type).empty()) return i;
     return lists.size() - 1;
   };
   if (on) {
@@ -207,7 +207,7 @@ void TShellIntegration::SetDefault(const TDesktopPlaces& places, std::vector<TMi
   while (EffectiveDefault(lists, type) == kDesktopEntryId) {
     const std::size_t i = deciding();
     writable(i);
-    lists[i].Remove(kDefaultApplications, type, kDesktopEntryId);
+    if (!lists[i].Remove(kDefaultApplications, type, kDesktopEntryId)) break;
     WriteList(places, i, lists[i], changes);
   }
 }

@@ -95,6 +95,19 @@ TEST_F(TShellIntegrationTest, TheDesktopsOwnListDecidesAndIsChangedThere) {
   EXPECT_EQ(Desk.Read(own), "[Default Applications]\ntext/plain=mousepad.desktop;\n");
 }
 
+TEST_F(TShellIntegrationTest, AnEmptyLineInTheDesktopsListDecidesNothing) {
+  Desk.Env.Set("XDG_CURRENT_DESKTOP", "ubuntu:GNOME");
+  const std::string own = Desk.Config + "/gnome-mimeapps.list";
+  Desk.Write(own, "[Default Applications]\ntext/plain=\n");
+  Shell.SetDefaultTextEditor(true);
+  EXPECT_TRUE(Shell.DefaultTextEditor());
+  EXPECT_EQ(Desk.Read(Desk.MimeApps()), "[Default Applications]\ntext/plain=velmora.desktop;\n");
+  Shell.SetDefaultTextEditor(false);
+  EXPECT_FALSE(Shell.DefaultTextEditor());
+  EXPECT_FALSE(Desk.Read(Desk.MimeApps()));
+  EXPECT_EQ(Desk.Read(own), "[Default Applications]\ntext/plain=\n");
+}
+
 TEST_F(TShellIntegrationTest, TheEntryLivesWhileACommandNeedsIt) {
   Shell.RegisterExtension(".txt", true, false);
   EXPECT_EQ(Desk.Read(Desk.Entry()), DesktopEntryText(kProgram, true));
