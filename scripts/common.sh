@@ -13,7 +13,7 @@ VELMORA_PACKAGES=(
   adwaita-icon-theme
   xvfb xauth
   desktop-file-utils appstream man-db
-  xdg-utils
+  xdg-utils shared-mime-info
   tidy unrtf
   poppler-utils
 )

@@ -23,6 +23,7 @@
 
 #include "app/CommandLine.h"
 #include "app/InstanceManager.h"
+#include "desktop/ShellIntegration.h"
 #include "editor/CodeEditor.h"
 #include "editor/qt/CodeEditorWidget.h"
 #include "editor/qt/QtKeyMap.h"

@@ -46,6 +46,8 @@ class TCodePrint;
 class TPrintJob;
 class TPrintTextDecoder;
 class TCustomCodeEditor;
+class TMimeDatabase;
+class TShellIntegration;
 class TVMRUManager;
 class TVMRUMenu;
 class TVMultiEdit;
@@ -257,6 +259,16 @@ class TFrmMain : public QMainWindow {
   // Hands a link to the desktop; a failure is shown, and false returned.
   bool OpenLink(const std::string& link);
 
+  // --- the program in the desktop ---
+  // Desktop entry, default programs and the browser's source editor; also
+  // what the settings dialog registers extensions through.
+  TShellIntegration& ShellIntegration();
+  void AcSendToEnabledExecute();
+  void AcReplaceNotepadExecute();
+  void AcIEEditorExecute();
+  // "Erweiterungen registrieren..": the dialog of file extensions.
+  void Erweiterungenregistrieren1Click();
+
   // --- settings kept by the window between loading and saving ---
   bool CloseOnEsc = true;
   bool ShowCompleteFilePathInCaption = false;
@@ -370,6 +382,8 @@ class TFrmMain : public QMainWindow {
   // A favourite whose target is gone: asks, and removes it on Yes.
   void OfferToRemoveFavourite(int index);
   std::map<std::string, std::function<void()>> ExtrasHandlers();
+  std::map<std::string, std::function<void()>> DesktopHandlers();
+  void DesktopUpdate();
   void ExtrasUpdate();
   int RunModal(QDialog& dialog);
   // Shows a failed start in German; false when nothing runs.
@@ -448,6 +462,8 @@ class TFrmMain : public QMainWindow {
   QTimer* CommandLineTimer_ = nullptr;
   // A text is being encrypted or decrypted (the window may repaint meanwhile).
   bool CipherRunning_ = false;
+  std::unique_ptr<TMimeDatabase> MimeDatabase_;
+  std::unique_ptr<TShellIntegration> ShellIntegration_;
 };
 
 }  // namespace velmora

@@ -393,9 +393,12 @@ void TFrmMain::CreateActions() {
   for (const char* name : {"AcShowGutter", "AcShowLineNumbers", "AcShowFlatToolBar", "AcShowToolBar",
                            "AcAllowMultiEdit", "AcShowCompleteFilePathInCaption", "AcEditorTypeTabs",
                            "AcEditorTypeFlatButtons", "AcNoHighlighter", "AcCharsetUtf8",
-                           "AcReadAsUtf8", "AcReadAsAnsi", "AcColorValueConvert"})
+                           "AcReadAsUtf8", "AcReadAsAnsi", "AcColorValueConvert", "AcSendToEnabled",
+                           "AcReplaceNotepad", "AcIEEditor"})
     Action(name)->setCheckable(true);
   Action("AcShowGutter")->setChecked(true);
+  // A check box says "on" more plainly than a framed picture; tool buttons keep theirs.
+  for (const char* name : {"AcReplaceNotepad", "AcIEEditor"}) Action(name)->setIconVisibleInMenu(false);
   Action("AcViewExtendedEditor")->setVisible(false);
   Action("AcViewStandardEditor")->setVisible(false);
   ConnectActions();
@@ -463,6 +466,7 @@ void TFrmMain::ConnectActions() {
   handlers.merge(ExternalToolHandlers());
   handlers.merge(FavouriteHandlers());
   handlers.merge(ExtrasHandlers());
+  handlers.merge(DesktopHandlers());
   for (QAction* action : Actions_) {
     auto handler = handlers.find(action->objectName().toStdString());
     if (handler == handlers.end()) {
@@ -552,6 +556,7 @@ void TFrmMain::UpdateActions() {
   ExternalToolsUpdate();
   ExportMenuUpdate();
   ExtrasUpdate();
+  DesktopUpdate();
   for (QAction* action : Actions_)
     if (action->property("Category").toString() == QLatin1String("Highlighter"))
       UpdateHighlighterAction(action);

@@ -137,10 +137,13 @@ void TFrmMain::CreateMenus() {
               "AcOpenWithTool7", "AcOpenWithTool8", "AcOpenWithTool9", "AcOpenWithTool10",
               "AcOpenWithTool11", "AcOpenWithTool12", "-", "AcToolsManage"});
   extras->addSeparator();
-  // The dialog of file-extension registration is not part of the program yet.
   QAction* register_ = extras->addAction(QStringLiteral("Erweiterungen registrieren.."));
   register_->setObjectName(QStringLiteral("MenuRegisterExtensions"));
-  register_->setEnabled(false);
+  connect(register_, &QAction::triggered, this, [this] {
+    RunCommand([this] { Erweiterungenregistrieren1Click(); });
+    UpdateActions();
+    FocusActiveEditor();
+  });
 
   QMenu* favourites = top("&Favoriten", "MenuFavourites");
   add(favourites, {"AcFavAddCurrent", "AcFavManage"});
