@@ -38,7 +38,7 @@ TEST_F(TFindReplaceTest, FindThenFindNextUntilNothingIsLeft) {
   Run("AcFind");
   ASSERT_EQ(Shown.size(), 1u);
   EXPECT_EQ(Shown[0].Kind, TVFindReplaceDialogKind::dkFind);
-  EXPECT_EQ(Shown[0].DialogOptions, doDisableRegularExpression | doHideHelpButton);
+  EXPECT_EQ(Shown[0].DialogOptions, doHideHelpButton);  // regular expressions are offered
   EXPECT_EQ(Shown[0].Options, soWholeText);
   EXPECT_EQ(Selected(), "alpha");
   EXPECT_EQ(Caret(), (TCodePoint{6, 1}));
