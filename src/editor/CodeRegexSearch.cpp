@@ -104,7 +104,7 @@ void TCodeRegexSearch::SetWholeWords(bool value) {
 }
 
 void TCodeRegexSearch::SetEncoding(const TTextEncoding& encoding) {
-  if (encoding.IsUtf8() == Encoding_.IsUtf8() && (encoding.IsUtf8() || &encoding.Page() == &Encoding_.Page()))
+  if (encoding.IsUtf8() == Encoding_.IsUtf8() && (encoding.IsUtf8() || encoding.Page().Name() == Encoding_.Page().Name()))
     return;
   Encoding_ = encoding;
   Reset();

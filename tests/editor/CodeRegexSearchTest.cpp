@@ -69,6 +69,16 @@ TEST(CodeRegexSearch, ReplaceAllTableInUtf8AndWindows1252) {
   }
 }
 
+TEST(CodeRegexSearch, EachCodePageHasItsOwnLettersAndCases) {
+  // In Windows-1250 the byte of "ł" is "ł", not Windows-1252's "³".
+  static const TCodePage centralEuropean("CP1250");
+  ASSERT_EQ(centralEuropean.Name(), "CP1250");
+  TDocument doc(TTextEncoding::CodePage(centralEuropean), "Łódź łódź Lodz\n");
+  EXPECT_EQ(doc.Run(R"(\bŁÓDŹ\b)", "X", kAll), 2);
+  EXPECT_EQ(doc.Run(R"(\w+)", "<$0>", kAll), 3);
+  EXPECT_EQ(doc.Text(), "<X> <X> <Lodz>\r\n");
+}
+
 TEST(CodeRegexSearch, InvalidBytesInUtf8NeverStopASearch) {
   TCodeMemo e;
   e.Lines().SetEncoding(TTextEncoding::Utf8());
