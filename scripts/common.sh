@@ -9,6 +9,7 @@ VELMORA_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcrypto++-dev
   libutf8proc-dev
+  libpcre2-dev
   fonts-liberation fonts-dejavu-core
   adwaita-icon-theme
   xvfb xauth

@@ -200,6 +200,9 @@ class TFrmMain : public QMainWindow {
   bool RepeatSearch = false;
   // The next search over all documents begins at the first tab.
   bool StartAllDocumentsAtFirst = false;
+  // The last search stopped at a bad regular expression or replacement: the
+  // dialog opens again with it.
+  bool ReopenFindDialog = false;
   // The "Kodierung" menu: the same bytes seen anew, or the text converted.
   void ReadAsEncoding(const TTextEncoding& encoding);
   void ConvertToEncoding(const TTextEncoding& encoding);
@@ -207,6 +210,14 @@ class TFrmMain : public QMainWindow {
   void AcFindNextExecute();
   void AcReplaceExecute();
   void AcReplaceNextExecute();
+  // Shows the dialog of the given kind, and again while its search reports a
+  // bad pattern; the texts it ran with go into the histories.
+  void ExecuteFindDialog(TVFindReplaceDialogKind kind);
+  // Runs the search on one document. A bad regular expression or
+  // replacement leaves an error message, and whether the dialog should
+  // open again to mend it.
+  int SearchDocument(TVMultiEditTab& tab, const std::string& findStr, const std::string& replaceStr,
+                     TVFindReplaceOptions options, std::string& error, bool& reopen);
   void FindDialogFindReplace(TVFindReplaceDialog& sender, const std::string& findStr,
                              const std::string& replaceStr, TVFindReplaceOptions options);
   void MemoReplaceText(TCustomCodeEditor& sender, const std::string& search,

@@ -6,6 +6,7 @@
 
 #include "app/MainF.h"
 #include "editor/CodeEditor.h"
+#include "editor/CodeRegexSearch.h"
 #include "editor/qt/CodeEditorWidget.h"
 #include "find/qt/FrmFindDialog.h"
 #include "workspace/VMultiEdit.h"
@@ -40,7 +41,7 @@ constexpr int kMaxHistory = 20;
 }  // namespace
 
 void TFrmMain::ConfigureFindDialog() {
-  FindDialog.DialogOptions = doDisableRegularExpression | doHideHelpButton;
+  FindDialog.DialogOptions = doHideHelpButton;
   FindDialog.FindOptions = soWholeText;
   FindDialog.ShowForm = QtFindFormRunner(this);
   FindDialog.OnFindReplace = [this](TVFindReplaceDialog& sender, const std::string& findStr,
@@ -49,29 +50,38 @@ void TFrmMain::ConfigureFindDialog() {
   };
 }
 
+void TFrmMain::ExecuteFindDialog(TVFindReplaceDialogKind kind) {
+  FindDialog.Kind = kind;
+  do {
+    ReopenFindDialog = false;
+    if (!FindDialog.Execute()) return;
+    AddToHistory(FindDialog.FindHistory, FindDialog.FindText, kMaxHistory);
+    if (kind == TVFindReplaceDialogKind::dkReplace)
+      AddToHistory(FindDialog.ReplaceHistory, FindDialog.ReplaceText, kMaxHistory);
+    RepeatSearch = false;
+  } while (ReopenFindDialog);
+}
+
 void TFrmMain::AcFindExecute() {
-  FindDialog.Kind = TVFindReplaceDialogKind::dkFind;
   RepeatSearch = false;
   StartAllDocumentsAtFirst = true;
   FindDialog.FindOptions &= TVFindReplaceOptions(~(soReplace | soReplaceAll));
-  if (FindDialog.Execute()) AddToHistory(FindDialog.FindHistory, FindDialog.FindText, kMaxHistory);
+  ExecuteFindDialog(TVFindReplaceDialogKind::dkFind);
 }
 
 void TFrmMain::AcFindNextExecute() {
   RepeatSearch = true;
   StartAllDocumentsAtFirst = false;
   FindDialog.FindOptions &= TVFindReplaceOptions(~(soReplace | soReplaceAll));
+  ReopenFindDialog = false;
   FindDialog.FindNext();
+  if (ReopenFindDialog) ExecuteFindDialog(TVFindReplaceDialogKind::dkFind);
 }
 
 void TFrmMain::AcReplaceExecute() {
   RepeatSearch = false;
-  FindDialog.Kind = TVFindReplaceDialogKind::dkReplace;
   FindDialog.FindOptions |= soReplace;
-  if (FindDialog.Execute()) {
-    AddToHistory(FindDialog.FindHistory, FindDialog.FindText, kMaxHistory);
-    AddToHistory(FindDialog.ReplaceHistory, FindDialog.ReplaceText, kMaxHistory);
-  }
+  ExecuteFindDialog(TVFindReplaceDialogKind::dkReplace);
 }
 
 void TFrmMain::AcReplaceNextExecute() {
@@ -84,14 +94,54 @@ void TFrmMain::AcReplaceNextExecute() {
   }
   if (!(FindDialog.FindOptions & soReplaceAll))
     FindDialog.FindOptions &= TVFindReplaceOptions(~(soStartAtBeginning | soReplaceAll));
+  ReopenFindDialog = false;
   FindDialog.ReplaceNext();
+  if (ReopenFindDialog) ExecuteFindDialog(TVFindReplaceDialogKind::dkReplace);
+}
+
+int TFrmMain::SearchDocument(TVMultiEditTab& tab, const std::string& findStr, const std::string& replaceStr,
+                             TVFindReplaceOptions options, std::string& error, bool& reopen) {
+  // The dialog speaks UTF-8, the document its own encoding.
+  TCustomCodeEditor& editor = tab.Editor();
+  const TTextEncoding& encoding = editor.Lines().Encoding();
+  const bool regex = options & soRegularExpression;
+  if (regex && !encoding.IsUtf8() && encoding.CountUnencodable(findStr) > 0) {
+    // A "?" in place of the character would change what the pattern means.
+    error = Format("Der reguläre Ausdruck „%s“ enthält Zeichen, die es in der Kodierung %s des "
+                   "Dokuments nicht gibt.",
+                   {findStr, encoding.DisplayName()});
+    return 0;
+  }
+  reopen = true;
+  try {
+    return editor.SearchReplace(encoding.FromUtf8(findStr), encoding.FromUtf8(replaceStr),
+                                SearchReplaceOptionsOf(options));
+  } catch (const ERegexError& e) {
+    switch (e.Kind()) {
+      case ERegexError::TKind::Invalid:
+        error = Format("Der reguläre Ausdruck „%s“ ist ungültig: %s (Zeichen %s).",
+                       {findStr, e.Reason(), std::to_string(e.Position())});
+        break;
+      case ERegexError::TKind::TooComplex:
+        error = Format("Der reguläre Ausdruck „%s“ ist für diesen Text zu aufwendig.", {findStr});
+        reopen = false;  // nothing wrong with how it is written
+        break;
+      case ERegexError::TKind::MissingGroup:
+        error = Format("Die Ersetzung „%s“ verweist auf die Gruppe %s, die der reguläre Ausdruck "
+                       "„%s“ nicht hat.",
+                       {replaceStr, std::to_string(e.Group()), findStr});
+        break;
+    }
+    return 0;
+  }
 }
 
 void TFrmMain::FindDialogFindReplace(TVFindReplaceDialog&, const std::string& findStr,
                                      const std::string& replaceStr, TVFindReplaceOptions options) {
-  const TSearchReplaceOptions searchOptions = SearchReplaceOptionsOf(options);
   const bool allDocuments = options & soSearchAllDocuments;
   int found = 0;
+  std::string error;
+  bool reopen = false;
   {
     TOverrideCursor busy(Qt::WaitCursor);
     if (allDocuments && StartAllDocumentsAtFirst) {
@@ -101,13 +151,8 @@ void TFrmMain::FindDialogFindReplace(TVFindReplaceDialog&, const std::string& fi
     for (;;) {
       for (int i = 0; i < MultiEdit_->TabCount(); ++i) MultiEdit_->Tab(i)->SetNotebookIndex(0);
       TVMultiEditTab* tab = ActiveTab();
-      if (tab) {
-        // The dialog speaks UTF-8, the document its own encoding.
-        const TTextEncoding& encoding = tab->Editor().Lines().Encoding();
-        found = tab->Editor().SearchReplace(encoding.FromUtf8(findStr), encoding.FromUtf8(replaceStr),
-                                            searchOptions);
-      }
-      if (found != 0) break;
+      if (tab) found = SearchDocument(*tab, findStr, replaceStr, options, error, reopen);
+      if (found != 0 || !error.empty()) break;
       // Nothing here: an all-documents search goes on in the next tab,
       // with that tab's own caret and selection.
       const int index = MultiEdit_->currentIndex();
@@ -118,6 +163,11 @@ void TFrmMain::FindDialogFindReplace(TVFindReplaceDialog&, const std::string& fi
   // The search may have moved to another tab.
   UpdateMainCaption();
   MemoStatusChange();
+  if (!error.empty()) {
+    Dialogs_.MessageDlg(error, TMsgDlgType::mtError, mbOK);
+    ReopenFindDialog = reopen;
+    return;
+  }
   if (found != 0) return;
   const std::string text = RepeatSearch ? "Es wurde kein weiteres Vorkommen von \"%s\" gefunden!"
                                         : "\"%s\" konnte nicht gefunden werden!";

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "editor/CodeEditorPainter.h"
+#include "editor/CodeRegexSearch.h"
 #include "editor/CodeSearch.h"
 #include "editor/CodeTextDrawer.h"
 #include "highlight/CodeHighlighter.h"

@@ -23,6 +23,7 @@
 namespace velmora {
 
 class TCodeCustomHighlighter;
+class TCodeRegexSearch;
 class TCodeSearch;
 class TCodeTextDrawer;
 
@@ -363,6 +364,13 @@ class TCustomCodeEditor {
                     TSearchReplaceOptions options);
   TCodeSearch& SearchEngine() { return *Search_; }
 
+ private:
+  template <class TEngine>
+  int SearchReplaceWith(TEngine& engine, const std::string& search, const std::string& replace,
+                        TSearchReplaceOptions options);
+
+ public:
+
   // --- events ---
   TEditorNotifyEvent OnChange;
   TReplaceTextEvent OnReplaceText;
@@ -420,6 +428,9 @@ class TCustomCodeEditor {
   std::unique_ptr<TCodeUndoList> RedoList_;
   std::unique_ptr<TCodeTextDrawer> TextDrawer_;
   std::unique_ptr<TCodeSearch> Search_;
+  std::unique_ptr<TCodeRegexSearch> Regex_;  // made on the first regular-expression search
+  // Where the last search found (or put its replacement after) an empty match; {0, 0} for none.
+  TCodePoint EmptyMatchAt_{0, 0};
   TCodeCommandDispatcher Dispatcher_;
   TCodeEditorHost* Host_ = nullptr;
   TCodeCustomHighlighter* Highlighter_ = nullptr;

@@ -1,17 +1,63 @@
 // The editor's search and replace over its lines, forwards or backwards, in
-// the whole text, from the caret, or in the selection.
+// the whole text, from the caret, or in the selection, with the plain or the
+// regular-expression engine.
 #include <algorithm>
+#include <optional>
 
 #include "editor/CodeEditor.h"
+#include "editor/CodeEditorEditScopes.h"
+#include "editor/CodeRegexSearch.h"
 #include "editor/CodeSearch.h"
 
 namespace velmora {
 
+namespace {
+
+// What an occurrence is called in the question and what replaces it: the
+// texts as given for plain text, the matched text and the expanded
+// replacement for a regular expression.
+const std::string& FoundTextOf(const TCodeSearch&, std::ptrdiff_t, const std::string& search) { return search; }
+std::string FoundTextOf(const TCodeRegexSearch& engine, std::ptrdiff_t index, const std::string&) {
+  return engine.MatchTextAt(index);
+}
+const std::string& ReplacementOf(const TCodeSearch&, std::ptrdiff_t, const std::string& replace) { return replace; }
+std::string ReplacementOf(const TCodeRegexSearch& engine, std::ptrdiff_t index, const std::string&) {
+  return engine.ReplacementAt(index);
+}
+
+}  // namespace
+
 int TCustomCodeEditor::SearchReplace(const std::string& search, const std::string& replace,
                                      TSearchReplaceOptions options) {
   if (search.empty()) return 0;
+  const bool replacing = options & (srReplace | srReplaceAll);
+  // One undo group: replace-all is undone in one step, and an error halfway
+  // (a pattern too costly for a later line) leaves the text as it was.
+  std::optional<TUndoGroupScope> group;
+  if (replacing) group.emplace(*this);
+  if (!(options & srRegularExpression)) {
+    TCodeSearch& engine = *Search_;
+    engine.SetUtf8(Lines_->Encoding().IsUtf8());
+    engine.SetCaseSensitive(options & srCaseSensitive);
+    engine.SetWholeWords(options & srWholeWords);
+    engine.SetSearchText(search);
+    return SearchReplaceWith(engine, search, replace, options);
+  }
+  if (!Regex_) Regex_ = std::make_unique<TCodeRegexSearch>();
+  TCodeRegexSearch& engine = *Regex_;
+  engine.SetEncoding(Lines_->Encoding());
+  engine.SetCaseSensitive(options & srCaseSensitive);
+  engine.SetWholeWords(options & srWholeWords);
+  engine.SetSearchText(search);
+  engine.Compile();
+  if (replacing) engine.SetReplaceText(replace);
+  return SearchReplaceWith(engine, search, replace, options);
+}
+
+template <class TEngine>
+int TCustomCodeEditor::SearchReplaceWith(TEngine& engine, const std::string& search, const std::string& replace,
+                                         TSearchReplaceOptions options) {
   if (!HasSelection()) options &= ~srSelectionOnly;
-  const int r = static_cast<int>(replace.size());
   const bool backward = options & srBackward;
   const bool selectionOnly = options & srSelectionOnly;
   const bool replacing = options & (srReplace | srReplaceAll);
@@ -37,11 +83,11 @@ int TCustomCodeEditor::SearchReplace(const std::string& search, const std::strin
       start = CaretPos();
   }
 
-  TCodeSearch& engine = *Search_;
-  engine.SetUtf8(Lines_->Encoding().IsUtf8());
-  engine.SetCaseSensitive(options & srCaseSensitive);
-  engine.SetWholeWords(options & srWholeWords);
-  engine.SetSearchText(search);
+  // An empty match where the last search left one is passed over, so
+  // searching on moves ahead instead of finding it again.
+  const bool fromCaret = !selectionOnly && !(options & srWholeScope);
+  const TCodePoint passOver = fromCaret && CaretPos() == EmptyMatchAt_ ? EmptyMatchAt_ : TCodePoint{0, 0};
+  EmptyMatchAt_ = {0, 0};
 
   bool replaceAll = options & srReplaceAll;
   bool ask = (options & srConfirm) && OnReplaceText;
@@ -67,8 +113,9 @@ int TCustomCodeEditor::SearchReplace(const std::string& search, const std::strin
           valid = !(line == start.Y && c < start.X) && !(line == end.Y && c + s > end.X);
         else if (mode == smColumn)
           valid = (c >= start.X && c + s <= end.X) || end.X - start.X < 2;
-        if (!valid) continue;
+        if (!valid || (s == 0 && TCodePoint{c, line} == passOver)) continue;
         ++found;
+        if (s == 0) EmptyMatchAt_ = {c, line};
         {
           // A backward search leaves the caret at the start of what it found,
           // so searching on backwards finds the occurrence before it.
@@ -92,7 +139,8 @@ int TCustomCodeEditor::SearchReplace(const std::string& search, const std::strin
         TCodeReplaceAction action = rpReplace;
         if (ask) {
           action = rpCancel;
-          OnReplaceText(*this, search, replace, line, c, action);
+          OnReplaceText(*this, FoundTextOf(engine, index, search), ReplacementOf(engine, index, replace), line, c,
+                        action);
           if (action == rpCancel) {
             stop = true;
             break;
@@ -104,10 +152,13 @@ int TCustomCodeEditor::SearchReplace(const std::string& search, const std::strin
             ask = false;
             if (!held) hold();
           }
+          const std::string replacement = ReplacementOf(engine, index, replace);
+          const int r = static_cast<int>(replacement.size());
           TCodeSelectionMode savedMode = SelectionMode_;
           SelectionMode_ = smNormal;
-          SetSelectedText(replace);
+          SetSelectedText(replacement);
           SelectionMode_ = savedMode;
+          if (s == 0) EmptyMatchAt_ = {backward ? c : c + r, line};
           if (!backward) {
             MoveCaret({c + r, line});
             if (s != r) engine.ShiftMatches(c, s - r);

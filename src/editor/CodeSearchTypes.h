@@ -6,7 +6,7 @@
 namespace velmora {
 
 // Search-and-replace options (a set of flags).
-enum TSearchReplaceOption : std::uint8_t {
+enum TSearchReplaceOption : std::uint16_t {
   srCaseSensitive = 1u << 0,
   srWholeWords = 1u << 1,
   srBackward = 1u << 2,
@@ -15,8 +15,9 @@ enum TSearchReplaceOption : std::uint8_t {
   srReplace = 1u << 5,
   srReplaceAll = 1u << 6,
   srConfirm = 1u << 7,
+  srRegularExpression = 1u << 8,
 };
-using TSearchReplaceOptions = std::uint8_t;
+using TSearchReplaceOptions = std::uint16_t;
 
 // What the owner decides for one occurrence; the prompt starts with rpCancel.
 enum TCodeReplaceAction : std::uint8_t {

@@ -11,6 +11,7 @@ TSearchReplaceOptions SearchReplaceOptionsOf(TVFindReplaceOptions options) {
       {soBackward, srBackward},           {soMarkedText, srSelectionOnly},
       {soStartAtBeginning, srWholeScope}, {soReplace, srReplace},
       {soReplaceAll, srReplaceAll},       {soPrompt, srConfirm},
+      {soRegularExpression, srRegularExpression},
   };
   TSearchReplaceOptions result = 0;
   for (const auto& entry : kMap)

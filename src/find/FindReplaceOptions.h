@@ -45,10 +45,9 @@ using TDialogOptions = std::uint16_t;
 
 enum class TVFindReplaceDialogKind { dkFind, dkReplace };
 
-// The editor's search options for a dialog search. Regular expressions,
-// "whole text" and "all documents" have no counterpart in the editor: the
-// first is not offered, the other two are the defaults or handled by the
-// caller.
+// The editor's search options for a dialog search. "Whole text" and "all
+// documents" have no counterpart in the editor: the first is the default,
+// the caller handles the second.
 TSearchReplaceOptions SearchReplaceOptionsOf(TVFindReplaceOptions options);
 
 // Puts a text at the front of a drop-down history: most recent first, each

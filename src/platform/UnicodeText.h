@@ -28,6 +28,10 @@ bool IsCombiningMark(char32_t c);
 // Cells of a UTF-8 text; invalid bytes take one cell each.
 int TextCells(std::string_view utf8);
 
+// Letters of any kind, and upper- and lower-case letters, by Unicode category.
+bool IsLetterChar(char32_t c);
+bool IsUpperCaseChar(char32_t c);
+bool IsLowerCaseChar(char32_t c);
 // Letters, digits and combining marks: what words are made of.
 bool IsWordChar(char32_t c);
 // Simple case folding: one character to one character, so "Ä" and "ä",

@@ -38,7 +38,7 @@ TEST_F(TFindReplaceTest, FindThenFindNextUntilNothingIsLeft) {
   Run("AcFind");
   ASSERT_EQ(Shown.size(), 1u);
   EXPECT_EQ(Shown[0].Kind, TVFindReplaceDialogKind::dkFind);
-  EXPECT_EQ(Shown[0].DialogOptions, doDisableRegularExpression | doHideHelpButton);
+  EXPECT_EQ(Shown[0].DialogOptions, doHideHelpButton);  // regular expressions are offered
   EXPECT_EQ(Shown[0].Options, soWholeText);
   EXPECT_EQ(Selected(), "alpha");
   EXPECT_EQ(Caret(), (TCodePoint{6, 1}));
@@ -213,6 +213,70 @@ TEST_F(TFindReplaceTest, TextsWithUmlautsMeetTheDocumentsCodePage) {
   Run("AcReplace");
   EXPECT_EQ(Dialogs.Prompts()[0].Text, "Möchten Sie dieses Vorkommen von \"Größe\" durch \"Maß\" ersetzen?");
   EXPECT_EQ(Text(), "Ma\xdf und Gr\xf6\xdf" "e\r\n");
+}
+
+TEST_F(TFindReplaceTest, RegularExpressionsReplaceWithGroupsAndAskWithTheExpandedText) {
+  Make({"velmora", Dir.Write("a.txt", "anna@host bob@site\n")});
+  Dialogs.QueueMessage(TModalResult::mrNo);
+  Dialogs.QueueMessage(TModalResult::mrYes);
+  Answer(R"((\w+)@(\w+))", "$2 bei $1", soWholeText | soRegularExpression | soPrompt, true);
+  Run("AcReplace");
+  ASSERT_EQ(Dialogs.Prompts().size(), 2u);
+  EXPECT_EQ(Dialogs.Prompts()[0].Text,
+            "Möchten Sie dieses Vorkommen von \"anna@host\" durch \"host bei anna\" ersetzen?");
+  EXPECT_EQ(Text(), "anna@host site bei bob\r\n");
+  // The option stays for the session's next searches.
+  EXPECT_TRUE(Form->FindDialog.FindOptions & soRegularExpression);
+  Form->FindDialog.ShowForm = ScriptedFindForm(Shown, std::vector<TFindFormAnswer>{});
+  Run("AcFind");
+  EXPECT_TRUE(Shown.back().Options & soRegularExpression);
+}
+
+TEST_F(TFindReplaceTest, BadRegularExpressionsAreReportedAndTheDialogOpensAgain) {
+  const struct {
+    const char* Name;
+    std::string Find, Replace;
+    std::string Message;
+    bool Reopens;
+  } cases[] = {
+      {"invalid", "(ä", "x",
+       "Der reguläre Ausdruck „(ä“ ist ungültig: missing closing parenthesis (Zeichen 3).", true},
+      {"missing group", "(a)", "$2",
+       "Die Ersetzung „$2“ verweist auf die Gruppe 2, die der reguläre Ausdruck „(a)“ nicht hat.", true},
+      {"too costly", "(a+)+b", "x", "Der reguläre Ausdruck „(a+)+b“ ist für diesen Text zu aufwendig.", false},
+  };
+  for (const auto& c : cases) {
+    Make({"velmora", Dir.Write("a.txt", std::string(40, 'a') + "cb\n")});
+    Shown.clear();
+    const TVFindReplaceOptions options = soWholeText | soRegularExpression;
+    Form->FindDialog.ShowForm =
+        ScriptedFindForm(Shown, std::vector<TFindFormAnswer>{{c.Find, c.Replace, options, true}});
+    Dialogs.QueueMessage(TModalResult::mrOk);
+    Run("AcReplace");
+    EXPECT_EQ(LastPrompt(), c.Message) << c.Name;
+    EXPECT_EQ(Dialogs.Prompts().back().Type, TMsgDlgType::mtError) << c.Name;
+    EXPECT_EQ(Text(), std::string(40, 'a') + "cb\r\n") << c.Name;
+    ASSERT_EQ(Shown.size(), c.Reopens ? 2u : 1u) << c.Name;
+    if (c.Reopens) {
+      EXPECT_EQ(Shown[1].FindText, c.Find) << c.Name;
+      EXPECT_EQ(Shown[1].ReplaceText, c.Replace) << c.Name;
+      EXPECT_EQ(Shown[1].Kind, TVFindReplaceDialogKind::dkReplace) << c.Name;
+    }
+  }
+}
+
+TEST_F(TFindReplaceTest, RegularExpressionsInAWindows1252Document) {
+  Make({"velmora", Dir.Write("a.txt", "GR\xdc\xdf" "E und gr\xfc\xdf" "e\n")});
+  Answer("grüße", "[$0]", soWholeText | soRegularExpression, true);
+  Run("AcReplace");
+  EXPECT_EQ(Text(), "[GR\xdc\xdf" "E] und [gr\xfc\xdf" "e]\r\n");
+  // A character the code page lacks would turn into "?", a quantifier.
+  Dialogs.QueueMessage(TModalResult::mrOk);
+  Form->FindDialog.ShowForm =
+      ScriptedFindForm(Shown, std::vector<TFindFormAnswer>{{"grüße→", "x", soWholeText | soRegularExpression, true}});
+  Run("AcReplace");
+  EXPECT_EQ(LastPrompt(),
+            "Der reguläre Ausdruck „grüße→“ enthält Zeichen, die es in der Kodierung ANSI des Dokuments nicht gibt.");
 }
 
 TEST_F(TFindReplaceTest, KeysInTheEditorReachTheFindCommands) {

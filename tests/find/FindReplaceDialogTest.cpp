@@ -139,8 +139,9 @@ TEST(SearchReplaceOptionsOf, TranslatesEachOptionThatTheEditorKnows) {
       {soBackward, srBackward},           {soMarkedText, srSelectionOnly},
       {soStartAtBeginning, srWholeScope}, {soReplace, srReplace},
       {soReplaceAll, srReplaceAll},       {soPrompt, srConfirm},
+      {soRegularExpression, srRegularExpression},
       // No counterpart in the editor.
-      {soRegularExpression, 0},           {soWholeText, 0},
+      {soWholeText, 0},
       {soSearchAllDocuments, 0},
   };
   TVFindReplaceOptions all = 0;

@@ -28,4 +28,15 @@ inline TFindFormRunner ScriptedFindForm(std::vector<TFindFormState>& shown, TFin
   };
 }
 
+// Answers in turn; once they are used up, the form is cancelled.
+inline TFindFormRunner ScriptedFindForm(std::vector<TFindFormState>& shown, std::vector<TFindFormAnswer> answers) {
+  return [&shown, answers, next = std::size_t(0)](TFindFormState& state) mutable {
+    if (next >= answers.size()) {
+      shown.push_back(state);
+      return false;
+    }
+    return ScriptedFindForm(shown, answers[next++])(state);
+  };
+}
+
 }  // namespace velmora::test
