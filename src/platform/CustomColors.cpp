@@ -4,18 +4,13 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/TrimBlanks.h"
+
 namespace velmora {
 
 namespace {
 
 constexpr TColor kWhite = 0xFFFFFF;
-
-std::string_view TrimBlanks(std::string_view text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 }  // namespace
 
