@@ -21,6 +21,7 @@
 #include "find/VFindReplaceDialog.h"
 #include "platform/DialogService.h"
 #include "platform/StringList.h"
+#include "settings/qt/SettingsDialogF.h"
 
 class QAction;
 class QDialog;
@@ -298,6 +299,24 @@ class TFrmMain : public QMainWindow {
   bool ToolBarFlat() const;
   void SetToolBarFlat(bool flat);
 
+  // --- the settings dialog ---
+  // Runs "Einstellungen" on page (0 to 9); nothing changes unless the user
+  // takes the values back.
+  void ShowSettingsDialog(int page);
+  // The form; exec() unless a test drives it.
+  TSettingsDialogRunner SettingsDialogForm;
+  // The dialog's copy of everything it edits, and its taking back.
+  TSettingsDialogValues SettingsDialogValues() const;
+  void TakeSettingsBack(const TSettingsDialogValues& values);
+  // The desktop's file-type registration of the extension page: the state
+  // of the offered extensions, registering one, and the dialog of all of
+  // them. Unset, the page shows the extensions without a type.
+  std::function<std::vector<TExtensionMark>()> SettingsExtensionStates;
+  std::function<void(const std::string& extension, bool doRegister, bool makeDefault)> SettingsRegisterExtension;
+  std::function<void()> SettingsMoreExtensions;
+  void CollectSettings(TProgramSettings& settings) const;
+  void ApplySettings(const TProgramSettings& settings);
+
   // The stored settings: read at the end of creation, written when the
   // window closes (raises when they could not be written).
   void LoadSettings();
@@ -371,8 +390,7 @@ class TFrmMain : public QMainWindow {
   void CreateSettingsComponents();
   void AttachRecentFilesToOpenButton();
   TSettingsClients SettingsClients() const;
-  void CollectSettings(TProgramSettings& settings) const;
-  void ApplySettings(const TProgramSettings& settings);
+  std::map<std::string, std::function<void()>> SettingsDialogHandlers();
 
   void CreatePrintComponents();
   // One job for the tabs, each from a new sheet with its own page numbers.

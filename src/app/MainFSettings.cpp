@@ -130,7 +130,8 @@ void TFrmMain::CollectSettings(TProgramSettings& s) const {
   s.EditorBkColor = edit.EditorBkColor();
   s.LineNumDigits = edit.LineNumDigits();
   s.AllowMultiEdit = edit.AllowMultiEdit();
-  s.MultiEditStyle = edit.EditStyle() == TTabStyle::tsFlatButtons ? 2 : 0;
+  s.EditorDeleteOldLineBreaks = edit.EditorDeleteOldLineBreaks();
+  s.MultiEditStyle = edit.EditStyle() == TTabStyle::tsFlatButtons ? 2 : edit.EditStyle() == TTabStyle::tsButtons ? 1 : 0;
 
   s.ShowCompleteFilePathInCaption = ShowCompleteFilePathInCaption;
   s.AutoSaveBeforeRunTool = AutoSaveBeforeRunTool;
@@ -184,7 +185,10 @@ void TFrmMain::ApplySettings(const TProgramSettings& s) {
   edit.SetEditorBkColor(s.EditorBkColor);
   edit.SetLineNumDigits(s.LineNumDigits);
   edit.SetAllowMultiEdit(s.AllowMultiEdit);
-  edit.SetEditStyle(s.MultiEditStyle == 2 ? TTabStyle::tsFlatButtons : TTabStyle::tsTabs);
+  edit.SetEditorDeleteOldLineBreaks(s.EditorDeleteOldLineBreaks);
+  edit.SetEditStyle(s.MultiEditStyle == 2   ? TTabStyle::tsFlatButtons
+                    : s.MultiEditStyle == 1 ? TTabStyle::tsButtons
+                                            : TTabStyle::tsTabs);
 
   ShowCompleteFilePathInCaption = s.ShowCompleteFilePathInCaption;
   AutoSaveBeforeRunTool = s.AutoSaveBeforeRunTool;

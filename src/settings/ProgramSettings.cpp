@@ -281,6 +281,7 @@ void ReadSettings(TVPlacement& store, TProgramSettings& s, const TSettingsClient
     s.ToolBarUserDefined = true;
   });
   r.Int("Editor.BreakLinesBefore", s.EditorBreakLinesBefore, s.EditorBreakLinesBefore);
+  r.Bool("Editor.DeleteOldLineBreaks", s.EditorDeleteOldLineBreaks, true);
   r.Color("Editor.CurrentLineBKColor", s.EditorCurrLineBK, 0xFFFF);
   r.Bool("Editor.ShowCurrentLineWithDifferentBackground", s.EditorShowCurrLineDiffColor, false);
   r.Bool("Editor.SmartTabs", s.EditorSmartTabs, s.EditorSmartTabs);
@@ -345,6 +346,7 @@ void SaveSettings(TVPlacement& store, const TProgramSettings& s, const TSettings
   store.WriteBool("ToolBar.UserDefined", s.ToolBarUserDefined);
   store.WriteString("ToolBar.Buttons", CommaText(s.ToolBarButtons));
   store.WriteInteger("Editor.BreakLinesBefore", s.EditorBreakLinesBefore);
+  store.WriteBool("Editor.DeleteOldLineBreaks", s.EditorDeleteOldLineBreaks);
   color("Editor.CurrentLineBKColor", s.EditorCurrLineBK);
   store.WriteBool("Editor.ShowCurrentLineWithDifferentBackground", s.EditorShowCurrLineDiffColor);
   store.WriteBool("Editor.SmartTabs", s.EditorSmartTabs);
@@ -365,7 +367,7 @@ void SaveSettings(TVPlacement& store, const TProgramSettings& s, const TSettings
   store.WriteString("Extras.Favouriten", LinesText(s.Favourites));
   store.WriteBool("AllowMultiInstance", s.AllowMultiInstance);
   store.WriteString("DefaultEncoding", s.DefaultEncoding);
-  store.WriteString("UserDefinedFields", Trimmed(LinesText(s.UserDefinedFields)));
+  store.WriteString("UserDefinedFields", SlotListText(s.UserDefinedFields));
   color("Editor.BkColor", s.EditorBkColor);
   store.WriteBool("CloseOnEsc", s.CloseOnEsc);
   store.WriteString("HighlighterGeneral.Keywords", LinesText(s.HighlighterKeywords));

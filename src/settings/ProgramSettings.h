@@ -44,6 +44,8 @@ struct TProgramSettings {
 
   // Editor-wide values of the tab control.
   int EditorBreakLinesBefore = 80;
+  // Manual line breaking first joins the lines it is given.
+  bool EditorDeleteOldLineBreaks = true;
   TColor EditorCurrLineBK = 0;  // the reader's default is yellow; the legacy reader leaves it
   bool EditorShowCurrLineDiffColor = false;
   bool EditorSmartTabs = true;
@@ -57,7 +59,7 @@ struct TProgramSettings {
   TColor EditorBkColor = clWindow;
   int LineNumDigits = 5;
   bool AllowMultiEdit = true;
-  int MultiEditStyle = 0;  // 0 tabs, 2 flat buttons
+  int MultiEditStyle = 0;  // 0 tabs, 1 buttons, 2 flat buttons
 
   // Main window flags and lists.
   bool ShowCompleteFilePathInCaption = false;
