@@ -53,6 +53,7 @@ TFrmSettingsDLG::TFrmSettingsDLG(TDialogService& dialogs, TSettingsDialogService
   CreateHighlighterPage();
   for (const std::string& name : PageNames()) TVPages->FindPath(name, true);
   TVPages->expandAll();
+  resize(820, 520);
   ShowPage(0);
 }
 

@@ -325,9 +325,10 @@ void TFrmSettingsDLG::CreateFavouritesPage() {
   auto* layout = new QHBoxLayout(page);
   LVFavourites = ReportList(page, "LVFavourites", {QStringLiteral("Bezeichnung"), QStringLiteral("Ordner"),
                                                    QStringLiteral("Ziel"), QStringLiteral("Typ")});
-  LVFavourites->header()->resizeSection(0, 120);
-  LVFavourites->header()->resizeSection(1, 110);
+  LVFavourites->header()->resizeSection(0, 110);
+  LVFavourites->header()->resizeSection(1, 100);
   LVFavourites->header()->resizeSection(2, 170);
+  LVFavourites->header()->resizeSection(3, 60);
   layout->addWidget(LVFavourites, 1);
   auto* buttons = new QVBoxLayout;
   BtFavouriteAdd = Named<QPushButton>(page, "BtFavouriteAdd", "Hinzufügen");
