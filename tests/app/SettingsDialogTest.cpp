@@ -315,6 +315,15 @@ TEST_F(TSettingsDialogTest, UntouchedValuesComeBackUnchanged) {
     Click(d, "BtOk");
   });
   EXPECT_EQ(Collected(), before);
+  s.EditorBkColor = clWindow;
+  s.EditorCurrLineBK = clNone;
+  Form->ApplySettings(s);
+  const TProgramSettings standard = Collected();
+  Settings([&](TFrmSettingsDLG& d) {
+    EXPECT_TRUE(Checked(d, "RbEditorBkColorWindow"));
+    Click(d, "BtOk");
+  });
+  EXPECT_EQ(Collected(), standard);
 
   // The button style survives a restart too.
   Form->SaveSettings();
