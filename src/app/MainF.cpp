@@ -68,6 +68,7 @@ TFrmMain::TFrmMain(TDialogService& dialogs, std::vector<std::string> arguments, 
   CreatePopupMenus();
   CreateMenus();
   CreateToolBar();
+  RecordToolbarLayout();
   ConfigureMultiEdit();
   ConfigureFindDialog();
   CreateHighlighters();

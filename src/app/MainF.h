@@ -288,12 +288,20 @@ class TFrmMain : public QMainWindow {
   TStringList FavouritesList;
   TStringList ToolList;
   TStringList UserFieldList;
-  // Positions in Actions(); -2 is a separator. The designed layout, and the
-  // user's own one when there is one.
+  // Positions in Actions(); -1 a divider, -2 a separator. The designed
+  // layout, and what the tool bar shows: the designed one or the user's.
   std::vector<int> DefaultToolBarLayout;
   bool ToolBarUserDefined = false;
   std::vector<int> ToolBarButtons;
+  // The tool bar from ToolBarButtons, one item per entry, and back.
+  void BuildToolbar();
+  void RecordToolbarLayout();
   void ApplyToolBarLayout(const std::vector<int>& layout);
+  // The action a tool-bar item shows (the item itself for a plain action).
+  QAction* ToolBarItemAction(QAction* item) const;
+  // What the settings dialog offers for the tool bar.
+  std::vector<TToolBarChoice> ToolBarChoices() const;
+  TToolBarChoice ToolBarChoice(int entry) const;
   std::string UserDefinedColors;
   std::string OldIESourceEditor;
   bool ToolBarFlat() const;
@@ -383,7 +391,6 @@ class TFrmMain : public QMainWindow {
   void BuildVersionText();
   void ConfigureMultiEdit();
   void ConfigureFindDialog();
-  void AttachToolBarDropDowns();
   // The separator beside the gutter button is a button of its own: a click
   // on it shows or hides the gutter.
   void WatchGutterSeparator();

@@ -81,6 +81,7 @@ TSettingsClients TFrmMain::SettingsClients() const {
   clients.FormPlacement = FormPos_.get();
   clients.MRUManager = MRUManager_.get();
   clients.BuiltInToolBarButtons.assign(DefaultToolBarLayout.begin(), DefaultToolBarLayout.end());
+  clients.ActionCount = int(Actions_.size());
   return clients;
 }
 
@@ -110,8 +111,7 @@ void TFrmMain::CollectSettings(TProgramSettings& s) const {
   s.MRUPopupMenuMaxItems = PopupMRUMenu_->MaxMenuItems();
   s.MRUPopupMenuShowFullPath = PopupMRUMenu_->ShowFullPath();
   s.ToolBarUserDefined = ToolBarUserDefined;
-  const std::vector<int>& layout = ToolBarUserDefined ? ToolBarButtons : DefaultToolBarLayout;
-  s.ToolBarButtons.assign(layout.begin(), layout.end());
+  s.ToolBarButtons.assign(ToolBarButtons.begin(), ToolBarButtons.end());
   s.ToolBarVisible = !ToolBar_->isHidden();
   s.ToolBarFlat = ToolBarFlat();
 
@@ -161,11 +161,12 @@ void TFrmMain::ApplySettings(const TProgramSettings& s) {
   FileMRUMenu_->SetShowFullPath(s.MRUFileMenuShowFullPath);
   PopupMRUMenu_->SetMaxMenuItems(s.MRUPopupMenuMaxItems);
   PopupMRUMenu_->SetShowFullPath(s.MRUPopupMenuShowFullPath);
+  // Without the user's layout the designed one shows at once; an unchanged
+  // layout keeps its buttons.
   ToolBarUserDefined = s.ToolBarUserDefined;
-  if (ToolBarUserDefined) {
-    ToolBarButtons.assign(s.ToolBarButtons.begin(), s.ToolBarButtons.end());
-    ApplyToolBarLayout(ToolBarButtons);
-  }
+  std::vector<int> layout = DefaultToolBarLayout;
+  if (ToolBarUserDefined) layout.assign(s.ToolBarButtons.begin(), s.ToolBarButtons.end());
+  if (layout != ToolBarButtons) ApplyToolBarLayout(layout);
   ToolBar_->setHidden(!s.ToolBarVisible);
   SetToolBarFlat(s.ToolBarFlat);
 
@@ -219,15 +220,8 @@ void TFrmMain::ApplySettings(const TProgramSettings& s) {
 }
 
 void TFrmMain::ApplyToolBarLayout(const std::vector<int>& layout) {
-  ToolBar_->clear();
-  for (int index : layout) {
-    if (index < 0)
-      ToolBar_->addSeparator();
-    else if (std::size_t(index) < Actions_.size())
-      ToolBar_->addAction(Actions_[std::size_t(index)]);
-  }
-  AttachToolBarDropDowns();
-  SetToolBarFlat(ToolBarFlat());
+  ToolBarButtons = layout;
+  BuildToolbar();
 }
 
 }  // namespace velmora

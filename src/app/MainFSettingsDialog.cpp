@@ -1,6 +1,7 @@
 // The settings dialog from the main window: the copy it edits, and taking
 // the copy back into the window, every open document and the recent files.
 #include <QAction>
+#include <QRegularExpression>
 
 #include "app/ExternalTools.h"
 #include "app/Favourites.h"
@@ -13,6 +14,25 @@ std::map<std::string, std::function<void()>> TFrmMain::SettingsDialogHandlers() 
   return {{"AcSettings", [this] { ShowSettingsDialog(0); }},
           {"AcToolsManage", [this] { ShowSettingsDialog(7); }},
           {"AcFavManage", [this] { ShowSettingsDialog(8); }}};
+}
+
+TToolBarChoice TFrmMain::ToolBarChoice(int entry) const {
+  if (entry < 0 || std::size_t(entry) >= Actions_.size()) return {entry};
+  const QAction* action = Actions_[std::size_t(entry)];
+  QString caption = action->text();
+  caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+  return {entry, caption, action->icon()};
+}
+
+std::vector<TToolBarChoice> TFrmMain::ToolBarChoices() const {
+  std::vector<TToolBarChoice> choices;
+  for (std::size_t i = 0; i < Actions_.size(); ++i) {
+    // The preview's zoom commands carry negative tags: they have no place here.
+    const QVariant tag = Actions_[i]->property("Tag");
+    if (tag.isValid() && tag.toInt() < 0) continue;
+    choices.push_back(ToolBarChoice(int(i)));
+  }
+  return choices;
 }
 
 TSettingsDialogValues TFrmMain::SettingsDialogValues() const {
@@ -43,6 +63,8 @@ void TFrmMain::TakeSettingsBack(const TSettingsDialogValues& values) {
 
 void TFrmMain::ShowSettingsDialog(int page) {
   TSettingsDialogServices services;
+  services.ToolBarActions = ToolBarChoices();
+  services.ToolBarEntry = [this](int entry) { return ToolBarChoice(entry); };
   services.ParseTool = [](const std::string& record) {
     const TToolRecord tool = ParseToolRecord(record);
     return TToolFields{tool.Program, tool.Parameters, tool.DisplayName};

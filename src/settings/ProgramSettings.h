@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -106,7 +107,17 @@ struct TSettingsClients {
   // The toolbar's built-in layout: the default of "ToolBar.Buttons", and
   // what the legacy reader compares a stored layout with.
   std::vector<std::int32_t> BuiltInToolBarButtons;
+  // Entries of a stored layout name actions below this count; negative: unchecked.
+  int ActionCount = -1;
 };
+
+inline constexpr const char* kBadToolBarLayoutMessage =
+    "Die gespeicherte Anordnung der Werkzeugleiste ist ungültig; es wird die Standard-Werkzeugleiste verwendet.";
+
+// A stored "ToolBar.Buttons" text: decimal entries joined by ",", each -2,
+// -1 or an action position below actionCount; the empty text is the empty
+// layout. Nothing for any other text.
+std::optional<std::vector<std::int32_t>> ParseToolBarLayout(const std::string& text, int actionCount);
 
 struct TSettingsLoadReport {
   bool Legacy = false;  // the reader for settings before 2.6.3.3 ran

@@ -325,7 +325,7 @@ TEST_F(ProgramSettingsTest, AWrongTypedValueIsReportedAndTheRestIsStillRead) {
   s.Favourites.clear();
   TSettingsLoadReport report = Load(s);
   EXPECT_EQ(report.Errors, (std::vector<std::string>{"Ungültiger Datentyp für 'MRUManager.Items'",
-                                                     "'x' ist kein gültiger Integerwert",
+                                                     kBadToolBarLayoutMessage,
                                                      "Ungültiger Datentyp für 'Editor.CurrentLineBKColor'",
                                                      "Ungültiger Datentyp für 'Font.Size'",
                                                      "Ungültiger Datentyp für 'Extras.Favouriten'",

@@ -183,6 +183,11 @@ void TFrmSettingsDLG::ShowValues(const TSettingsDialogValues& values) {
   RbToolBarFlat->setChecked(s.ToolBarVisible && s.ToolBarFlat);
   RbToolBarNormal->setChecked(s.ToolBarVisible && !s.ToolBarFlat);
   RbToolBarHidden->setChecked(!s.ToolBarVisible);
+  CbToolBarUserDefined->setChecked(s.ToolBarUserDefined);
+  EnableToolBarLayout(s.ToolBarUserDefined);
+  ToolBarLayout_.assign(s.ToolBarButtons.begin(), s.ToolBarButtons.end());
+  ToolBarLayoutChanged_ = false;
+  ShowToolBarLayout(-1);
 
   for (int k = 0; k < 10; ++k) EdFields[k]->setText(Text(UserFieldText(s.UserDefinedFields, k)));
 
@@ -288,6 +293,8 @@ std::optional<TSettingsDialogValues> TFrmSettingsDLG::ReadValues() {
   s.ToolBarVisible = !RbToolBarHidden->isChecked();
   // Hidden keeps the style the bar shows with when it comes back.
   if (!RbToolBarHidden->isChecked()) s.ToolBarFlat = RbToolBarFlat->isChecked();
+  s.ToolBarUserDefined = CbToolBarUserDefined->isChecked();
+  if (s.ToolBarUserDefined) s.ToolBarButtons.assign(ToolBarLayout_.begin(), ToolBarLayout_.end());
 
   for (int k = 0; k < 10; ++k) SetUserField(s.UserDefinedFields, k, Text(EdFields[k]->text()));
 

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QIcon>
+#include <QString>
 #include <functional>
 #include <string>
 #include <vector>
@@ -36,8 +38,19 @@ struct TToolFields {
   std::string DisplayName;
 };
 
+// An entry a tool-bar layout can hold: -1 "Großer Trenner", -2 "Kleiner
+// Trenner", else the position of an action in the window's action list.
+struct TToolBarChoice {
+  int Entry = -2;
+  QString Caption;  // without "&"
+  QIcon Icon;
+};
+
 // What the dialog needs from the window that owns the lists it edits.
 struct TSettingsDialogServices {
+  // The actions the tool bar may show, in list order, and any layout entry's looks.
+  std::vector<TToolBarChoice> ToolBarActions;
+  std::function<TToolBarChoice(int entry)> ToolBarEntry;
   std::function<TToolFields(const std::string& record)> ParseTool;
   std::function<std::string(const TToolFields& tool)> MakeTool;
   // The tool form; true and the edited values on OK.
@@ -120,6 +133,15 @@ class TFrmSettingsDLG : public QDialog {
   QRadioButton* RbToolBarFlat = nullptr;
   QRadioButton* RbToolBarNormal = nullptr;
   QRadioButton* RbToolBarHidden = nullptr;
+  QCheckBox* CbToolBarUserDefined = nullptr;
+  QListWidget* LVAvailableButtons = nullptr;
+  QListWidget* LVShownButtons = nullptr;
+  QPushButton* BtButtonShow = nullptr;
+  QPushButton* BtButtonHide = nullptr;
+  QPushButton* BtButtonsAll = nullptr;
+  QPushButton* BtButtonsNone = nullptr;
+  QPushButton* BtButtonUp = nullptr;
+  QPushButton* BtButtonDown = nullptr;
   // "Extras\Definierbare Felder": EdField1 .. EdField9, EdField0.
   QLineEdit* EdFields[10] = {};
   // "Extras\Erweiterungen"
@@ -160,6 +182,14 @@ class TFrmSettingsDLG : public QDialog {
   void RemoveFavouriteRow(int row);
   void MoveFavouriteRow(int row, int delta);
   void MoreExtensions();
+  // The tool-bar page: the layout as the shown list holds it, and its buttons.
+  const std::vector<int>& ToolBarLayout() const { return ToolBarLayout_; }
+  bool ToolBarLayoutChanged() const { return ToolBarLayoutChanged_; }
+  void ShowButton(int availableRow);
+  void HideButton(int shownRow);
+  void ShowAllButtons();
+  void HideAllButtons();
+  void MoveButton(int shownRow, int delta);
 
  private:
   QWidget* AddPage(int index, const char* title);
@@ -176,6 +206,8 @@ class TFrmSettingsDLG : public QDialog {
   void CreateHighlighterPage();
   void TreeNodeSelected(QTreeWidgetItem* node);
 
+  void ShowToolBarLayout(int selectRow);
+  void EnableToolBarLayout(bool on);
   void ShowTools(int selectRow);
   void ShowStandardTools();
   void ShowFavourites(int selectRow);
@@ -191,6 +223,8 @@ class TFrmSettingsDLG : public QDialog {
   TSettingsDialogValues Values_;
   std::string CustomColors_;
   std::string KeywordsShown_;
+  std::vector<int> ToolBarLayout_;
+  bool ToolBarLayoutChanged_ = false;
   std::vector<std::string> Tools_;
   std::vector<std::string> Favourites_;
   // The registration as the system has it: marks differing from it are applied.

@@ -226,18 +226,6 @@ void TFrmSettingsDLG::CreateRecentFilesPage() {
   });
 }
 
-void TFrmSettingsDLG::CreateToolBarPage() {
-  QWidget* page = AddPage(4, "Werkzeugleiste");
-  auto* layout = new QVBoxLayout(page);
-  RbToolBarFlat = Named<QRadioButton>(page, "RbToolBarFlat", "Werkzeugleiste mit flachen Schaltflächen anzeigen");
-  RbToolBarNormal = Named<QRadioButton>(page, "RbToolBarNormal", "Werkzeugleiste mit normalen Schaltflächen anzeigen");
-  RbToolBarHidden = Named<QRadioButton>(page, "RbToolBarHidden", "Werkzeugleiste verstecken");
-  layout->addWidget(RbToolBarFlat);
-  layout->addWidget(RbToolBarNormal);
-  layout->addWidget(RbToolBarHidden);
-  layout->addStretch(1);
-}
-
 void TFrmSettingsDLG::CreateFieldsPage() {
   QWidget* page = AddPage(5, "Frei definierbare Felder");
   auto* layout = new QVBoxLayout(page);
