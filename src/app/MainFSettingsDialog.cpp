@@ -1,6 +1,7 @@
 // The settings dialog from the main window: the copy it edits, and taking
 // the copy back into the window, every open document and the recent files.
 #include <QAction>
+#include <QPixmap>
 #include <QRegularExpression>
 
 #include "app/ExternalTools.h"
@@ -21,7 +22,14 @@ TToolBarChoice TFrmMain::ToolBarChoice(int entry) const {
   const QAction* action = Actions_[std::size_t(entry)];
   QString caption = action->text();
   caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-  return {entry, caption, action->icon()};
+  QIcon icon = action->icon();
+  if (icon.isNull()) {
+    // An empty picture keeps the captions of the list in one column.
+    QPixmap blank(16, 16);
+    blank.fill(Qt::transparent);
+    icon = QIcon(blank);
+  }
+  return {entry, caption, icon};
 }
 
 std::vector<TToolBarChoice> TFrmMain::ToolBarChoices() const {
