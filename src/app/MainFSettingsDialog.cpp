@@ -18,7 +18,7 @@ std::map<std::string, std::function<void()>> TFrmMain::SettingsDialogHandlers() 
 }
 
 TToolBarChoice TFrmMain::ToolBarChoice(int entry) const {
-  if (entry < 0 || std::size_t(entry) >= Actions_.size()) return {entry};
+  if (entry < 0 || std::size_t(entry) >= Actions_.size()) return {entry, QString(), QIcon()};
   const QAction* action = Actions_[std::size_t(entry)];
   QString caption = action->text();
   caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));

@@ -121,7 +121,7 @@ void TFrmSettingsDLG::EnableToolBarLayout(bool on) {
 void TFrmSettingsDLG::ShowToolBarLayout(int selectRow) {
   LVShownButtons->clear();
   for (int entry : ToolBarLayout_) {
-    TToolBarChoice choice{entry};
+    TToolBarChoice choice{entry, QString(), QIcon()};
     if (entry == -1) choice = {entry, QStringLiteral("Großer Trenner"), SeparatorIcon(entry)};
     else if (entry == -2) choice = {entry, QStringLiteral("Kleiner Trenner"), SeparatorIcon(entry)};
     else if (Services_.ToolBarEntry) choice = Services_.ToolBarEntry(entry);
