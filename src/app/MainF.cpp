@@ -73,6 +73,7 @@ TFrmMain::TFrmMain(TDialogService& dialogs, std::vector<std::string> arguments, 
   ConfigureFindDialog();
   CreateHighlighters();
   CreateSettingsComponents();
+  ConnectSettingsExtensions();
 
   // Hand-overs from later starts come here.
   InstanceManager().OnCommandLineReceived = [this] { CommandLineReceived(); };

@@ -318,7 +318,8 @@ class TFrmMain : public QMainWindow {
   void TakeSettingsBack(const TSettingsDialogValues& values);
   // The desktop's file-type registration of the extension page: the state
   // of the offered extensions, registering one, and the dialog of all of
-  // them. Unset, the page shows the extensions without a type.
+  // them; the desktop's unless a test hands in a stand-in. Unset, the page
+  // shows the extensions without a type.
   std::function<std::vector<TExtensionMark>()> SettingsExtensionStates;
   std::function<void(const std::string& extension, bool doRegister, bool makeDefault)> SettingsRegisterExtension;
   std::function<void()> SettingsMoreExtensions;
@@ -398,6 +399,8 @@ class TFrmMain : public QMainWindow {
   void AttachRecentFilesToOpenButton();
   TSettingsClients SettingsClients() const;
   std::map<std::string, std::function<void()>> SettingsDialogHandlers();
+  // The extension page works on the desktop's file-type registration.
+  void ConnectSettingsExtensions();
 
   void CreatePrintComponents();
   // One job for the tabs, each from a new sheet with its own page numbers.

@@ -18,6 +18,8 @@
 #include "highlight/CodeHighlighter.h"
 #include "highlight/CodeHighlighterAttributes.h"
 #include "app/Favourites.h"
+#include "desktop/DesktopTestSupport.h"
+#include "desktop/ShellIntegration.h"
 #include "settings/ProgramSettings.h"
 #include "settings/VMRUManager.h"
 #include "settings/qt/ColorPickerButton.h"
@@ -501,6 +503,38 @@ TEST_F(TSettingsDialogTest, OnlyChangedExtensionMarksAreApplied) {
   // Nothing changed after "Anwenden": nothing more applied, the default verb of .ini kept.
   EXPECT_EQ(calls, (std::vector<std::string>{".java an", ".txt aus"}));
   EXPECT_TRUE(system[1].Default);
+}
+
+}  // namespace
+}  // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+struct TSettingsDesktopTest : TSettingsDialogTest {
+  TDesktopHome Desk;
+};
+
+TEST_F(TSettingsDesktopTest, TheExtensionPageRegistersThroughTheDesktop) {
+  Make();
+  Open("AcSettings", [&](TFrmSettingsDLG& d) {
+    auto* list = Find<QListWidget>(d, "LVExtensions");
+    ASSERT_EQ(list->count(), 5);
+    QListWidgetItem* txt = list->item(4);
+    ASSERT_EQ(txt->text(), QStringLiteral(".txt"));
+    EXPECT_TRUE(txt->flags() & Qt::ItemIsEnabled);
+    EXPECT_EQ(txt->checkState(), Qt::Unchecked);
+    txt->setCheckState(Qt::Checked);
+    Click(d, "BtOk");
+  });
+  EXPECT_EQ(Form->ShellIntegration().ExtensionInfo(".txt").State, TExtensionState::esRegistered);
+  Open("AcSettings", [&](TFrmSettingsDLG& d) {
+    EXPECT_EQ(Find<QListWidget>(d, "LVExtensions")->item(4)->checkState(), Qt::Checked);
+    Find<QListWidget>(d, "LVExtensions")->item(4)->setCheckState(Qt::Unchecked);
+    Click(d, "BtOk");
+  });
+  EXPECT_EQ(Form->ShellIntegration().ExtensionInfo(".txt").State, TExtensionState::esNone);
+  EXPECT_TRUE(Dialogs.Prompts().empty());
 }
 
 }  // namespace
