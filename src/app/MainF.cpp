@@ -68,10 +68,12 @@ TFrmMain::TFrmMain(TDialogService& dialogs, std::vector<std::string> arguments, 
   CreatePopupMenus();
   CreateMenus();
   CreateToolBar();
+  RecordToolbarLayout();
   ConfigureMultiEdit();
   ConfigureFindDialog();
   CreateHighlighters();
   CreateSettingsComponents();
+  ConnectSettingsExtensions();
 
   // Hand-overs from later starts come here.
   InstanceManager().OnCommandLineReceived = [this] { CommandLineReceived(); };

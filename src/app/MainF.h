@@ -21,6 +21,7 @@
 #include "find/VFindReplaceDialog.h"
 #include "platform/DialogService.h"
 #include "platform/StringList.h"
+#include "settings/qt/SettingsDialogF.h"
 
 class QAction;
 class QDialog;
@@ -287,16 +288,43 @@ class TFrmMain : public QMainWindow {
   TStringList FavouritesList;
   TStringList ToolList;
   TStringList UserFieldList;
-  // Positions in Actions(); -2 is a separator. The designed layout, and the
-  // user's own one when there is one.
+  // Positions in Actions(); -1 a divider, -2 a separator. The designed
+  // layout, and what the tool bar shows: the designed one or the user's.
   std::vector<int> DefaultToolBarLayout;
   bool ToolBarUserDefined = false;
   std::vector<int> ToolBarButtons;
+  // The tool bar from ToolBarButtons, one item per entry, and back.
+  void BuildToolbar();
+  void RecordToolbarLayout();
   void ApplyToolBarLayout(const std::vector<int>& layout);
+  // The action a tool-bar item shows (the item itself for a plain action).
+  QAction* ToolBarItemAction(QAction* item) const;
+  // What the settings dialog offers for the tool bar.
+  std::vector<TToolBarChoice> ToolBarChoices() const;
+  TToolBarChoice ToolBarChoice(int entry) const;
   std::string UserDefinedColors;
   std::string OldIESourceEditor;
   bool ToolBarFlat() const;
   void SetToolBarFlat(bool flat);
+
+  // --- the settings dialog ---
+  // Runs "Einstellungen" on page (0 to 9); nothing changes unless the user
+  // takes the values back.
+  void ShowSettingsDialog(int page);
+  // The form; exec() unless a test drives it.
+  TSettingsDialogRunner SettingsDialogForm;
+  // The dialog's copy of everything it edits, and its taking back.
+  TSettingsDialogValues SettingsDialogValues() const;
+  void TakeSettingsBack(const TSettingsDialogValues& values);
+  // The desktop's file-type registration of the extension page: the state
+  // of the offered extensions, registering one, and the dialog of all of
+  // them; the desktop's unless a test hands in a stand-in. Unset, the page
+  // shows the extensions without a type.
+  std::function<std::vector<TExtensionMark>()> SettingsExtensionStates;
+  std::function<void(const std::string& extension, bool doRegister, bool makeDefault)> SettingsRegisterExtension;
+  std::function<void()> SettingsMoreExtensions;
+  void CollectSettings(TProgramSettings& settings) const;
+  void ApplySettings(const TProgramSettings& settings);
 
   // The stored settings: read at the end of creation, written when the
   // window closes (raises when they could not be written).
@@ -364,15 +392,15 @@ class TFrmMain : public QMainWindow {
   void BuildVersionText();
   void ConfigureMultiEdit();
   void ConfigureFindDialog();
-  void AttachToolBarDropDowns();
   // The separator beside the gutter button is a button of its own: a click
   // on it shows or hides the gutter.
   void WatchGutterSeparator();
   void CreateSettingsComponents();
   void AttachRecentFilesToOpenButton();
   TSettingsClients SettingsClients() const;
-  void CollectSettings(TProgramSettings& settings) const;
-  void ApplySettings(const TProgramSettings& settings);
+  std::map<std::string, std::function<void()>> SettingsDialogHandlers();
+  // The extension page works on the desktop's file-type registration.
+  void ConnectSettingsExtensions();
 
   void CreatePrintComponents();
   // One job for the tabs, each from a new sheet with its own page numbers.

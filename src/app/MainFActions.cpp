@@ -467,6 +467,7 @@ void TFrmMain::ConnectActions() {
   handlers.merge(FavouriteHandlers());
   handlers.merge(ExtrasHandlers());
   handlers.merge(DesktopHandlers());
+  handlers.merge(SettingsDialogHandlers());
   for (QAction* action : Actions_) {
     auto handler = handlers.find(action->objectName().toStdString());
     if (handler == handlers.end()) {

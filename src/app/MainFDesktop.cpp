@@ -56,6 +56,22 @@ void TFrmMain::AcIEEditorExecute() {
   shell.SetSourceViewer(true, OldIESourceEditor);
 }
 
+void TFrmMain::ConnectSettingsExtensions() {
+  SettingsExtensionStates = [this] {
+    std::vector<TExtensionMark> marks;
+    for (const std::string& extension : kSettingsExtensions) {
+      const TExtensionInfo info = ShellIntegration().ExtensionInfo(extension);
+      marks.push_back({extension, !info.MimeType.empty(), info.State != TExtensionState::esNone,
+                       info.State == TExtensionState::esDefault});
+    }
+    return marks;
+  };
+  SettingsRegisterExtension = [this](const std::string& extension, bool doRegister, bool makeDefault) {
+    ShellIntegration().RegisterExtension(extension, doRegister, makeDefault);
+  };
+  SettingsMoreExtensions = [this] { Erweiterungenregistrieren1Click(); };
+}
+
 void TFrmMain::Erweiterungenregistrieren1Click() {
   TShellIntegration& shell = ShellIntegration();
   TFrmExt::THost host;

@@ -6,6 +6,7 @@
 #include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <map>
 
 #include "app/MainF.h"
 #include "app/MenuProxy.h"
@@ -169,16 +170,9 @@ void TFrmMain::CreateToolBar() {
       "AcSelectionToRight", "AcSelectionToLeft", "-", "AcNormalMode", "AcColumnMode", "-",
       "AcOpenWithStdTool", "-", "AcShowGutter", "AcShowLineNumbers", "-"};
   DefaultToolBarLayout.clear();
-  for (const char* name : layout) {
-    if (*name == '-') {
-      ToolBar_->addSeparator();
-      DefaultToolBarLayout.push_back(-2);
-    } else {
-      ToolBar_->addAction(Action(name));
-      DefaultToolBarLayout.push_back(ActionIndex(Action(name)));
-    }
-  }
-  AttachToolBarDropDowns();
+  for (const char* name : layout) DefaultToolBarLayout.push_back(*name == '-' ? -2 : ActionIndex(Action(name)));
+  ToolBarButtons = DefaultToolBarLayout;
+  BuildToolbar();
 
   for (const char* name : {"AcFirstPage", "AcPrevPage", "AcNextPage", "AcLastPage", "-", "AcZoom",
                            "-", "AcPageSetup", "AcPrint", "-"}) {
@@ -193,18 +187,66 @@ void TFrmMain::CreateToolBar() {
   SetToolBarFlat(false);
 }
 
-void TFrmMain::AttachToolBarDropDowns() {
-  AttachDropDown(ToolBar_, Action("AcOpen"), PopUpMRU);
-  AttachDropDown(ToolBar_, Action("AcPaste"), PopupInsert);
-  AttachDropDown(ToolBar_, Action("AcOpenWithStdTool"), PopUpTools);
+QAction* TFrmMain::ToolBarItemAction(QAction* item) const {
+  if (!item) return nullptr;
+  QAction* action = item->property("LayoutAction").value<QAction*>();
+  return action ? action : item;
+}
+
+void TFrmMain::BuildToolbar() {
+  // The holders of the old buttons and the separators belong to the bar;
+  // the actions they showed belong to the window.
+  const QList<QAction*> old = ToolBar_->actions();
+  ToolBar_->clear();
+  for (QAction* item : old)
+    if (item->parent() == ToolBar_) item->deleteLater();
+  const bool flat = ToolBarFlat();
+  const std::map<QAction*, QMenu*> dropDowns = {
+      {Action("AcOpen"), PopUpMRU}, {Action("AcPaste"), PopupInsert}, {Action("AcOpenWithStdTool"), PopUpTools}};
+  for (int entry : ToolBarButtons) {
+    if (entry < 0) {
+      ToolBar_->addSeparator()->setProperty("LayoutEntry", entry);
+      continue;
+    }
+    if (std::size_t(entry) >= Actions_.size()) continue;
+    QAction* action = Actions_[std::size_t(entry)];
+    // A button of its own for every entry: the same action may show twice.
+    auto* button = new QToolButton(ToolBar_);
+    button->setDefaultAction(action);
+    button->setIconSize(ToolBar_->iconSize());
+    button->setToolButtonStyle(ToolBar_->toolButtonStyle());
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoRaise(flat);
+    if (auto menu = dropDowns.find(action); menu != dropDowns.end() && menu->second) {
+      button->setMenu(menu->second);
+      button->setPopupMode(QToolButton::MenuButtonPopup);
+    }
+    QAction* holder = ToolBar_->addWidget(button);
+    holder->setProperty("LayoutEntry", entry);
+    holder->setProperty("LayoutAction", QVariant::fromValue(action));
+  }
   WatchGutterSeparator();
+}
+
+void TFrmMain::RecordToolbarLayout() {
+  ToolBarButtons.clear();
+  for (QAction* item : ToolBar_->actions()) {
+    if (item->isSeparator()) {
+      const QVariant entry = item->property("LayoutEntry");
+      ToolBarButtons.push_back(entry.isValid() ? entry.toInt() : -2);
+    } else if (const int index = ActionIndex(ToolBarItemAction(item)); index >= 0) {
+      ToolBarButtons.push_back(index);
+    }
+  }
 }
 
 void TFrmMain::WatchGutterSeparator() {
   if (GutterSeparator_) GutterSeparator_->removeEventFilter(this);
   GutterSeparator_ = nullptr;
   const QList<QAction*> items = ToolBar_->actions();
-  const qsizetype gutter = items.indexOf(Action("AcShowGutter"));
+  qsizetype gutter = -1;
+  for (qsizetype i = 0; i < items.size() && gutter < 0; ++i)
+    if (ToolBarItemAction(items[i]) == Action("AcShowGutter")) gutter = i;
   if (gutter < 0) return;
   // The one just before it, else the one just after it.
   QAction* separator = nullptr;

@@ -81,6 +81,7 @@ TSettingsClients TFrmMain::SettingsClients() const {
   clients.FormPlacement = FormPos_.get();
   clients.MRUManager = MRUManager_.get();
   clients.BuiltInToolBarButtons.assign(DefaultToolBarLayout.begin(), DefaultToolBarLayout.end());
+  clients.ActionCount = int(Actions_.size());
   return clients;
 }
 
@@ -110,8 +111,7 @@ void TFrmMain::CollectSettings(TProgramSettings& s) const {
   s.MRUPopupMenuMaxItems = PopupMRUMenu_->MaxMenuItems();
   s.MRUPopupMenuShowFullPath = PopupMRUMenu_->ShowFullPath();
   s.ToolBarUserDefined = ToolBarUserDefined;
-  const std::vector<int>& layout = ToolBarUserDefined ? ToolBarButtons : DefaultToolBarLayout;
-  s.ToolBarButtons.assign(layout.begin(), layout.end());
+  s.ToolBarButtons.assign(ToolBarButtons.begin(), ToolBarButtons.end());
   s.ToolBarVisible = !ToolBar_->isHidden();
   s.ToolBarFlat = ToolBarFlat();
 
@@ -130,7 +130,8 @@ void TFrmMain::CollectSettings(TProgramSettings& s) const {
   s.EditorBkColor = edit.EditorBkColor();
   s.LineNumDigits = edit.LineNumDigits();
   s.AllowMultiEdit = edit.AllowMultiEdit();
-  s.MultiEditStyle = edit.EditStyle() == TTabStyle::tsFlatButtons ? 2 : 0;
+  s.EditorDeleteOldLineBreaks = edit.EditorDeleteOldLineBreaks();
+  s.MultiEditStyle = edit.EditStyle() == TTabStyle::tsFlatButtons ? 2 : edit.EditStyle() == TTabStyle::tsButtons ? 1 : 0;
 
   s.ShowCompleteFilePathInCaption = ShowCompleteFilePathInCaption;
   s.AutoSaveBeforeRunTool = AutoSaveBeforeRunTool;
@@ -160,11 +161,12 @@ void TFrmMain::ApplySettings(const TProgramSettings& s) {
   FileMRUMenu_->SetShowFullPath(s.MRUFileMenuShowFullPath);
   PopupMRUMenu_->SetMaxMenuItems(s.MRUPopupMenuMaxItems);
   PopupMRUMenu_->SetShowFullPath(s.MRUPopupMenuShowFullPath);
+  // Without the user's layout the designed one shows at once; an unchanged
+  // layout keeps its buttons.
   ToolBarUserDefined = s.ToolBarUserDefined;
-  if (ToolBarUserDefined) {
-    ToolBarButtons.assign(s.ToolBarButtons.begin(), s.ToolBarButtons.end());
-    ApplyToolBarLayout(ToolBarButtons);
-  }
+  std::vector<int> layout = DefaultToolBarLayout;
+  if (ToolBarUserDefined) layout.assign(s.ToolBarButtons.begin(), s.ToolBarButtons.end());
+  if (layout != ToolBarButtons) ApplyToolBarLayout(layout);
   ToolBar_->setHidden(!s.ToolBarVisible);
   SetToolBarFlat(s.ToolBarFlat);
 
@@ -184,7 +186,10 @@ void TFrmMain::ApplySettings(const TProgramSettings& s) {
   edit.SetEditorBkColor(s.EditorBkColor);
   edit.SetLineNumDigits(s.LineNumDigits);
   edit.SetAllowMultiEdit(s.AllowMultiEdit);
-  edit.SetEditStyle(s.MultiEditStyle == 2 ? TTabStyle::tsFlatButtons : TTabStyle::tsTabs);
+  edit.SetEditorDeleteOldLineBreaks(s.EditorDeleteOldLineBreaks);
+  edit.SetEditStyle(s.MultiEditStyle == 2   ? TTabStyle::tsFlatButtons
+                    : s.MultiEditStyle == 1 ? TTabStyle::tsButtons
+                                            : TTabStyle::tsTabs);
 
   ShowCompleteFilePathInCaption = s.ShowCompleteFilePathInCaption;
   AutoSaveBeforeRunTool = s.AutoSaveBeforeRunTool;
@@ -215,15 +220,8 @@ void TFrmMain::ApplySettings(const TProgramSettings& s) {
 }
 
 void TFrmMain::ApplyToolBarLayout(const std::vector<int>& layout) {
-  ToolBar_->clear();
-  for (int index : layout) {
-    if (index < 0)
-      ToolBar_->addSeparator();
-    else if (std::size_t(index) < Actions_.size())
-      ToolBar_->addAction(Actions_[std::size_t(index)]);
-  }
-  AttachToolBarDropDowns();
-  SetToolBarFlat(ToolBarFlat());
+  ToolBarButtons = layout;
+  BuildToolbar();
 }
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 // reader and writer that move them between the settings key and the main window.
 #include "settings/ProgramSettings.h"
 
+#include <algorithm>
 #include <cctype>
 #include <exception>
 #include <limits>
@@ -47,13 +48,15 @@ std::string CommaText(const std::vector<std::int32_t>& values) {
   return list.ToCommaText();
 }
 
-// Raises EConvertError for a bad piece; nothing is taken over then.
-std::vector<std::int32_t> ParseCommaText(const std::string& text) {
-  TVIntList list;
-  list.FromCommaText(text);
-  std::vector<std::int32_t> values;
-  for (int i = 0; i < list.Count(); ++i) values.push_back(list.IntAt(i));
-  return values;
+// A layout the toolbar cannot show gives the built-in one, not stored as the user's.
+void TakeToolBarLayout(TProgramSettings& s, const std::string& text, const TSettingsClients& clients,
+                       TSettingsLoadReport& report) {
+  if (std::optional<std::vector<std::int32_t>> layout = ParseToolBarLayout(text, clients.ActionCount)) {
+    s.ToolBarButtons = *layout;
+    s.ToolBarUserDefined = true;
+    return;
+  }
+  report.Errors.emplace_back(kBadToolBarLayoutMessage);
 }
 
 const std::string& DefaultFavouritesText() {
@@ -214,6 +217,26 @@ std::string ExpandWinDir(const std::string& text, const std::string& windowsDire
   return out.append(text, start, std::string::npos);
 }
 
+std::optional<std::vector<std::int32_t>> ParseToolBarLayout(const std::string& text, int actionCount) {
+  std::vector<std::int32_t> layout;
+  if (text.empty()) return layout;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t comma = std::min(text.find(',', start), text.size());
+    const std::string piece = text.substr(start, comma - start);
+    if (piece.empty() || piece.size() > 11) return std::nullopt;
+    const std::size_t i = piece[0] == '-' ? 1 : 0;
+    if (i == piece.size()) return std::nullopt;
+    for (std::size_t k = i; k < piece.size(); ++k)
+      if (piece[k] < '0' || piece[k] > '9') return std::nullopt;
+    const long long value = std::stoll(piece);
+    if (value < -2 || (actionCount >= 0 && value >= actionCount)) return std::nullopt;
+    layout.push_back(static_cast<std::int32_t>(value));
+    if (comma == text.size()) return layout;
+    start = comma + 1;
+  }
+}
+
 TSettingsLoadReport LoadSettings(TVPlacement& store, TProgramSettings& settings,
                                  const TSettingsClients& clients) {
   TSettingsLoadReport report;
@@ -277,10 +300,11 @@ void ReadSettings(TVPlacement& store, TProgramSettings& s, const TSettingsClient
   r.Value([&] {
     if (!store.ReadBool("ToolBar.UserDefined", false)) return;
     // Taken over only when the whole layout could be read.
-    s.ToolBarButtons = ParseCommaText(store.ReadString("ToolBar.Buttons", CommaText(clients.BuiltInToolBarButtons)));
-    s.ToolBarUserDefined = true;
+    TakeToolBarLayout(s, store.ReadString("ToolBar.Buttons", CommaText(clients.BuiltInToolBarButtons)), clients,
+                      report);
   });
   r.Int("Editor.BreakLinesBefore", s.EditorBreakLinesBefore, s.EditorBreakLinesBefore);
+  r.Bool("Editor.DeleteOldLineBreaks", s.EditorDeleteOldLineBreaks, true);
   r.Color("Editor.CurrentLineBKColor", s.EditorCurrLineBK, 0xFFFF);
   r.Bool("Editor.ShowCurrentLineWithDifferentBackground", s.EditorShowCurrLineDiffColor, false);
   r.Bool("Editor.SmartTabs", s.EditorSmartTabs, s.EditorSmartTabs);
@@ -302,14 +326,12 @@ void ReadLegacySettings(TVPlacement& store, TProgramSettings& s, const TSettings
   r.Value([&] {
     if (store.ValueExists("ToolBar.UserDefined")) {
       if (store.ReadString("ToolBar.UserDefined", "0") != "1") return;
-      s.ToolBarButtons = ParseCommaText(store.ReadString("ToolBar.Buttons", builtIn));
-      s.ToolBarUserDefined = true;
+      TakeToolBarLayout(s, store.ReadString("ToolBar.Buttons", builtIn), clients, report);
     } else {
       // Older still: a layout that differs from the built-in one was the user's.
       std::string text = store.ReadString("ToolBar.Buttons", builtIn);
       if (text == builtIn) return;
-      s.ToolBarButtons = ParseCommaText(text);
-      s.ToolBarUserDefined = true;
+      TakeToolBarLayout(s, text, clients, report);
     }
   });
   r.Legacy = true;
@@ -345,6 +367,7 @@ void SaveSettings(TVPlacement& store, const TProgramSettings& s, const TSettings
   store.WriteBool("ToolBar.UserDefined", s.ToolBarUserDefined);
   store.WriteString("ToolBar.Buttons", CommaText(s.ToolBarButtons));
   store.WriteInteger("Editor.BreakLinesBefore", s.EditorBreakLinesBefore);
+  store.WriteBool("Editor.DeleteOldLineBreaks", s.EditorDeleteOldLineBreaks);
   color("Editor.CurrentLineBKColor", s.EditorCurrLineBK);
   store.WriteBool("Editor.ShowCurrentLineWithDifferentBackground", s.EditorShowCurrLineDiffColor);
   store.WriteBool("Editor.SmartTabs", s.EditorSmartTabs);
@@ -365,7 +388,7 @@ void SaveSettings(TVPlacement& store, const TProgramSettings& s, const TSettings
   store.WriteString("Extras.Favouriten", LinesText(s.Favourites));
   store.WriteBool("AllowMultiInstance", s.AllowMultiInstance);
   store.WriteString("DefaultEncoding", s.DefaultEncoding);
-  store.WriteString("UserDefinedFields", Trimmed(LinesText(s.UserDefinedFields)));
+  store.WriteString("UserDefinedFields", SlotListText(s.UserDefinedFields));
   color("Editor.BkColor", s.EditorBkColor);
   store.WriteBool("CloseOnEsc", s.CloseOnEsc);
   store.WriteString("HighlighterGeneral.Keywords", LinesText(s.HighlighterKeywords));

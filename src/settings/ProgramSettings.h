@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,8 @@ struct TProgramSettings {
 
   // Editor-wide values of the tab control.
   int EditorBreakLinesBefore = 80;
+  // Manual line breaking first joins the lines it is given.
+  bool EditorDeleteOldLineBreaks = true;
   TColor EditorCurrLineBK = 0;  // the reader's default is yellow; the legacy reader leaves it
   bool EditorShowCurrLineDiffColor = false;
   bool EditorSmartTabs = true;
@@ -57,7 +60,7 @@ struct TProgramSettings {
   TColor EditorBkColor = clWindow;
   int LineNumDigits = 5;
   bool AllowMultiEdit = true;
-  int MultiEditStyle = 0;  // 0 tabs, 2 flat buttons
+  int MultiEditStyle = 0;  // 0 tabs, 1 buttons, 2 flat buttons
 
   // Main window flags and lists.
   bool ShowCompleteFilePathInCaption = false;
@@ -104,7 +107,17 @@ struct TSettingsClients {
   // The toolbar's built-in layout: the default of "ToolBar.Buttons", and
   // what the legacy reader compares a stored layout with.
   std::vector<std::int32_t> BuiltInToolBarButtons;
+  // Entries of a stored layout name actions below this count; negative: unchecked.
+  int ActionCount = -1;
 };
+
+inline constexpr const char* kBadToolBarLayoutMessage =
+    "Die gespeicherte Anordnung der Werkzeugleiste ist ungültig; es wird die Standard-Werkzeugleiste verwendet.";
+
+// A stored "ToolBar.Buttons" text: decimal entries joined by ",", each -2,
+// -1 or an action position below actionCount; the empty text is the empty
+// layout. Nothing for any other text.
+std::optional<std::vector<std::int32_t>> ParseToolBarLayout(const std::string& text, int actionCount);
 
 struct TSettingsLoadReport {
   bool Legacy = false;  // the reader for settings before 2.6.3.3 ran

@@ -71,14 +71,14 @@ TEST_F(TMainFormUiTest, TheCatalogueKeepsItsOrderAndNames) {
 
 TEST_F(TMainFormUiTest, CommandsOfLaterPartsAreShownButNeverEnabled) {
   Make();
-  for (const char* name : {"AcPrintPreview", "AcGoto", "AcSettings", "AcFavManage",
-                           "AcSetField1", "AcToolsManage", "AcFileReg", "AcZoom"}) {
+  for (const char* name : {"AcPrintPreview", "AcGoto", "AcSetField1", "AcFileReg", "AcZoom"}) {
     EXPECT_FALSE(Enabled(name)) << name;
     EXPECT_FALSE(Form->Action(name)->text().isEmpty()) << name;
   }
   for (const char* name : {"AcNew", "AcOpen", "AcSaveAll", "AcSelectAll", "AcFont", "AcSetTool", "AcFind", "AcFindNext", "AcReplace",
                            "AcOpenWithTool3", "AcOpenWithStdTool", "AcOpenWithShellTool", "AcPrint", "AcPrinterSetup",
-                           "AcInfo", "AcShowTextStats", "AcSendFeedback", "AcHomepage"})
+                           "AcInfo", "AcShowTextStats", "AcSendFeedback", "AcHomepage", "AcSettings", "AcFavManage",
+                           "AcToolsManage"})
     EXPECT_TRUE(Enabled(name)) << name;
 }
 
@@ -143,8 +143,11 @@ TEST_F(TMainFormUiTest, TheToolBarHasTheDesignedLayoutAndDropDowns) {
                         "AcNormalMode", "AcColumnMode", "-", "AcOpenWithStdTool", "-",
                         "AcShowGutter", "AcShowLineNumbers", "-"}));
   auto dropDown = [this](const char* name) {
-    auto* button = qobject_cast<QToolButton*>(Form->ToolBar()->widgetForAction(Form->Action(name)));
-    return button ? button->menu() : nullptr;
+    QAction* action = Form->Action(name);
+    for (QAction* item : Form->ToolBar()->actions())
+      if (Form->ToolBarItemAction(item) == action)
+        if (auto* button = qobject_cast<QToolButton*>(Form->ToolBar()->widgetForAction(item))) return button->menu();
+    return static_cast<QMenu*>(nullptr);
   };
   EXPECT_EQ(dropDown("AcOpen"), Form->PopUpMRU);
   EXPECT_EQ(dropDown("AcPaste"), Form->PopupInsert);
@@ -243,7 +246,9 @@ void Click(QWidget* target) {
 
 QWidget* SeparatorBefore(TFrmMain& form, const char* name) {
   const QList<QAction*> items = form.ToolBar()->actions();
-  const qsizetype at = items.indexOf(form.Action(name));
+  qsizetype at = -1;
+  for (qsizetype i = 0; i < items.size() && at < 0; ++i)
+    if (form.ToolBarItemAction(items[i]) == form.Action(name)) at = i;
   if (at <= 0 || !items[at - 1]->isSeparator()) return nullptr;
   return form.ToolBar()->widgetForAction(items[at - 1]);
 }

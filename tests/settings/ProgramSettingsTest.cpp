@@ -98,6 +98,7 @@ TProgramSettings SampleSettings() {
   s.LineNumDigits = 7;
   s.AllowMultiEdit = false;
   s.MultiEditStyle = 2;  // stored even while multi-document mode is off
+  s.EditorDeleteOldLineBreaks = false;
   s.ShowCompleteFilePathInCaption = true;
   s.AutoSaveBeforeRunTool = true;
   s.AllowMultiInstance = true;
@@ -162,6 +163,7 @@ TEST_F(ProgramSettingsTest, FirstStartReadsDefaultsAndTheFirstCloseWritesEveryVa
                                       "ToolBar.UserDefined",
                                       "ToolBar.Buttons",
                                       "Editor.BreakLinesBefore",
+                                      "Editor.DeleteOldLineBreaks",
                                       "Editor.CurrentLineBKColor",
                                       "Editor.ShowCurrentLineWithDifferentBackground",
                                       "Editor.SmartTabs",
@@ -222,6 +224,10 @@ TEST_F(ProgramSettingsTest, ListsAreStoredWithTheirEncodings) {
   SaveSettings(Store, s, Clients);
   EXPECT_EQ(StoredString("Extras.ExterneTools"), "\r\n  make  \r\nlint  ");
   EXPECT_EQ(StoredString("UserDefinedFields"), "Feld");
+  // Fields are numbered slots as well: an empty first field keeps the second one second.
+  s.UserDefinedFields = {"", "  Zweites", "Drittes", " "};
+  SaveSettings(Store, s, Clients);
+  EXPECT_EQ(StoredString("UserDefinedFields"), "\r\n  Zweites\r\nDrittes");
   EXPECT_EQ(StoredString("Extras.Favouriten"), "Fav\r\n");
   EXPECT_EQ(StoredString("HighlighterGeneral.Keywords"), "if\r\nthen\r\n");
   EXPECT_EQ(StoredString("UserDefinedColors"), "ColorA=FFFFFF\r\n");
@@ -319,7 +325,7 @@ TEST_F(ProgramSettingsTest, AWrongTypedValueIsReportedAndTheRestIsStillRead) {
   s.Favourites.clear();
   TSettingsLoadReport report = Load(s);
   EXPECT_EQ(report.Errors, (std::vector<std::string>{"Ungültiger Datentyp für 'MRUManager.Items'",
-                                                     "'x' ist kein gültiger Integerwert",
+                                                     kBadToolBarLayoutMessage,
                                                      "Ungültiger Datentyp für 'Editor.CurrentLineBKColor'",
                                                      "Ungültiger Datentyp für 'Font.Size'",
                                                      "Ungültiger Datentyp für 'Extras.Favouriten'",
