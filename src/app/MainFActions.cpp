@@ -467,6 +467,7 @@ void TFrmMain::ConnectActions() {
   handlers.merge(FavouriteHandlers());
   handlers.merge(ExtrasHandlers());
   handlers.merge(DesktopHandlers());
+  handlers.merge(PrintPreviewHandlers());
   for (QAction* action : Actions_) {
     auto handler = handlers.find(action->objectName().toStdString());
     if (handler == handlers.end()) {
@@ -557,6 +558,8 @@ void TFrmMain::UpdateActions() {
   ExportMenuUpdate();
   ExtrasUpdate();
   DesktopUpdate();
+  // Last: it sets aside what the others enabled while the preview shows.
+  PrintPreviewUpdate();
   for (QAction* action : Actions_)
     if (action->property("Category").toString() == QLatin1String("Highlighter"))
       UpdateHighlighterAction(action);

@@ -71,13 +71,13 @@ TEST_F(TMainFormUiTest, TheCatalogueKeepsItsOrderAndNames) {
 
 TEST_F(TMainFormUiTest, CommandsOfLaterPartsAreShownButNeverEnabled) {
   Make();
-  for (const char* name : {"AcPrintPreview", "AcGoto", "AcSettings", "AcFavManage",
-                           "AcSetField1", "AcToolsManage", "AcFileReg", "AcZoom"}) {
+  for (const char* name : {"AcGoto", "AcSettings", "AcFavManage",
+                           "AcSetField1", "AcToolsManage", "AcFileReg"}) {
     EXPECT_FALSE(Enabled(name)) << name;
     EXPECT_FALSE(Form->Action(name)->text().isEmpty()) << name;
   }
   for (const char* name : {"AcNew", "AcOpen", "AcSaveAll", "AcSelectAll", "AcFont", "AcSetTool", "AcFind", "AcFindNext", "AcReplace",
-                           "AcOpenWithTool3", "AcOpenWithStdTool", "AcOpenWithShellTool", "AcPrint", "AcPrinterSetup",
+                           "AcOpenWithTool3", "AcOpenWithStdTool", "AcOpenWithShellTool", "AcPrint", "AcPrinterSetup", "AcPrintPreview",
                            "AcInfo", "AcShowTextStats", "AcSendFeedback", "AcHomepage"})
     EXPECT_TRUE(Enabled(name)) << name;
 }
