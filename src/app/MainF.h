@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -202,6 +203,8 @@ class TFrmMain : public QMainWindow {
   // Tag -1: whole page, -2: page width, else minus the percentage.
   void AcZoomExecute(int tag);
   void ClosePrintPreview();
+  // Margins, print options, header and footer of the engine; lasts until the program ends.
+  void AcPageSetupExecute();
 
   // --- find and replace ---
   // The one dialog of the window; its texts and options last between
@@ -479,6 +482,8 @@ class TFrmMain : public QMainWindow {
   std::unique_ptr<TPrintDevice> PreviewDevice_;
   // The commands set aside while the preview shows, with their states.
   std::vector<std::pair<QAction*, bool>> PreviewActionStates_;
+  // "Zeilennummern" as last changed in the page setup; until then the view's choice.
+  std::optional<bool> PageSetupLineNumbers_;
   bool PrintBusy_ = false;
   bool Starting_ = true;
   std::vector<std::string> DeferredCommands_;

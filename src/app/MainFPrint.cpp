@@ -123,7 +123,7 @@ void TFrmMain::PreparePrinting(TVMultiEditTab& tab) {
   CodePrint_->SetHighlighter(editor.Highlighter());
   CodePrint_->SetTabWidth(editor.TabWidth());
   CodePrint_->Title = tab.FileName();
-  CodePrint_->LineNumbers = MultiEdit_->ShowLineNumbers();
+  CodePrint_->LineNumbers = PageSetupLineNumbers_.value_or(MultiEdit_->ShowLineNumbers());
 }
 
 void TFrmMain::PrintUpdate() {

@@ -8,6 +8,7 @@
 #include "platform/qt/QPrinterJob.h"
 #include "print/CodePrint.h"
 #include "print/qt/CodePrintPreview.h"
+#include "print/qt/PageSetupF.h"
 #include "workspace/VMultiEdit.h"
 
 namespace velmora {
@@ -49,6 +50,7 @@ std::map<std::string, std::function<void()>> TFrmMain::PrintPreviewHandlers() {
       {"AcPrevPage", [this] { PrintPreview_->ShowPreviousPage(); }},
       {"AcNextPage", [this] { PrintPreview_->ShowNextPage(); }},
       {"AcLastPage", [this] { PrintPreview_->ShowLastPage(); }},
+      {"AcPageSetup", [this] { AcPageSetupExecute(); }},
   };
   for (const char* name : {"AcZoom", "AcZoomPage", "AcZoomFitPage", "AcZoom10", "AcZoom25",
                            "AcZoom50", "AcZoom75", "AcZoom100"})
@@ -99,6 +101,19 @@ void TFrmMain::ClosePrintPreview() {
   FocusActiveEditor();
 }
 
+void TFrmMain::AcPageSetupExecute() {
+  TCodePrint& print = *CodePrint_;
+  const bool lineNumbers = print.LineNumbers;
+  {
+    TFrmPageSetup form(Dialogs_, PreviewDevice_.get(), this);
+    form.LoadFromPrint(print);
+    if (Dialogs_.ShowModalForm(form) != TModalResult::mrOk || !form.StoreToPrint(print)) return;
+  }
+  // Otherwise the next preview or print would take the view's choice again.
+  if (print.LineNumbers != lineNumbers) PageSetupLineNumbers_ = print.LineNumbers;
+  if (PrintPreviewShown()) RefreshPrintPreview();
+}
+
 void TFrmMain::AcZoomExecute(int tag) {
   if (tag == -2)
     PrintPreview_->SetScaleMode(TCodePreviewScale::pscPageWidth);
@@ -115,7 +130,7 @@ void TFrmMain::PrintPreviewUpdate() {
   preview->setChecked(shown);
   preview->setEnabled(shown || (ActiveTab() && !PrintBusy_));
   for (const char* name : {"AcFirstPage", "AcPrevPage", "AcNextPage", "AcLastPage", "AcZoom",
-                           "AcZoomPage", "AcZoomFitPage", "AcZoom10", "AcZoom25", "AcZoom50",
+                           "AcPageSetup", "AcZoomPage", "AcZoomFitPage", "AcZoom10", "AcZoom25", "AcZoom50",
                            "AcZoom75", "AcZoom100"})
     Action(name)->setEnabled(shown);
   const TCodePreviewScale mode = PrintPreview_->ScaleMode();

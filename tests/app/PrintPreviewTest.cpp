@@ -9,6 +9,10 @@
 #include "platform/RecordingPrintJob.h"
 #include "print/CodePrint.h"
 #include "print/qt/CodePrintPreview.h"
+#include "print/qt/PageSetupF.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
 
 namespace velmora {
 namespace {
@@ -118,6 +122,35 @@ TEST_F(PrintPreviewTest, PrintingFromThePreviewKeepsItsPages) {
   EXPECT_GT(Form->CodePrint().PageCount(), 1);
   EXPECT_EQ(Form->PrintPreview().PageNumber(), 2);
   EXPECT_EQ(Status(), StatusOf(2));
+}
+
+TEST_F(PrintPreviewTest, PageSetupAppliesAndLineNumbersStay) {
+  Make({"velmora", WriteFile("a.txt", 300)});
+  Run("AcPrintPreview");
+  const int before = Form->CodePrint().PageCount();
+  Dialogs.QueueForm([](TModalForm& modal) {
+    auto& form = dynamic_cast<TFrmPageSetup&>(modal);
+    form.CbLineNumbers->setChecked(true);
+    form.EdMargins[2]->setText("100");  // "Oben": fewer lines per page
+    form.accept();
+    return TModalResult::mrOk;
+  });
+  Run("AcPageSetup");
+  EXPECT_GT(Form->CodePrint().PageCount(), before);
+  EXPECT_EQ(Status(), StatusOf(1));
+  // Leaving and opening the preview again, or printing, keeps the choice
+  // over the view's, which shows no line numbers.
+  Run("AcPrintPreview");
+  Run("AcPrintPreview");
+  EXPECT_TRUE(Form->CodePrint().LineNumbers);
+  EXPECT_FALSE(Form->MultiEdit().ShowLineNumbers());
+  // Cancelled: nothing changes.
+  Dialogs.QueueForm([](TModalForm& modal) {
+    dynamic_cast<TFrmPageSetup&>(modal).EdMargins[2]->setText("10");
+    return TModalResult::mrCancel;
+  });
+  Run("AcPageSetup");
+  EXPECT_DOUBLE_EQ(Form->CodePrint().Margins.Top(), 100);
 }
 
 }  // namespace
