@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <cstdio>
 #include <cstring>
@@ -107,9 +108,11 @@ int RunPreview(TCodePrint& print) {
     preview.viewport()->render(&painter);
   };
   auto start = std::chrono::steady_clock::now();
+  const std::clock_t cpuStart = std::clock();
   preview.RefreshPreview();
   preview.ShowFirstPage();
   const double open = Seconds(start);
+  const double openCpu = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
   start = std::chrono::steady_clock::now();
   paint();
   const double first = Seconds(start);
@@ -132,9 +135,9 @@ int RunPreview(TCodePrint& print) {
     total += s;
   }
   std::fprintf(stderr,
-               "preview: %d pages, open %.3f s, first page %.1f ms, last page %.1f ms, "
+               "preview: %d pages, open %.3f s (CPU %.3f s), first page %.1f ms, last page %.1f ms, "
                "page turns %.1f ms average, %.1f ms slowest; memory above the text %.1f MB\n",
-               preview.PageCount(), open, first * 1000, last * 1000, total / turns * 1000,
+               preview.PageCount(), open, openCpu, first * 1000, last * 1000, total / turns * 1000,
                slowest * 1000, ResidentMB() - loaded);
   return preview.PageCount() > 0 ? 0 : 1;
 }
