@@ -127,6 +127,9 @@ void ApplyLineFont(QTextEdit& field, int line, const TPrintFont& font) {
   cursor.setCharFormat(format);
   cursor.setBlockCharFormat(format);
   if (field.textCursor().blockNumber() == line) field.setCurrentCharFormat(format);
+  // A line whose formats change where the layout does not expect it can
+  // keep an empty layout and show nothing: lay it out anew.
+  field.document()->markContentsDirty(block.position(), block.length());
 }
 
 void SetDefaultFont(QTextEdit& field, const TPrintFont& font) {
@@ -511,19 +514,22 @@ void TFrmPageSetup::LoadPart(const THeaderFooter& source, TPartControls& part) {
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
     return source.Items(a).LineNumber < source.Items(b).LineNumber;
   });
-  bool used[3] = {};
+  QStringList texts[3];
+  std::vector<TPrintFont> fonts[3];
   for (const int i : order) {
     const THeaderFooterItem& item = source.Items(i);
     const int column = item.Alignment == TAlignment::taCenter         ? 1
                        : item.Alignment == TAlignment::taRightJustify ? 2
                                                                       : 0;
+    texts[column].push_back(QString::fromStdString(item.Text));
+    fonts[column].push_back(item.Font);
+  }
+  for (int column = 0; column < 3; ++column) {
+    if (texts[column].isEmpty()) continue;
     QTextEdit& field = *part.Fields[column];
-    QTextCursor cursor(field.document());
-    cursor.movePosition(QTextCursor::End);
-    if (used[column]) cursor.insertBlock();
-    used[column] = true;
-    cursor.insertText(QString::fromStdString(item.Text));
-    ApplyLineFont(field, cursor.blockNumber(), item.Font);
+    field.setPlainText(texts[column].join(QLatin1Char('\n')));
+    for (std::size_t line = 0; line < fonts[column].size(); ++line)
+      ApplyLineFont(field, int(line), fonts[column][line]);
   }
   for (QTextEdit* field : part.Fields) field->moveCursor(QTextCursor::Start);
 }

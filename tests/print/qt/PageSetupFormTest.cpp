@@ -11,6 +11,9 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolBar>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QAbstractTextDocumentLayout>
 
 #include "editor/CodeTextBuffer.h"
 #include "platform/RecordingPrintJob.h"
@@ -102,6 +105,13 @@ TEST_F(PageSetupFormTest, LoadThenStoreLeavesTheEngineAsItWas) {
   const TCodePrintMargins margins = print.Margins;
   form->LoadFromPrint(print);
   EXPECT_EQ(Field(0)->text(), "20");
+  // Every loaded line shows.
+  for (const auto* part : {&form->Header, &form->Footer})
+    for (QTextEdit* field : part->Fields)
+      for (QTextBlock b = field->document()->firstBlock(); b.isValid(); b = b.next()) {
+        field->document()->documentLayout()->blockBoundingRect(b);
+        EXPECT_EQ(b.layout()->lineCount(), 1) << field->objectName().toStdString();
+      }
   EXPECT_EQ(Field(7)->text(), "4");
   ASSERT_TRUE(form->StoreToPrint(print));
   EXPECT_EQ(ItemsOf(print.Header), header);
@@ -217,6 +227,8 @@ TEST_F(PageSetupFormTest, ToolbarWorksOnTheCaretLineOfTheFieldWithFocus) {
   const int caret = right->textCursor().position();
   form->AcBold->trigger();
   EXPECT_EQ(TFrmPageSetup::LineFont(*right, 0).Font.Style, fsBold);
+  right->document()->documentLayout()->blockBoundingRect(right->document()->firstBlock());
+  EXPECT_EQ(right->document()->firstBlock().layout()->lineCount(), 1);  // still shows
   EXPECT_EQ(TFrmPageSetup::LineFont(*right, 1).Font.Style, 0);
   EXPECT_EQ(right->textCursor().position(), caret);
   EXPECT_FALSE(right->textCursor().hasSelection());
