@@ -88,7 +88,9 @@ TEST_F(PrintPreviewTest, ZoomItemsByTag) {
     Run(c.Action);
     EXPECT_EQ(preview.ScaleMode(), c.Mode) << c.Action;
     EXPECT_EQ(preview.ScalePercent(), c.Percent) << c.Action;
-    if (std::string(c.Action) != "AcZoom") EXPECT_TRUE(Form->Action(c.Action)->isChecked()) << c.Action;
+    if (std::string(c.Action) != "AcZoom") {
+      EXPECT_TRUE(Form->Action(c.Action)->isChecked()) << c.Action;
+    }
   }
 }
 
