@@ -34,6 +34,7 @@
 #include "platform/Files.h"
 #include "platform/Registry.h"
 #include "print/CodePrint.h"
+#include "print/qt/CodePrintPreview.h"
 #include "settings/VMRUManager.h"
 #include "settings/VRegistryPlacement.h"
 #include "settings/qt/VMRUMenu.h"
@@ -103,6 +104,7 @@ TFrmMain::TFrmMain(TDialogService& dialogs, std::vector<std::string> arguments, 
   setAcceptDrops(true);
   Notebook_->setCurrentIndex(0);
   CreatePrintComponents();
+  CreatePrintPreview();
   MemoStatusChange();
   ShowApplicationHint(std::string());
   AttachRecentFilesToOpenButton();
@@ -161,7 +163,7 @@ void TFrmMain::CreateLayout() {
   editLayout->addWidget(StatusBar_);
   Notebook_->addWidget(edit);
 
-  // The print preview and its tool bar come with printing.
+  // The print preview with its tool bar and status bar.
   auto* preview = new QWidget(Notebook_);
   preview->setObjectName(QStringLiteral("PrintPreview"));
   auto* previewLayout = new QVBoxLayout(preview);
@@ -170,14 +172,13 @@ void TFrmMain::CreateLayout() {
   ToolBar1_ = new QToolBar(preview);
   ToolBar1_->setObjectName(QStringLiteral("ToolBar1"));
   ToolBar1_->setIconSize(QSize(16, 16));
-  auto* area = new QWidget(preview);
-  area->setObjectName(QStringLiteral("SEPrintPreview"));
+  PrintPreview_ = new TCodePrintPreview(preview);
   StatusBarPrintPreview_ = new QStatusBar(preview);
   StatusBarPrintPreview_->setObjectName(QStringLiteral("StatusBarPrintPreview"));
   PreviewPanels_[0] = MakePanel(StatusBarPrintPreview_, 100, Qt::AlignLeft, "Panel0");
   PreviewPanels_[1] = MakePanel(StatusBarPrintPreview_, -50, Qt::AlignLeft, "Panel1");
   previewLayout->addWidget(ToolBar1_);
-  previewLayout->addWidget(area, 1);
+  previewLayout->addWidget(PrintPreview_, 1);
   previewLayout->addWidget(StatusBarPrintPreview_);
   Notebook_->addWidget(preview);
 
@@ -271,6 +272,7 @@ bool TFrmMain::OpenDocument(const std::string& fileName) {
 }
 
 void TFrmMain::OpenDroppedFiles(const std::vector<std::string>& names) {
+  ClosePrintPreview();
   for (const std::string& name : names) OpenDocument(name);
 }
 
@@ -307,9 +309,8 @@ void TFrmMain::closeEvent(QCloseEvent* event) {
     return;
   }
   // The first close request only leaves the print preview.
-  if (Notebook_->currentIndex() == 1) {
-    Notebook_->setCurrentIndex(0);
-    ShowApplicationHint(Hint_);
+  if (PrintPreviewShown()) {
+    ClosePrintPreview();
     event->ignore();
     return;
   }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,8 @@ class TCodeExporterHTML;
 class TCodeExporterRTF;
 class TCodeMemo;
 class TCodePrint;
+class TCodePrintPreview;
+class TPrintDevice;
 class TPrintJob;
 class TPrintTextDecoder;
 class TCustomCodeEditor;
@@ -192,6 +195,17 @@ class TFrmMain : public QMainWindow {
   void AcPrinterSetupExecute();
   // Makes the job for the print dialog's choice; unset, the program's printer.
   std::function<std::unique_ptr<TPrintJob>(const TPrintSettings&)> PrintJobFactory;
+
+  // --- print preview ---
+  TCodePrintPreview& PrintPreview() const;
+  bool PrintPreviewShown() const;
+  // Shows the active tab's pages, or goes back to the documents.
+  void AcPrintPreviewExecute();
+  // Tag -1: whole page, -2: page width, else minus the percentage.
+  void AcZoomExecute(int tag);
+  void ClosePrintPreview();
+  // Margins, print options, header and footer of the engine; lasts until the program ends.
+  void AcPageSetupExecute();
 
   // --- find and replace ---
   // The one dialog of the window; its texts and options last between
@@ -403,6 +417,12 @@ class TFrmMain : public QMainWindow {
   void ConnectSettingsExtensions();
 
   void CreatePrintComponents();
+  void CreatePrintPreview();
+  std::map<std::string, std::function<void()>> PrintPreviewHandlers();
+  void PrintPreviewUpdate();
+  // Lays the active tab's pages out again for the preview.
+  void RefreshPrintPreview();
+  void PreviewPageChange(int page);
   // One job for the tabs, each from a new sheet with its own page numbers.
   void PrintTabs(const std::vector<TVMultiEditTab*>& tabs, bool allowRange);
   // At start-up, "print" and every command after it wait for the settings.
@@ -486,6 +506,12 @@ class TFrmMain : public QMainWindow {
   TShell* Shell_ = nullptr;
   std::unique_ptr<TCodePrint> CodePrint_;
   std::unique_ptr<TPrintTextDecoder> PrintDecoder_;
+  TCodePrintPreview* PrintPreview_ = nullptr;
+  std::unique_ptr<TPrintDevice> PreviewDevice_;
+  // The commands set aside while the preview shows, with their states.
+  std::vector<std::pair<QAction*, bool>> PreviewActionStates_;
+  // "Zeilennummern" as last changed in the page setup; until then the view's choice.
+  std::optional<bool> PageSetupLineNumbers_;
   bool PrintBusy_ = false;
   bool Starting_ = true;
   std::vector<std::string> DeferredCommands_;

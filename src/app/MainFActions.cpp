@@ -468,6 +468,7 @@ void TFrmMain::ConnectActions() {
   handlers.merge(ExtrasHandlers());
   handlers.merge(DesktopHandlers());
   handlers.merge(SettingsDialogHandlers());
+  handlers.merge(PrintPreviewHandlers());
   for (QAction* action : Actions_) {
     auto handler = handlers.find(action->objectName().toStdString());
     if (handler == handlers.end()) {
@@ -558,6 +559,8 @@ void TFrmMain::UpdateActions() {
   ExportMenuUpdate();
   ExtrasUpdate();
   DesktopUpdate();
+  // Last: it sets aside what the others enabled while the preview shows.
+  PrintPreviewUpdate();
   for (QAction* action : Actions_)
     if (action->property("Category").toString() == QLatin1String("Highlighter"))
       UpdateHighlighterAction(action);

@@ -178,6 +178,9 @@ void TFrmMain::ProcessPendingCommandLines() {
     return;
   }
   ProcessingCommandLines_ = true;
+  // Tabs opened or closed behind the preview would leave it showing, and
+  // printing, a document other than the active one.
+  ClosePrintPreview();
   // Back from the task bar as it was before: a maximised window stays so.
   if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
   raise();

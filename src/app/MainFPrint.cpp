@@ -123,7 +123,7 @@ void TFrmMain::PreparePrinting(TVMultiEditTab& tab) {
   CodePrint_->SetHighlighter(editor.Highlighter());
   CodePrint_->SetTabWidth(editor.TabWidth());
   CodePrint_->Title = tab.FileName();
-  CodePrint_->LineNumbers = MultiEdit_->ShowLineNumbers();
+  CodePrint_->LineNumbers = PageSetupLineNumbers_.value_or(MultiEdit_->ShowLineNumbers());
 }
 
 void TFrmMain::PrintUpdate() {
@@ -135,17 +135,23 @@ void TFrmMain::PrintUpdate() {
 
 void TFrmMain::AcPrintExecute() {
   if (TVMultiEditTab* tab = ActiveTab()) PrintTabs({tab}, true);
+  // The job may have used another printer or paper, and has let go of the text.
+  if (PrintPreviewShown()) RefreshPrintPreview();
 }
 
 void TFrmMain::AcPrintAllExecute() {
   std::vector<TVMultiEditTab*> tabs;
   for (int i = 0; i < MultiEdit_->TabCount(); ++i) tabs.push_back(MultiEdit_->Tab(i));
   if (!tabs.empty()) PrintTabs(tabs, false);
+  if (PrintPreviewShown()) RefreshPrintPreview();
 }
 
 void TFrmMain::AcPrinterSetupExecute() {
-  TPrintBusy busy(PrintBusy_);
-  Dialogs_.PrinterSetupDialog();
+  {
+    TPrintBusy busy(PrintBusy_);
+    Dialogs_.PrinterSetupDialog();
+  }
+  if (PrintPreviewShown()) RefreshPrintPreview();
 }
 
 void TFrmMain::PrintTabs(const std::vector<TVMultiEditTab*>& tabs, bool allowRange) {

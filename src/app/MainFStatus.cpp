@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "app/MainF.h"
+#include "print/CodePrint.h"
 #include "app/InstanceManager.h"
 #include "editor/CodeEditor.h"
 #include "workspace/VMultiEdit.h"
@@ -154,6 +155,11 @@ void TFrmMain::ShowProgress(const char* activity, int percent) {
 }
 
 std::string TFrmMain::PanelText(int panel) const { return Panels_[panel]->text().toStdString(); }
+
+void TFrmMain::PreviewPageChange(int page) {
+  SetPanelText(PreviewPanels_[0],
+               QStringLiteral("Seite %1 von %2").arg(page).arg(CodePrint().PageCount()));
+}
 
 std::string TFrmMain::PreviewPanelText(int panel) const {
   return PreviewPanels_[panel]->text().toStdString();

@@ -13,10 +13,12 @@ constexpr TColor clNone = 0x1FFFFFFF;
 constexpr TColor clSystemColor = 0x80000000;
 constexpr TColor clWindow = clSystemColor | 5;
 constexpr TColor clWindowText = clSystemColor | 8;
+constexpr TColor clAppWorkSpace = clSystemColor | 12;
 constexpr TColor clHighlight = clSystemColor | 13;
 constexpr TColor clHighlightText = clSystemColor | 14;
 constexpr TColor clBtnFace = clSystemColor | 15;
 constexpr TColor clGrayText = clSystemColor | 17;
+constexpr TColor clInfoBk = clSystemColor | 24;
 
 constexpr TColor clBlack = 0x000000;
 constexpr TColor clMaroon = 0x000080;

@@ -22,13 +22,18 @@ struct TPrintGeometry {
   friend bool operator==(const TPrintGeometry&, const TPrintGeometry&) = default;
 };
 
-class TPrintJob {
+// A printer as page layout sees it: its paper and a canvas that measures
+// fonts at its resolution. The print preview lays out on one, jobs are one.
+class TPrintDevice {
  public:
-  virtual ~TPrintJob() = default;
-
+  virtual ~TPrintDevice() = default;
   virtual TPrintGeometry Geometry() const = 0;
-  // Measures at the printer's resolution; usable before Begin.
+  // Measures at the printer's resolution; draws nothing.
   virtual TCanvas& MeasureCanvas() = 0;
+};
+
+class TPrintJob : public TPrintDevice {
+ public:
   // Starts the job; false when the printer or the file refused it (ErrorText says why).
   virtual bool Begin(const std::string& title) = 0;
   // The canvas of the current page, between Begin and End.

@@ -109,6 +109,28 @@ bool TCodePrint::PreparePages(TCanvas& canvas, const TPrintGeometry& geometry) {
   return HighlightInUse();
 }
 
+bool TCodePrint::RoomWith(const TCodePrintMargins& margins, bool lineNumbers,
+                          bool lineNumbersInMargin, TCanvas& canvas,
+                          const TPrintGeometry& geometry) const {
+  TCodePrinterInfo info;
+  info.Update(geometry);
+  canvas.SetFont(Font_);
+  const TFontMetrics m = canvas.Metrics();
+  const int charWidth = m.FixedPitch || m.AveCharWidth <= 0 ? m.CharWidth : m.AveCharWidth;
+  const int lineHeight = m.LineHeight + m.Leading;
+  const int lineCount = Lines_ ? Lines_->GetCount() : 0;
+  TCodePrintMargins probe = margins;
+  for (int page : {1, 2}) {
+    probe.ComputePagePixels(canvas, page, lineCount + LineOffset, lineNumbersInMargin, lineNumbers,
+                            info);
+    const int width = probe.PRight - probe.PLeft;
+    if (charWidth <= 0 || width <= 0 || (width - 1) / charWidth < 1 || lineHeight <= 0 ||
+        probe.PTop + lineHeight > probe.PBottom)
+      return false;
+  }
+  return true;
+}
+
 int TCodePrint::CountPages(TCanvas& canvas, const TPrintGeometry& geometry) {
   if (Pages_.empty()) PreparePages(canvas, geometry);
   return PageCount();

@@ -90,6 +90,10 @@ class TCodePrint {
   bool PreparePages(TCanvas& canvas, const TPrintGeometry& geometry);
   // False when the margins leave no room for one character or one line.
   bool RoomForText() const { return RoomForText_; }
+  // Whether other margins and line-number choices would leave room for one
+  // character and one line of the font on that printer, on odd and even pages.
+  bool RoomWith(const TCodePrintMargins& margins, bool lineNumbers, bool lineNumbersInMargin,
+                TCanvas& canvas, const TPrintGeometry& geometry) const;
   // Pages of the last preparation; 0 before one.
   int PageCount() const { return int(Pages_.size()); }
   int CountPages(TCanvas& canvas, const TPrintGeometry& geometry);

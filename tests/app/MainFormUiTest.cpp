@@ -71,14 +71,14 @@ TEST_F(TMainFormUiTest, TheCatalogueKeepsItsOrderAndNames) {
 
 TEST_F(TMainFormUiTest, CommandsOfLaterPartsAreShownButNeverEnabled) {
   Make();
-  for (const char* name : {"AcPrintPreview", "AcGoto", "AcSetField1", "AcFileReg", "AcZoom"}) {
+  for (const char* name : {"AcGoto", "AcSetField1", "AcFileReg"}) {
     EXPECT_FALSE(Enabled(name)) << name;
     EXPECT_FALSE(Form->Action(name)->text().isEmpty()) << name;
   }
   for (const char* name : {"AcNew", "AcOpen", "AcSaveAll", "AcSelectAll", "AcFont", "AcSetTool", "AcFind", "AcFindNext", "AcReplace",
                            "AcOpenWithTool3", "AcOpenWithStdTool", "AcOpenWithShellTool", "AcPrint", "AcPrinterSetup",
-                           "AcInfo", "AcShowTextStats", "AcSendFeedback", "AcHomepage", "AcSettings", "AcFavManage",
-                           "AcToolsManage"})
+                           "AcPrintPreview", "AcInfo", "AcShowTextStats", "AcSendFeedback", "AcHomepage", "AcSettings",
+                           "AcFavManage", "AcToolsManage"})
     EXPECT_TRUE(Enabled(name)) << name;
 }
 

@@ -12,6 +12,12 @@
 #include "MainFormFixture.h"
 #include "platform/RecordingPrintJob.h"
 #include "print/CodePrint.h"
+#include "print/qt/CodePrintPreview.h"
+#include "print/qt/PageSetupF.h"
+
+#include <QImage>
+#include <QTextEdit>
+#include <cmath>
 #include "workspace/VMultiEditTab.h"
 
 namespace velmora {
@@ -287,6 +293,81 @@ TEST_F(PrintCommandsTest, WindowStaysWhilePrinting) {
   EXPECT_TRUE(Form->isVisible());
   EXPECT_EQ(job->State(), TRecordingPrintJob::TState::Ended);
   EXPECT_TRUE(Enabled("AcPrint"));
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// Mean difference of two grey images over their common area, 0 to 255,
+// seen from afar: glyphs rendered by different rasterisers differ in their
+// edges, not in where they stand.
+double MeanDifference(const QImage& first, const QImage& second) {
+  const int w = std::min(first.width(), second.width());
+  const int h = std::min(first.height(), second.height());
+  const QImage a = first.copy(1, 1, w - 2, h - 2).scaled(w / 4, h / 4, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  const QImage b = second.copy(1, 1, w - 2, h - 2).scaled(w / 4, h / 4, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  double sum = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) sum += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y)));
+  return sum / (double(a.width()) * a.height());
+}
+
+TEST_F(PrintCommandsTest, PreviewShowsThePrintedPage) {
+  std::string code;
+  for (int i = 0; i < 120; ++i)
+    code += "int value" + std::to_string(i) + " = " + std::to_string(i * 7) + ";  // Zeile\n";
+  Make({"velmora", WriteFile("probe.c", code)});
+  Form->resize(1000, 1000);
+  TCodePrint& print = Form->CodePrint();
+  for (THeaderFooter* part : {static_cast<THeaderFooter*>(&print.Header),
+                              static_cast<THeaderFooter*>(&print.Footer)})
+    part->TimeText = [] { return std::string("12:00:00"); };
+  Run("AcPrintPreview");
+  // A header edited in the page setup: the page number in bold.
+  Dialogs.QueueForm([](TModalForm& modal) {
+    auto& form = dynamic_cast<TFrmPageSetup&>(modal);
+    QTextEdit* left = form.Header.Fields[0];
+    left->setPlainText("Blatt $PAGENUM$");
+    left->selectAll();
+    left->setFontWeight(QFont::Bold);
+    form.accept();
+    return TModalResult::mrOk;
+  });
+  Run("AcPageSetup");
+  TCodePrintPreview& preview = Form->PrintPreview();
+  preview.SetScreenResolution(96, 96);
+  preview.SetScalePercent(50);
+  TRecordingCanvas shown;
+  preview.RenderCurrentPage(shown);
+  bool boldHeader = false;
+  for (const auto& e : shown.EntriesOf(TRecordingCanvas::TOp::TextOut))
+    boldHeader = boldHeader || (e.Text == "Blatt 1" && (e.Font.Style & fsBold));
+  EXPECT_TRUE(boldHeader);
+  const TPreviewLayout& l = preview.Layout();
+  const QImage screen = preview.viewport()->grab().toImage().copy(l.PageLeft, l.PageTop, l.PageWidth,
+                                                                  l.PageHeight);
+  const std::string pdf = Dir.File("probe.pdf");
+  QueuePdf(pdf);
+  Run("AcPrint");
+  EXPECT_TRUE(Contains(PdfText(pdf, 1), "Blatt 1"));
+  EXPECT_TRUE(Contains(Capture("pdffonts '" + pdf + "'"), "Bold"));
+  Capture("pdftoppm -r 48 -f 1 -l 1 -png '" + pdf + "' '" + Dir.File("page") + "'");
+  const QImage paper(QString::fromStdString(Dir.File("page-1.png")));
+  ASSERT_FALSE(paper.isNull());
+  EXPECT_LE(std::abs(paper.width() - screen.width()), 2);
+  EXPECT_LE(std::abs(paper.height() - screen.height()), 2);
+  const double same = MeanDifference(screen, paper);
+  // The page one line lower would differ far more.
+  const double shifted = MeanDifference(screen.copy(0, 6, screen.width(), screen.height() - 6), paper);
+  if (const char* keep = std::getenv("VELMORA_KEEP_PREVIEW_IMAGES")) {
+    screen.save(QString::fromLatin1(keep) + "/preview.png");
+    paper.save(QString::fromLatin1(keep) + "/pdf.png");
+  }
+  EXPECT_LT(same, 4.0) << "one line off: " << shifted;
+  EXPECT_LT(same * 2, shifted) << same;
 }
 
 }  // namespace

@@ -13,6 +13,13 @@ namespace velmora {
 
 TQPainterCanvas::TQPainterCanvas(QPainter& painter) : Painter_(painter) {}
 
+TQPainterCanvas::TQPainterCanvas(QPainter& painter, const QPaintDevice* fontDevice)
+    : Painter_(painter), FontDevice_(fontDevice) {}
+
+QFont TQPainterCanvas::MeasureFont(const TCanvasFont& font) const {
+  return FontDevice_ ? QFont(ToQFont(font), FontDevice_) : ToQFont(font);
+}
+
 void TQPainterCanvas::SetFont(const TCanvasFont& font) {
   if (Current_ && Fonts_[*Current_].Font == font) return;
   // A page switches between a few styles of one font thousands of times:
@@ -24,29 +31,39 @@ void TQPainterCanvas::SetFont(const TCanvasFont& font) {
       return;
     }
   if (Fonts_.size() >= 32) Fonts_.clear();
-  Painter_.setFont(ToQFont(font));
-  Fonts_.push_back({font, Painter_.font(), {}, false, std::nullopt});
+  QFont qfont = ToQFont(font);
+  const QPaintDevice* device = Painter_.device();
+  const QPaintDevice* sizing = FontDevice_ ? FontDevice_ : device;
+  const double pixelSize = sizing ? qfont.pointSizeF() * sizing->logicalDpiY() / 72.0 : 0;
+  // Points on the painter's device that give the sizing device's pixels.
+  if (FontDevice_ && device && device->logicalDpiY() > 0)
+    qfont.setPointSizeF(pixelSize * 72.0 / device->logicalDpiY());
+  Painter_.setFont(qfont);
+  Fonts_.push_back({font, Painter_.font(), pixelSize, {}, false, std::nullopt});
   Current_ = Fonts_.size() - 1;
 }
 
 const QRawFont& TQPainterCanvas::RawFont() {
   if (!Current_) {
-    Fonts_.push_back({{"", 0, 0}, Painter_.font(), {}, false, std::nullopt});
+    const QPaintDevice* device = Painter_.device();
+    const double pixelSize = device ? Painter_.font().pointSizeF() * device->logicalDpiY() / 72.0 : 0;
+    Fonts_.push_back({{"", 0, 0}, Painter_.font(), pixelSize, {}, false, std::nullopt});
     Current_ = Fonts_.size() - 1;
   }
   TCachedFont& cached = Fonts_[*Current_];
   if (!cached.RawValid) {
     QFont font = cached.QtFont;
-    const QPaintDevice* device = Painter_.device();
-    if (device && font.pointSizeF() > 0)
-      font.setPixelSize(qRound(font.pointSizeF() * device->logicalDpiY() / 72.0));
+    if (cached.PixelSize > 0) font.setPixelSize(qRound(cached.PixelSize));
     cached.Raw = QRawFont::fromFont(font);
     cached.RawValid = true;
   }
   return cached.Raw;
 }
 
-TFontMetrics TQPainterCanvas::Metrics() const { return MetricsOf(Painter_.font(), Painter_.device()); }
+TFontMetrics TQPainterCanvas::Metrics() const {
+  if (FontDevice_ && Current_) return MetricsOf(MeasureFont(Fonts_[*Current_].Font), FontDevice_);
+  return MetricsOf(Painter_.font(), Painter_.device());
+}
 
 TFontMetrics MetricsOf(const QFont& font, const QPaintDevice* device) {
   QFontMetrics fm(font, device);
@@ -62,7 +79,9 @@ TFontMetrics MetricsOf(const QFont& font, const QPaintDevice* device) {
 }
 
 int TQPainterCanvas::TextWidth(std::string_view utf8) const {
-  QFontMetrics fm(Painter_.font(), Painter_.device());
+  const bool sized = FontDevice_ && Current_;
+  QFontMetrics fm = sized ? QFontMetrics(MeasureFont(Fonts_[*Current_].Font), FontDevice_)
+                          : QFontMetrics(Painter_.font(), Painter_.device());
   return fm.horizontalAdvance(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
 }
 
@@ -89,7 +108,12 @@ void TQPainterCanvas::FrameRect(const TRect& rect) {
 const QFontMetrics& TQPainterCanvas::FontMetrics() {
   RawFont();  // makes sure a cache entry exists
   TCachedFont& cached = Fonts_[*Current_];
-  if (!cached.Metrics) cached.Metrics.emplace(cached.QtFont, Painter_.device());
+  if (!cached.Metrics) {
+    if (FontDevice_ && !cached.Font.Name.empty())
+      cached.Metrics.emplace(MeasureFont(cached.Font), FontDevice_);
+    else
+      cached.Metrics.emplace(cached.QtFont, Painter_.device());
+  }
   return *cached.Metrics;
 }
 

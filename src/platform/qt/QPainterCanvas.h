@@ -17,6 +17,10 @@ TFontMetrics MetricsOf(const QFont& font, const QPaintDevice* device);
 class TQPainterCanvas : public TCanvas {
  public:
   explicit TQPainterCanvas(QPainter& painter);
+  // Paints on painter, but sizes and measures fonts as on fontDevice (a
+  // printer): a preview under a scaling transform then shows the printed
+  // page's glyphs and positions, not the screen's.
+  TQPainterCanvas(QPainter& painter, const QPaintDevice* fontDevice);
 
   void SetFont(const TCanvasFont& font) override;
   TFontMetrics Metrics() const override;
@@ -37,10 +41,15 @@ class TQPainterCanvas : public TCanvas {
   const QRawFont& RawFont();
   const QFontMetrics& FontMetrics();
 
+  // The font as the device that sizes it sees it.
+  QFont MeasureFont(const TCanvasFont& font) const;
+
   QPainter& Painter_;
+  const QPaintDevice* FontDevice_ = nullptr;
   struct TCachedFont {
     TCanvasFont Font;
     QFont QtFont;
+    double PixelSize = 0;  // of the glyphs, at the sizing device's resolution
     QRawFont Raw;
     bool RawValid = false;
     std::optional<QFontMetrics> Metrics;

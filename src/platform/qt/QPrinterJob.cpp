@@ -63,9 +63,11 @@ TQPrinterJob::~TQPrinterJob() {
     Printer_.setOutputFileName(QString::fromStdString(Settings_.FileName));
 }
 
-TPrintGeometry TQPrinterJob::Geometry() const {
-  const int dpi = Printer_.resolution();
-  const QPageLayout layout = Printer_.pageLayout();
+TPrintGeometry TQPrinterJob::Geometry() const { return GeometryOf(Printer_); }
+
+TPrintGeometry GeometryOf(const QPrinter& printer) {
+  const int dpi = printer.resolution();
+  const QPageLayout layout = printer.pageLayout();
   const QRect full = layout.fullRectPixels(dpi);
   const QRect paint = layout.paintRectPixels(dpi);
   TPrintGeometry g;
@@ -75,8 +77,8 @@ TPrintGeometry TQPrinterJob::Geometry() const {
   g.PrintableHeight = paint.height();
   g.LeftOffset = paint.left();
   g.TopOffset = paint.top();
-  g.DpiX = Printer_.logicalDpiX();
-  g.DpiY = Printer_.logicalDpiY();
+  g.DpiX = printer.logicalDpiX();
+  g.DpiY = printer.logicalDpiY();
   return g;
 }
 

@@ -40,6 +40,23 @@ class TQDeviceCanvas : public TCanvas {
   QFont Font_;
 };
 
+// The paper of a printer in its device pixels.
+TPrintGeometry GeometryOf(const QPrinter& printer);
+
+// A printer for page layout without a job (the print preview): its current
+// paper, and fonts measured exactly as a job on it measures them.
+class TQPrinterDevice : public TPrintDevice {
+ public:
+  explicit TQPrinterDevice(QPrinter& printer) : Printer_(printer), Measure_(printer) {}
+  TPrintGeometry Geometry() const override { return GeometryOf(Printer_); }
+  TCanvas& MeasureCanvas() override { return Measure_; }
+  QPrinter& Printer() const { return Printer_; }
+
+ private:
+  QPrinter& Printer_;
+  TQDeviceCanvas Measure_;
+};
+
 class TQPrinterJob : public TPrintJob {
  public:
   // Takes over the dialog's choice: printer or PDF file. Copies are repeated
