@@ -27,6 +27,7 @@ enum TCodeUndoReason : std::uint8_t {
   // The whole text swapped for another: ChangeText is the text the range
   // replaced. Group undo never merges it with a neighbour.
   ucReplaceAll,
+  ucSelection,  // no text change: the selection (anchor StartPos, active EndPos) a group restores
   ucNone,  // TopReason of an empty list; never stored in an item
 };
 
