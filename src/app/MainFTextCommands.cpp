@@ -55,6 +55,10 @@ TTimestamp Now() {
   return {d.year(), d.month(), d.day(), d.dayOfWeek(), t.hour(), t.minute(), t.second(), t.msec()};
 }
 
+bool IsEmptyText(const TCodeMemo& editor) {
+  return editor.Lines().Count() == 0 || (editor.Lines().Count() == 1 && editor.Lines().LineView(0).empty());
+}
+
 // The whole text as one string, every line followed by CR LF.
 std::string WholeText(const TCodeMemo& editor) {
   std::string text;
@@ -156,16 +160,13 @@ void TFrmMain::AcSetField1Execute(int index) {
 
 void TFrmMain::AcMIMEEncodeExecute() {
   TCodeMemo* editor = ActiveEditor();
-  if (!editor || editor->ReadOnly() || editor->Lines().Count() == 0) return;
-  const std::string encoded = Base64Encode(WholeText(*editor));
-  editor->SetSelectionMode(smNormal);
-  editor->SelectAll();
-  editor->SetSelectedText(encoded);
+  if (!editor || editor->ReadOnly() || IsEmptyText(*editor)) return;
+  ReplaceWholeText(*editor, Base64Encode(WholeText(*editor)));
 }
 
 void TFrmMain::AcMIMEDecodeExecute() {
   TCodeMemo* editor = ActiveEditor();
-  if (!editor || editor->ReadOnly() || editor->Lines().Count() == 0) return;
+  if (!editor || editor->ReadOnly() || IsEmptyText(*editor)) return;
   const std::string text = WholeText(*editor);
   if (!LooksLikeBase64(text) &&
       Dialogs_.MessageDlg("Der Text enthält Zeichen, die in MIME-kodiertem Text nicht vorkommen. Trotzdem dekodieren?",
@@ -177,9 +178,7 @@ void TFrmMain::AcMIMEDecodeExecute() {
     decoded.resize(decoded.size() - 2);
   else if (!decoded.empty() && (decoded.back() == '\n' || decoded.back() == '\r'))
     decoded.pop_back();
-  editor->SetSelectionMode(smNormal);
-  editor->SelectAll();
-  editor->SetSelectedText(decoded);
+  ReplaceWholeText(*editor, decoded);
 }
 
 std::map<std::string, std::function<void()>> TFrmMain::TextCommandHandlers() {

@@ -64,8 +64,14 @@ std::string NormalizeWords(std::string_view text) {
   return out;
 }
 
+namespace {
+// "ß" has no upper-case form of one character that German writing uses.
+constexpr char32_t kSharpS = 0xDF;
+char32_t Upper(char32_t c) { return c == kSharpS ? c : ToUpperChar(c); }
+}  // namespace
+
 std::string Utf8UpperCase(std::string_view text) {
-  return MapUtf8(text, [](char32_t c, char32_t) { return ToUpperChar(c); });
+  return MapUtf8(text, [](char32_t c, char32_t) { return Upper(c); });
 }
 
 std::string Utf8LowerCase(std::string_view text) {
@@ -74,7 +80,7 @@ std::string Utf8LowerCase(std::string_view text) {
 
 std::string Utf8NormalizeWords(std::string_view text) {
   return MapUtf8(text, [](char32_t c, char32_t previous) {
-    return StartsWord(previous < 0x80 ? char(previous) : 'x') ? ToUpperChar(c) : ToLowerChar(c);
+    return StartsWord(previous < 0x80 ? char(previous) : 'x') ? Upper(c) : ToLowerChar(c);
   });
 }
 

@@ -120,7 +120,7 @@ TEST_F(TMainFormTest, ColumnShiftLeftNeedsASpaceInEveryLine) {
   Make();
   Editor().SetSelectionMode(smColumn);
   Editor().Lines().SetText("a bc\r\nefg");
-  Editor().PlaceCaretAndSelection({3, 2}, {3, 1}, {3, 2});
+  Editor().PlaceCaretAndSelection({4, 2}, {3, 1}, {4, 2});
   Run("AcSelectionToLeft");
   EXPECT_EQ(Joined(Editor()), "a bc/efg");
   EXPECT_FALSE(Editor().UndoAvailable());
@@ -212,7 +212,7 @@ TEST_F(TMainFormTest, InsertFieldReplacesTheSelectionOrReportsAnEmptyField) {
 
   Dialogs.QueueMessage(TModalResult::mrOk);
   Run("AcInsertField2");
-  EXPECT_EQ(PromptTexts().back().substr(0, 58), "Für dieses frei definierbare Feld wurde noch kein Wert");
+  EXPECT_EQ(PromptTexts().back().rfind("Für dieses frei definierbare Feld wurde noch kein Wert", 0), 0u);
   EXPECT_EQ(Joined(Editor()), "Sehr geehrte Damen und Herren,y");
 }
 
@@ -316,8 +316,9 @@ TEST_F(TMainFormTest, MimeOfAnEmptyDocumentLeavesItUnmodified) {
   Tab()->SetModified(false);
   Run("AcMIMEEncode");
   Run("AcMIMEDecode");
-  EXPECT_EQ(Editor().Lines().Count(), 0);
+  EXPECT_EQ(Joined(Editor()), "");
   EXPECT_FALSE(Tab()->Modified());
+  EXPECT_FALSE(Editor().UndoAvailable());
 }
 
 // --- selection mode ---
