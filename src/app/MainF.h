@@ -308,6 +308,8 @@ class TFrmMain : public QMainWindow {
   void AcSetField1Execute(int index);
   void AcMIMEEncodeExecute();
   void AcMIMEDecodeExecute();
+  // The editor font's character set (a Windows number) for every tab.
+  void AcCharsetAnsiExecute(int charset);
 
   // --- settings kept by the window between loading and saving ---
   bool CloseOnEsc = true;
@@ -453,10 +455,14 @@ class TFrmMain : public QMainWindow {
   std::map<std::string, std::function<void()>> FavouriteHandlers();
   std::map<std::string, std::function<void()>> TextCommandHandlers();
   void TextCommandsUpdate();
+  std::map<std::string, std::function<void()>> CharsetHandlers();
+  void AcCharsetAnsiUpdate();
   const TDateNames& DateNames() const;
   // Inserts text where the caret is, replacing the selection as typing does.
   void ReplaceSelectionAsTyped(const std::string& text);
-  void TransformActiveSelection(std::string (*bytes)(std::string_view), std::string (*utf8)(std::string_view));
+  // The selection mapped by bytes in an 8-bit document (in its code page), by utf8 in a UTF-8 one.
+  void TransformActiveSelection(std::string (*bytes)(std::string_view, const TCodePage&),
+                                std::string (*utf8)(std::string_view));
   void ConvertOemAnsi(bool toAnsi);
   void AddFavouriteItems(QMenu* menu, const TFavouriteMenuItem& folder);
   // A favourite whose target is gone: asks, and removes it on Yes.

@@ -470,6 +470,7 @@ void TFrmMain::ConnectActions() {
   handlers.merge(SettingsDialogHandlers());
   handlers.merge(PrintPreviewHandlers());
   handlers.merge(TextCommandHandlers());
+  handlers.merge(CharsetHandlers());
   for (QAction* action : Actions_) {
     auto handler = handlers.find(action->objectName().toStdString());
     if (handler == handlers.end()) {
@@ -561,6 +562,7 @@ void TFrmMain::UpdateActions() {
   ExtrasUpdate();
   DesktopUpdate();
   TextCommandsUpdate();
+  AcCharsetAnsiUpdate();
   // Last: it sets aside what the others enabled while the preview shows.
   PrintPreviewUpdate();
   for (QAction* action : Actions_)

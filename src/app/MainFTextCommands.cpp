@@ -92,14 +92,28 @@ const TDateNames& TFrmMain::DateNames() const {
 }
 
 void TFrmMain::ReplaceSelectionAsTyped(const std::string& text) {
-  if (TCodeMemo* editor = ActiveEditor()) editor->SetSelectedText(text);
+  TCodeMemo* editor = ActiveEditor();
+  if (!editor) return;
+  // Dates and fields are UTF-8; the document takes them in its own encoding.
+  const std::string bytes = editor->Lines().Encoding().FromUtf8(text);
+  // One line goes in as typed text (overwrite mode included).
+  if (bytes.find_first_of("\r\n") == std::string::npos)
+    editor->Dispatcher().ImeResult(bytes, false);
+  else
+    editor->SetSelectedText(bytes);
 }
 
-void TFrmMain::TransformActiveSelection(std::string (*bytes)(std::string_view),
+void TFrmMain::TransformActiveSelection(std::string (*bytes)(std::string_view, const TCodePage&),
                                         std::string (*utf8)(std::string_view)) {
   TCodeMemo* editor = ActiveEditor();
   if (!editor) return;
-  TransformSelection(*editor, editor->Lines().Encoding().IsUtf8() ? utf8 : bytes);
+  const TTextEncoding& encoding = editor->Lines().Encoding();
+  if (encoding.IsUtf8()) {
+    TransformSelection(*editor, utf8);
+    return;
+  }
+  const TCodePage& page = encoding.Page();
+  TransformSelection(*editor, [&](std::string_view text) { return bytes(text, page); });
 }
 
 void TFrmMain::ConvertOemAnsi(bool toAnsi) {
@@ -144,7 +158,8 @@ void TFrmMain::AcInsertField1Execute(int index) {
 void TFrmMain::AcSetField1Execute(int index) {
   TCodeMemo* editor = ActiveEditor();
   if (!editor) return;
-  const std::string selected = editor->SelectedText();
+  // Fields are kept as UTF-8, whatever the document's encoding.
+  const std::string selected = editor->Lines().Encoding().ToUtf8(editor->SelectedText());
   if (selected.find_first_of("\r\n") != std::string::npos) {
     Dialogs_.MessageDlg("Ein frei definierbares Feld kann nur eine Zeile aufnehmen.", TMsgDlgType::mtError, mbOK);
     return;

@@ -1,23 +1,61 @@
 #include "app/TextTransforms.h"
 
+#include <array>
+
 #include "platform/UnicodeText.h"
 
 namespace velmora {
 
 namespace {
 
-constexpr unsigned char kUpperUmlauts[] = {0xC4, 0xD6, 0xDC};  // Ä Ö Ü
-constexpr unsigned char kLowerUmlauts[] = {0xE4, 0xF6, 0xFC};  // ä ö ü
+// The case pairs of one code page: for each byte the byte of its other case
+// (itself when it has none), for a-z and ä, ö, ü only.
+struct TGermanCaseBytes {
+  const TCodePage* Page = nullptr;
+  std::array<unsigned char, 256> Upper{}, Lower{};
+};
 
-bool IsGermanUpper(unsigned char c) {
-  return (c >= 'A' && c <= 'Z') || c == kUpperUmlauts[0] || c == kUpperUmlauts[1] || c == kUpperUmlauts[2];
+bool IsGermanLowerChar(char32_t c) { return (c >= 'a' && c <= 'z') || c == 0xE4 || c == 0xF6 || c == 0xFC; }
+bool IsGermanUpperChar(char32_t c) { return (c >= 'A' && c <= 'Z') || c == 0xC4 || c == 0xD6 || c == 0xDC; }
+
+// Built once per page; commands run line by line on one thread.
+const TGermanCaseBytes& CaseBytes(const TCodePage& page) {
+  static TGermanCaseBytes cached;
+  if (cached.Page == &page) return cached;
+  cached.Page = &page;
+  for (int b = 0; b < 256; ++b) {
+    cached.Upper[b] = cached.Lower[b] = static_cast<unsigned char>(b);
+    if (page.IsLeadByte(static_cast<unsigned char>(b))) continue;
+    const char32_t c = page.ToUnicode(static_cast<unsigned char>(b));
+    // In Unicode, as in ASCII, the case pairs differ by 0x20.
+    const bool lower = IsGermanLowerChar(c), upper = IsGermanUpperChar(c);
+    if (!lower && !upper) continue;
+    const std::string other = page.Encode(lower ? c - 0x20 : c + 0x20);
+    if (other.size() != 1) continue;
+    (lower ? cached.Upper : cached.Lower)[b] = static_cast<unsigned char>(other[0]);
+  }
+  return cached;
 }
-bool IsGermanLower(unsigned char c) {
-  return (c >= 'a' && c <= 'z') || c == kLowerUmlauts[0] || c == kLowerUmlauts[1] || c == kLowerUmlauts[2];
+
+// Maps every byte that is a character of its own; pairs are copied.
+template <typename Map>
+std::string MapBytes(std::string_view text, const TCodePage& page, Map map) {
+  std::string out(text);
+  const TGermanCaseBytes& cases = CaseBytes(page);
+  const bool pairs = page.DoubleByte();
+  bool wordStart = true;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    if (pairs && page.CharBytes(text, i) == 2) {
+      ++i;
+      wordStart = false;
+      continue;
+    }
+    const auto b = static_cast<unsigned char>(text[i]);
+    out[i] = char(map(cases, b, wordStart));
+    wordStart = b == ' ' || b == '\t' || b == '\r' || b == '\n';
+  }
+  return out;
 }
-// The case pairs differ by 0x20 both in ASCII and for the three umlauts.
-char Raise(char c) { return IsGermanLower(static_cast<unsigned char>(c)) ? char(c - 0x20) : c; }
-char Lower(char c) { return IsGermanUpper(static_cast<unsigned char>(c)) ? char(c + 0x20) : c; }
 
 bool StartsWord(char before) { return before == ' ' || before == '\t' || before == '\r' || before == '\n'; }
 
@@ -45,23 +83,18 @@ std::string MapUtf8(std::string_view text, Map map) {
 
 }  // namespace
 
-std::string GermanUpperCase(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = Raise(c);
-  return out;
+std::string GermanUpperCase(std::string_view text, const TCodePage& page) {
+  return MapBytes(text, page, [](const TGermanCaseBytes& c, unsigned char b, bool) { return c.Upper[b]; });
 }
 
-std::string GermanLowerCase(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = Lower(c);
-  return out;
+std::string GermanLowerCase(std::string_view text, const TCodePage& page) {
+  return MapBytes(text, page, [](const TGermanCaseBytes& c, unsigned char b, bool) { return c.Lower[b]; });
 }
 
-std::string NormalizeWords(std::string_view text) {
-  std::string out(text);
-  for (std::size_t i = 0; i < out.size(); ++i)
-    out[i] = (i == 0 || StartsWord(text[i - 1])) ? Raise(text[i]) : Lower(text[i]);
-  return out;
+std::string NormalizeWords(std::string_view text, const TCodePage& page) {
+  return MapBytes(text, page, [](const TGermanCaseBytes& c, unsigned char b, bool start) {
+    return start ? c.Upper[c.Lower[b]] : c.Lower[b];
+  });
 }
 
 namespace {

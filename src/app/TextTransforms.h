@@ -5,15 +5,18 @@
 #include <string>
 #include <string_view>
 
+#include "platform/CodePage.h"
+
 namespace velmora {
 
-// 8-bit (Windows-1252) text, byte for byte: a-z and the umlauts ä, ö, ü;
-// "ß" and other accented letters stay.
-std::string GermanUpperCase(std::string_view text);
-std::string GermanLowerCase(std::string_view text);
+// 8-bit text in the given code page, character for character: a-z and the
+// umlauts ä, ö, ü where the page has both cases; "ß" and other accented
+// letters stay. Pairs of a double-byte page stay as they are.
+std::string GermanUpperCase(std::string_view text, const TCodePage& page = Windows1252());
+std::string GermanLowerCase(std::string_view text, const TCodePage& page = Windows1252());
 // Every word capitalised: A-Z, Ä, Ö, Ü lowered, then a-z, ä, ö, ü raised at
 // the start and after a space, tab or line break. The length stays.
-std::string NormalizeWords(std::string_view text);
+std::string NormalizeWords(std::string_view text, const TCodePage& page = Windows1252());
 
 // The same for UTF-8 text on whole characters; a character whose case has
 // no single-character form (such as "ß") stays, and invalid bytes stay.

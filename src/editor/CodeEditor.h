@@ -350,7 +350,8 @@ class TCustomCodeEditor {
   // The text re-encoded, one undo step; characters the target lacks become "?".
   void ConvertToEncoding(const TTextEncoding& encoding);
   // The encoding a name of TTextEncoding::DisplayName stands for.
-  static TTextEncoding EncodingNamed(const std::string& name);
+  // An 8-bit one is read in the code page of the font's character set.
+  TTextEncoding EncodingNamed(const std::string& name) const;
 
  protected:
   // Sets the encoding and keeps caret, selection and view in step with it.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/FontCharset.h"
+
 namespace velmora {
 namespace {
 
@@ -23,6 +25,26 @@ TEST(Base64, EncodesWithPaddingAndDecodesSkippingForeignCharacters) {
 TEST(GermanCase, OnlyAsciiLettersAndUmlautsChange) {
   EXPECT_EQ(GermanUpperCase("a\xE4\xF6\xFC\xDF\xE9z"), "A\xC4\xD6\xDC\xDF\xE9Z");
   EXPECT_EQ(GermanLowerCase("A\xC4\xD6\xDC\xC9Z"), "a\xE4\xF6\xFC\xC9z");
+}
+
+TEST(GermanCase, FollowsTheDocumentsCodePage) {
+  struct {
+    int Charset;
+    std::string Lower, Upper;
+  } cases[] = {
+      {255, "a\x84\x94\x81\xE1", "A\x8E\x99\x9A\xE1"},  // DOS-850: äöü move, ß stays
+      {204, "a\xE4", "A\xE4"},                        // Windows-1251: "д" is no German letter
+      {77, "\x8A\x9A\x9F", "\x80\x85\x86"},            // Mac Roman umlauts
+      {128, "a\x83\x61 b", "A\x83\x61 B"},            // Shift-JIS: the pair's trail byte "a" stays
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Charset);
+    const TCodePage& page = CharsetCodePage(c.Charset);
+    EXPECT_EQ(GermanUpperCase(c.Lower, page), c.Upper);
+    EXPECT_EQ(GermanLowerCase(c.Upper, page), c.Lower);
+  }
+  // Pairs never change ("\x84X" is one); letters after a pair are inside a word.
+  EXPECT_EQ(NormalizeWords("\x83\x61" "BC \x84X d", CharsetCodePage(128)), "\x83\x61" "bc \x84X D");
 }
 
 TEST(NormalizeWords, CapitalisesAfterBlanksAndKeepsTheLength) {
