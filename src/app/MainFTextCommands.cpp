@@ -176,7 +176,7 @@ void TFrmMain::AcSetField1Execute(int index) {
 void TFrmMain::AcMIMEEncodeExecute() {
   TCodeMemo* editor = ActiveEditor();
   if (!editor || editor->ReadOnly() || IsEmptyText(*editor)) return;
-  ReplaceWholeText(*editor, Base64Encode(WholeText(*editor)));
+  editor->ReplaceAllText(Base64Encode(WholeText(*editor)));
 }
 
 void TFrmMain::AcMIMEDecodeExecute() {
@@ -193,7 +193,7 @@ void TFrmMain::AcMIMEDecodeExecute() {
     decoded.resize(decoded.size() - 2);
   else if (!decoded.empty() && (decoded.back() == '\n' || decoded.back() == '\r'))
     decoded.pop_back();
-  ReplaceWholeText(*editor, decoded);
+  editor->ReplaceAllText(decoded);
 }
 
 std::map<std::string, std::function<void()>> TFrmMain::TextCommandHandlers() {

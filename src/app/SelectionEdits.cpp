@@ -65,23 +65,6 @@ std::pair<int, int> ColumnBytes(const TCustomCodeEditor& editor, int y) {
 
 }  // namespace
 
-void ReplaceWholeText(TCustomCodeEditor& editor, std::string_view text) {
-  if (editor.ReadOnly()) return;
-  const TCodeSelectionMode mode = editor.SelectionMode();
-  struct TGroup {
-    TCustomCodeEditor& Editor;
-    ~TGroup() { Editor.CloseUndoGroup(); }
-  };
-  editor.OpenUndoGroup();
-  TGroup group{editor};
-  editor.UndoList().RecordChange(ucSelection, editor.SelAnchor(), editor.SelActive(), "", mode);
-  editor.SetSelectionMode(smNormal);
-  editor.SelectAll();
-  editor.SetSelectedText(text);
-  editor.SetSelectionMode(mode);
-  editor.UndoList().RecordChange(ucSelection, editor.SelAnchor(), editor.SelActive(), "", mode);
-}
-
 bool TransformSelection(TCustomCodeEditor& editor, const std::function<std::string(std::string_view)>& map) {
   if (!editor.HasSelection() || editor.ReadOnly()) return false;
   const TCodePoint first = editor.SelFirst(), last = editor.SelLast();

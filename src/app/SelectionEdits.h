@@ -21,8 +21,5 @@ bool TransformSelection(TCustomCodeEditor& editor, const std::function<std::stri
 // changed.
 bool ShiftSelection(TCustomCodeEditor& editor, bool right);
 
-// The whole text replaced as one undo step of its own (never merged with
-// typing before it) that gives back text and selection.
-void ReplaceWholeText(TCustomCodeEditor& editor, std::string_view text);
 
 }  // namespace velmora

@@ -243,17 +243,7 @@ void TVMultiEditTab::BreakLines(int width) {
   // Every line of the text ended with CR LF; the last one's is no new line.
   std::string& text = result.Text;
   if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0) text.resize(text.size() - 2);
-  // One undo step of its own for the whole text, never merged with typing
-  // before it; undo gives back the selection too.
-  const TCodeSelectionMode mode = editor.SelectionMode();
-  editor.OpenUndoGroup();
-  editor.UndoList().RecordChange(ucSelection, editor.SelAnchor(), editor.SelActive(), "", mode);
-  editor.SetSelectionMode(smNormal);
-  editor.SelectAll();
-  editor.SetSelectedText(text);
-  editor.SetSelectionMode(mode);
-  editor.UndoList().RecordChange(ucSelection, editor.SelAnchor(), editor.SelActive(), "", mode);
-  editor.CloseUndoGroup();
+  editor.ReplaceAllText(text);
   SetModified(true);
 }
 

@@ -268,6 +268,37 @@ TEST_F(TMainFormTest, InsertDateTimeInsertsTheFormText) {
   EXPECT_EQ(Joined(Editor()), "a16.12.2026");
 }
 
+TEST_F(TMainFormTest, DatesAndFieldsAreWrittenInTheDocumentsEncoding) {
+  Make();
+  Form->InsertDateTimeForm = [] { return std::optional<std::string>("1. März"); };
+  const struct {
+    TTextEncoding Encoding;
+    std::string Bytes;
+  } cases[] = {{TTextEncoding::Utf8(), "1. März"},
+               {TTextEncoding::CodePage(Windows1252()), "1. M\xE4rz"}};
+  for (const auto& c : cases) {
+    Editor().ReadAsEncoding(c.Encoding);
+    Editor().Lines().SetText("");
+    Run("AcInsertDateTime");
+    EXPECT_EQ(Joined(Editor()), c.Bytes);
+  }
+  // A field set from an 8-bit selection is kept as UTF-8.
+  Form->UserFieldList.Clear();
+  Editor().SelectAll();
+  Dialogs.QueueMessage(TModalResult::mrYes);
+  Run("AcSetField1");
+  EXPECT_EQ(ListItemOrEmpty(Form->UserFieldList, 0), "1. März");
+}
+
+TEST_F(TMainFormTest, GotoCountsColumnsInCharacters) {
+  Make();
+  Editor().ReadAsEncoding(TTextEncoding::Utf8());
+  Editor().Lines().SetText("äöx");
+  Dialogs.QueueInput("1,2");
+  Run("AcGoto");
+  EXPECT_EQ(Editor().CaretPos(), (TCodePoint{3, 1})) << "character 2 starts at byte 3";
+}
+
 TEST_F(TMainFormTest, GotoAsksWithTheCaretAndRunsTheGotoCommand) {
   Make();
   Editor().Lines().SetText("a\r\nbcd\r\ne");
