@@ -48,6 +48,10 @@ void RunCommand(benchmark::State& state, const std::function<void(TCodeMemo&)>& 
   state.counters["peak_MB"] = double(usage.ru_maxrss) / 1024.0;
 }
 
+// The document alone: what the commands' peaks compare with.
+void LoadOnly(benchmark::State& state) {
+  RunCommand(state, [](TCodeMemo&) {});
+}
 void UpperCaseAll(benchmark::State& state) {
   RunCommand(state, [](TCodeMemo& e) { TransformSelection(e, [](std::string_view t) { return GermanUpperCase(t); }); });
 }
@@ -73,6 +77,7 @@ void BreakLinesAll(benchmark::State& state) {
   });
 }
 
+BENCHMARK(LoadOnly)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(UpperCaseAll)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(LowerCaseAll)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(NormalizeAll)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -30,9 +30,31 @@ TCodePoint Moved(TCodePoint p, const std::vector<TLineEdit>& edits) {
   return {std::max(1, p.X + dx), p.Y};
 }
 
+// The lines from the first edit to the last become their edited text in one
+// swap of that range, recorded with its old text: one undo item whatever the
+// number of lines, so the undo limit never cuts a command in half.
 void ApplyEdits(TCustomCodeEditor& editor, const std::vector<TLineEdit>& edits, TCodePoint anchor,
                 TCodePoint active) {
   const TCodeSelectionMode mode = editor.SelectionMode();
+  const TCodeStringList& lines = editor.Lines();
+  const int firstY = edits.front().Y, lastY = edits.back().Y;
+  std::string before, after;
+  auto it = edits.begin();
+  for (int y = firstY; y <= lastY; ++y) {
+    const std::string_view line = lines.LineView(y - 1);
+    if (y > firstY) {
+      before += "\r\n";
+      after += "\r\n";
+    }
+    before += line;
+    std::size_t done = 0;
+    for (; it != edits.end() && it->Y == y; ++it) {
+      after.append(line.substr(done, std::size_t(it->Lo) - done));
+      after += it->Text;
+      done = std::size_t(it->Hi);
+    }
+    after.append(line.substr(done));
+  }
   struct TGroup {
     TCustomCodeEditor& Editor;
     ~TGroup() { Editor.CloseUndoGroup(); }
@@ -41,11 +63,10 @@ void ApplyEdits(TCustomCodeEditor& editor, const std::vector<TLineEdit>& edits, 
   TGroup group{editor};
   editor.UndoList().RecordChange(ucSelection, editor.SelAnchor(), editor.SelActive(), "", mode);
   editor.SetSelectionMode(smNormal);
-  // From the end, so earlier byte positions stay valid.
-  for (auto it = edits.rbegin(); it != edits.rend(); ++it) {
-    editor.PlaceCaretAndSelection({it->Lo + 1, it->Y}, {it->Lo + 1, it->Y}, {it->Hi + 1, it->Y});
-    editor.SetSelectedText(it->Text);
-  }
+  const TCodePoint from{1, firstY};
+  editor.PlaceCaretAndSelection(from, from, {int(lines.LineView(lastY - 1).size()) + 1, lastY});
+  editor.ReplaceSelection(smNormal, after);
+  editor.UndoList().RecordChange(ucReplaceAll, from, editor.CaretPos(), std::move(before), smNormal);
   editor.SetSelectionMode(mode);
   editor.PlaceCaretAndSelection(active, anchor, active);
   editor.UndoList().RecordChange(ucSelection, anchor, active, "", mode);

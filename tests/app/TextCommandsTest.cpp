@@ -136,6 +136,23 @@ TEST_F(TMainFormTest, CommandThatChangesNothingRecordsNothing) {
   EXPECT_FALSE(Tab()->Modified());
 }
 
+TEST_F(TMainFormTest, OneUndoRestoresACommandOverMoreLinesThanTheUndoLimit) {
+  Make();
+  std::string text;
+  for (int i = 0; i < 3000; ++i) text += "zeile " + std::to_string(i) + "\r\n";
+  Editor().Lines().SetText(text);
+  const std::string before = Editor().Lines().Text();
+  for (const char* command : {"AcUpperCase", "AcSelectionToRight"}) {
+    SCOPED_TRACE(command);
+    Editor().SelectAll();
+    Run(command);
+    EXPECT_NE(Editor().Lines().Text(), before);
+    Editor().Undo();
+    EXPECT_EQ(Editor().Lines().Text(), before);
+    EXPECT_FALSE(Editor().UndoAvailable());
+  }
+}
+
 TEST_F(TMainFormTest, TwoCommandsAreTwoUndoSteps) {
   Make();
   Editor().Lines().SetText("abc");
