@@ -199,6 +199,8 @@ void TFrmMain::ConfigureMultiEdit() {
   edit.EditorBreakLinesBefore = 80;
   edit.SetEditorDeleteOldLineBreaks(true);
   edit.SetEditorFont(TCanvasFont{"Courier New", 10, 0}, clWindowText);
+  // The character set starts as ANSI in every session; it is not stored.
+  SetEightBitPage(Windows1252());
   edit.SetEditorPopUp(PopupEditor);
   edit.SetEditorTabsToSpaces(true);
   edit.SetEditStyle(TTabStyle::tsTabs);

@@ -12,10 +12,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/EditFavouriteF.h"
 #include "app/EditToolF.h"
+#include "app/InsertDateTimeF.h"
 #include "editor/CodeKeys.h"
 #include "editor/CodeSearchTypes.h"
 #include "platform/TextEncoding.h"
@@ -295,6 +297,20 @@ class TFrmMain : public QMainWindow {
   // "Erweiterungen registrieren..": the dialog of file extensions.
   void Erweiterungenregistrieren1Click();
 
+  // --- text commands of "Bearbeiten" ---
+  // The text field index inserts: a date field formatted for now.
+  std::string GetFieldValue(int index) const;
+  // The date dialog; the Qt form unless a test scripts it.
+  TInsertDateTimeRunner InsertDateTimeForm;
+  void AcInsertDateTimeExecute();
+  void AcGotoExecute();
+  void AcInsertField1Execute(int index);
+  void AcSetField1Execute(int index);
+  void AcMIMEEncodeExecute();
+  void AcMIMEDecodeExecute();
+  // The editor font's character set (a Windows number) for every tab.
+  void AcCharsetAnsiExecute(int charset);
+
   // --- settings kept by the window between loading and saving ---
   bool CloseOnEsc = true;
   bool ShowCompleteFilePathInCaption = false;
@@ -437,6 +453,17 @@ class TFrmMain : public QMainWindow {
   void ExternalToolsUpdate();
   std::map<std::string, std::function<void()>> ExternalToolHandlers();
   std::map<std::string, std::function<void()>> FavouriteHandlers();
+  std::map<std::string, std::function<void()>> TextCommandHandlers();
+  void TextCommandsUpdate();
+  std::map<std::string, std::function<void()>> CharsetHandlers();
+  void AcCharsetAnsiUpdate();
+  const TDateNames& DateNames() const;
+  // Inserts text where the caret is, replacing the selection as typing does.
+  void ReplaceSelectionAsTyped(const std::string& text);
+  // The selection mapped by bytes in an 8-bit document (in its code page), by utf8 in a UTF-8 one.
+  void TransformActiveSelection(std::string (*bytes)(std::string_view, const TCodePage&),
+                                std::string (*utf8)(std::string_view));
+  void ConvertOemAnsi(bool toAnsi);
   void AddFavouriteItems(QMenu* menu, const TFavouriteMenuItem& folder);
   // A favourite whose target is gone: asks, and removes it on Yes.
   void OfferToRemoveFavourite(int index);
@@ -529,6 +556,8 @@ class TFrmMain : public QMainWindow {
   bool CipherRunning_ = false;
   std::unique_ptr<TMimeDatabase> MimeDatabase_;
   std::unique_ptr<TShellIntegration> ShellIntegration_;
+
+  mutable std::unique_ptr<TDateNames> DateNames_;
 };
 
 }  // namespace velmora

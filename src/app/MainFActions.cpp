@@ -394,7 +394,7 @@ void TFrmMain::CreateActions() {
                            "AcAllowMultiEdit", "AcShowCompleteFilePathInCaption", "AcEditorTypeTabs",
                            "AcEditorTypeFlatButtons", "AcNoHighlighter", "AcCharsetUtf8",
                            "AcReadAsUtf8", "AcReadAsAnsi", "AcColorValueConvert", "AcSendToEnabled",
-                           "AcReplaceNotepad", "AcIEEditor"})
+                           "AcReplaceNotepad", "AcIEEditor", "AcNormalMode", "AcColumnMode"})
     Action(name)->setCheckable(true);
   Action("AcShowGutter")->setChecked(true);
   // A check box says "on" more plainly than a framed picture; tool buttons keep theirs.
@@ -469,6 +469,8 @@ void TFrmMain::ConnectActions() {
   handlers.merge(DesktopHandlers());
   handlers.merge(SettingsDialogHandlers());
   handlers.merge(PrintPreviewHandlers());
+  handlers.merge(TextCommandHandlers());
+  handlers.merge(CharsetHandlers());
   for (QAction* action : Actions_) {
     auto handler = handlers.find(action->objectName().toStdString());
     if (handler == handlers.end()) {
@@ -559,6 +561,8 @@ void TFrmMain::UpdateActions() {
   ExportMenuUpdate();
   ExtrasUpdate();
   DesktopUpdate();
+  TextCommandsUpdate();
+  AcCharsetAnsiUpdate();
   // Last: it sets aside what the others enabled while the preview shows.
   PrintPreviewUpdate();
   for (QAction* action : Actions_)

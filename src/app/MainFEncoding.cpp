@@ -2,6 +2,7 @@
 // text converted into one.
 #include "app/MainF.h"
 #include "editor/CodeEditor.h"
+#include "platform/FontCharset.h"
 #include "workspace/VMultiEdit.h"
 
 namespace velmora {
@@ -18,9 +19,9 @@ void TFrmMain::ConvertToEncoding(const TTextEncoding& encoding) {
   if (!editor || editor->ReadOnly()) return;
   const std::size_t lost = editor->CountUnencodable(encoding);
   if (lost > 0) {
-    const std::string question = std::to_string(lost) +
-                                 " Zeichen des Textes gibt es in Windows-1252 nicht. Sie werden "
-                                 "durch \"?\" ersetzt. Trotzdem umwandeln?";
+    const std::string question = std::to_string(lost) + " Zeichen des Textes gibt es in " +
+                                 CodePageCaption(encoding.Page()) +
+                                 " nicht. Sie werden durch \"?\" ersetzt. Trotzdem umwandeln?";
     if (Dialogs_.MessageDlg(question, TMsgDlgType::mtConfirmation, mbYes | mbNo) != TModalResult::mrYes)
       return;
   }

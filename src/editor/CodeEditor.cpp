@@ -8,6 +8,7 @@
 #include "editor/CodeSearch.h"
 #include "editor/CodeTextDrawer.h"
 #include "highlight/CodeHighlighter.h"
+#include "platform/FontCharset.h"
 
 namespace velmora {
 
@@ -575,7 +576,11 @@ void TCustomCodeEditor::SetColor(TColor color) {
 }
 
 void TCustomCodeEditor::SetFont(const TCanvasFont& font) {
+  const bool charsetChanged = font.Charset != Font_.Charset;
   Font_ = font;
+  // The same bytes, read in the character set's code page; UTF-8 stays UTF-8.
+  if (charsetChanged && !Lines_->Encoding().IsUtf8())
+    ReadAsEncoding(TTextEncoding::CodePage(CharsetCodePage(font.Charset)));
   RecalcFontMetrics();
 }
 

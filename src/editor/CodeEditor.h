@@ -259,8 +259,8 @@ class TCustomCodeEditor {
   // Replaces the selection in normal mode; records nothing.
   void PutSelectedText(std::string_view text);
   // Replaces the whole text (lines separated by CR LF, LF or CR) as one undo
-  // step that group undo keeps apart from the edits before and after it.
-  // The caret goes to the start.
+  // step that group undo keeps apart from the edits before and after it and
+  // that gives back the selection. The caret goes to the start.
   void ReplaceAllText(std::string_view text);
   // Deletes the selection in its mode, then inserts text in the given mode; records nothing.
   void ReplaceSelection(TCodeSelectionMode mode, std::string_view text);
@@ -350,7 +350,8 @@ class TCustomCodeEditor {
   // The text re-encoded, one undo step; characters the target lacks become "?".
   void ConvertToEncoding(const TTextEncoding& encoding);
   // The encoding a name of TTextEncoding::DisplayName stands for.
-  static TTextEncoding EncodingNamed(const std::string& name);
+  // An 8-bit one is read in the code page of the font's character set.
+  TTextEncoding EncodingNamed(const std::string& name) const;
 
  protected:
   // Sets the encoding and keeps caret, selection and view in step with it.

@@ -2,14 +2,15 @@
 // into one.
 #include "editor/CodeEditor.h"
 #include "editor/CodeEditorEditScopes.h"
+#include "platform/FontCharset.h"
 #include "platform/UnicodeText.h"
 
 namespace velmora {
 
-TTextEncoding TCustomCodeEditor::EncodingNamed(const std::string& name) {
+TTextEncoding TCustomCodeEditor::EncodingNamed(const std::string& name) const {
   if (name == "UTF-8") return TTextEncoding::Utf8();
   if (name == "UTF-8 BOM") return TTextEncoding::Utf8(true);
-  return TTextEncoding::CodePage();
+  return TTextEncoding::CodePage(CharsetCodePage(Font_.Charset));
 }
 
 void TCustomCodeEditor::SwitchEncoding(const TTextEncoding& encoding) {

@@ -456,11 +456,50 @@ void TCodeEditorPainter::DrawPiece(int col, std::string_view bytes, TFontStyles 
   Canvas_.SetBrushColor(bg);
   const int x = ColX(col);
   // UTF-8 runs are collected as shown; 8-bit ones are still the document's bytes.
-  Canvas_.TextOut(x, Y_, Utf8_ ? std::string(bytes) : Page_->ToUtf8(bytes), CharWidth_, false);
+  if (!Utf8_ && Page_->DoubleByte())
+    DrawDoubleBytes(x, bytes);
+  else
+    Canvas_.TextOut(x, Y_, Utf8_ ? std::string(bytes) : Page_->ToUtf8(bytes), CharWidth_, false);
   // A taller line (extra spacing, an italic variant) leaves a band below the glyphs.
   const int cellHeight = Editor_.TextDrawer_->CellHeight(style);
   if (cellHeight < LineHeight_)
     Canvas_.FillRect({x, Y_ + cellHeight, x + CellsOf(bytes) * CharWidth_, Y_ + LineHeight_});
+}
+
+// Columns count bytes, so a pair is one glyph over its two cells. Pairs whose
+// character is narrow get a cell pair of their own; the rest go out in runs.
+void TCodeEditorPainter::DrawDoubleBytes(int x, std::string_view bytes) {
+  std::string text;
+  int runX = x, cells = 0;
+  auto flush = [&] {
+    if (!text.empty()) Canvas_.TextOut(runX, Y_, text, CharWidth_, false);
+    text.clear();
+    runX += cells * CharWidth_;
+    cells = 0;
+  };
+  for (std::size_t i = 0; i < bytes.size();) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    if (Page_->CharBytes(bytes, i) == 2) {
+      const char32_t c = Page_->PairToUnicode(b, static_cast<unsigned char>(bytes[i + 1]));
+      if (CharCells(c) == 2) {
+        AppendUtf8(text, c);
+        cells += 2;
+      } else {
+        flush();
+        std::string one;
+        AppendUtf8(one, c);
+        Canvas_.TextOut(runX, Y_, one, 2 * CharWidth_, false);
+        runX += 2 * CharWidth_;
+      }
+      i += 2;
+    } else {
+      const char32_t c = Page_->ToUnicode(b);
+      AppendUtf8(text, CharCells(c) == 1 ? c : char32_t(kReplacementChar));
+      ++cells;
+      ++i;
+    }
+  }
+  flush();
 }
 
 // Fills from column fromCol to the clip's right side: selected columns in

@@ -134,7 +134,10 @@ void TCustomCodeEditor::SetSelectedText(std::string_view value) {
 void TCustomCodeEditor::ReplaceAllText(std::string_view text) {
   if (ReadOnly_) return;
   TRepaintHold hold(*this);
+  TUndoGroupScope group(*this);
   const TCodeSelectionMode mode = SelectionMode_;
+  // Undo gives back the selection as well as the text.
+  UndoList_->RecordChange(ucSelection, SelAnchor_, SelActive_, "", mode);
   SelectionMode_ = smNormal;
   SelectAll();
   std::string old = SelectedTextRaw(false);
@@ -142,6 +145,7 @@ void TCustomCodeEditor::ReplaceAllText(std::string_view text) {
   UndoList_->RecordChange(ucReplaceAll, {1, 1}, CaretPos(), std::move(old), smNormal);
   SelectionMode_ = mode;
   PlaceCaretAndSelection({1, 1}, {1, 1}, {1, 1});
+  UndoList_->RecordChange(ucSelection, SelAnchor_, SelActive_, "", mode);
   EnsureCaretVisible();
 }
 

@@ -88,7 +88,8 @@ void TCustomCodeEditor::Undo() {
     const TCodeUndoItem* top = UndoList_->Top();
     if (!top) break;
     if (top->GroupNumber != group && top->GroupNumber != current &&
-        !((Options_ & eoGroupUndo) && top->Reason == reason && reason != ucReplaceAll))
+        !((Options_ & eoGroupUndo) && top->Reason == reason && reason != ucReplaceAll &&
+          reason != ucSelection))
       break;
   }
 }
@@ -105,7 +106,8 @@ void TCustomCodeEditor::Redo() {
     const TCodeUndoItem* top = RedoList_->Top();
     if (!top) break;
     if (top->GroupNumber != group && top->GroupNumber != current &&
-        !((Options_ & eoGroupUndo) && top->Reason == reason && reason != ucReplaceAll))
+        !((Options_ & eoGroupUndo) && top->Reason == reason && reason != ucReplaceAll &&
+          reason != ucSelection))
       break;
   }
 }
@@ -135,6 +137,12 @@ void TCustomCodeEditor::UndoOneItem() {
     if (!item.ChangeText.empty()) redo.RecordChange(ucDeleteForward, start, restoredEnd, "", item.SelMode);
     MoveCaret(start);
     SetSelAnchor(start);
+    return;
+  }
+
+  if (item.Reason == ucSelection) {
+    redo.RecordChange(ucSelection, start, end, "", item.SelMode);
+    PlaceCaretAndSelection(end, start, end);
     return;
   }
 
@@ -240,6 +248,12 @@ void TCustomCodeEditor::RedoOneItem() {
     SetSelAnchor(end);
     undo.RecordChange(item.Reason, start, end, "", item.SelMode);
     if (item.Reason == ucDrop) PlaceCaretAndSelection(end, start, end);
+    return;
+  }
+
+  if (item.Reason == ucSelection) {
+    undo.RecordChange(ucSelection, start, end, "", item.SelMode);
+    PlaceCaretAndSelection(end, start, end);
     return;
   }
 

@@ -24,9 +24,11 @@ enum TCodeUndoReason : std::uint8_t {
   ucDeleteBack,
   ucDeleteForward,
   ucEncoding,  // the document's encoding changed; ChangeText names the one before
-  // The whole text swapped for another: ChangeText is the text the range
-  // replaced. Group undo never merges it with a neighbour.
+  // A range of lines (the whole text, or the lines a command rewrote)
+  // swapped for another: ChangeText is the text the range replaced. Group
+  // undo never merges it with a neighbour.
   ucReplaceAll,
+  ucSelection,  // no text change: the selection (anchor StartPos, active EndPos) a group restores
   ucNone,  // TopReason of an empty list; never stored in an item
 };
 

@@ -13,6 +13,9 @@ struct TCanvasFont {
   std::string Name = "Courier New";
   int Size = 10;  // points
   TFontStyles Style = 0;
+  // The character set (Windows numbering, 0 ANSI): the code page an 8-bit
+  // document is read in under this font. Glyphs come from Unicode either way.
+  int Charset = 0;
   friend bool operator==(const TCanvasFont&, const TCanvasFont&) = default;
 };
 

@@ -45,6 +45,7 @@ bool IsMarkAt(std::string_view bytes, std::size_t pos) {
 
 // The engine's own default; the program sets the user's choice at start.
 TTextEncoding gDefault;
+const TCodePage* gEightBitPage = nullptr;
 
 }  // namespace
 
@@ -180,11 +181,18 @@ TTextEncoding DetectEncoding(std::string_view bytes, const TTextEncoding& forAsc
     }
     char32_t c;
     int len = DecodeUtf8(p + i, n - i, c);
-    if (len == 0) return TTextEncoding::CodePage(Windows1252());
+    if (len == 0) return TTextEncoding::CodePage(EightBitPage());
     multiByte = true;
     i += std::size_t(len);
   }
   return multiByte ? TTextEncoding::Utf8() : forAscii;
+}
+
+const TCodePage& EightBitPage() { return gEightBitPage ? *gEightBitPage : Windows1252(); }
+
+void SetEightBitPage(const TCodePage& page) {
+  gEightBitPage = &page;
+  if (!gDefault.IsUtf8()) gDefault = TTextEncoding::CodePage(page);
 }
 
 const TTextEncoding& DefaultEncoding() { return gDefault; }
@@ -202,7 +210,7 @@ TTextEncoding LocaleEncoding() {
   std::string charset = locale.substr(dot + 1, locale.find('@') - dot - 1);
   for (char& c : charset) c = char(std::tolower(static_cast<unsigned char>(c)));
   if (charset == "utf-8" || charset == "utf8") return TTextEncoding::Utf8();
-  return TTextEncoding::CodePage(Windows1252());
+  return TTextEncoding::CodePage(EightBitPage());
 }
 
 }  // namespace velmora

@@ -22,12 +22,19 @@ struct TDocChar {
   bool Valid = true;
 };
 
+// The code page 8-bit documents are read in: Windows-1252 until the editor
+// font's character set picks another. Setting it also moves an 8-bit default
+// encoding to the page.
+const TCodePage& EightBitPage();
+void SetEightBitPage(const TCodePage& page);
+
 class TTextEncoding {
  public:
   // Windows-1252.
   TTextEncoding() : Page_(&Windows1252()) {}
   static TTextEncoding Utf8(bool withBom = false);
-  static TTextEncoding CodePage(const TCodePage& page = Windows1252());
+  // By default the page 8-bit documents are currently read in.
+  static TTextEncoding CodePage(const TCodePage& page = EightBitPage());
 
   bool IsUtf8() const { return Utf8_; }
   // The file began with a UTF-8 byte-order mark, which is written back.
@@ -76,7 +83,7 @@ constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 // The encoding of a file's bytes: a byte-order mark means UTF-8; bytes that
 // are valid UTF-8 with at least one multi-byte sequence mean UTF-8; pure ASCII
-// takes forAscii; anything else is Windows-1252.
+// takes forAscii; anything else is 8-bit text in EightBitPage().
 TTextEncoding DetectEncoding(std::string_view bytes, const TTextEncoding& forAscii);
 
 // The encoding of new documents and pure-ASCII files: Windows-1252 until the

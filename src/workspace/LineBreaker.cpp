@@ -6,47 +6,86 @@ namespace velmora {
 
 bool IsLineBreakChar(char c) { return c != 0 && std::strchr(" !&+,-./;?\\", c) != nullptr; }
 
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// CR LF pairs and lone CRs go; a lone LF stays. A removed break between two
+// words becomes a space, one beside a blank just goes, and a break that
+// ends or starts an empty line stays, so paragraphs keep their blank lines.
+std::string JoinOldBreaks(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  const std::size_t n = text.size();
+  for (std::size_t i = 0; i < n;) {
+    if (text[i] != '\r') {
+      out += text[i++];
+      continue;
+    }
+    const std::size_t next = (i + 1 < n && text[i + 1] == '\n') ? i + 2 : i + 1;
+    const bool emptyBefore = out.empty() || out.back() == '\n' || out.back() == '\r';
+    const bool emptyAfter = next >= n || text[next] == '\r' || text[next] == '\n';
+    if (emptyBefore || emptyAfter) {
+      out.append(text, i, next - i);
+    } else if (!IsBlank(out.back()) && !IsBlank(text[next])) {
+      out += ' ';
+    }
+    i = next;
+  }
+  return out;
+}
+
+}  // namespace
+
 TLineBreakResult BreakTextLines(std::string text, int width, bool deleteOldBreaks) {
   TLineBreakResult result;
   if (deleteOldBreaks) {
-    std::string joined;
-    joined.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      if (text[i] == '\r') continue;  // CR LF pairs lose their CR, lone CRs vanish
-      if (text[i] == '\n' && i > 0 && text[i - 1] == '\r') continue;
-      joined += text[i];
-    }
-    // A lone LF stays: only CR LF pairs and CRs are old breaks.
-    result.Changed = true;
+    std::string joined = JoinOldBreaks(text);
+    result.Changed = joined != text;
     text = std::move(joined);
   }
   if (width < 1) width = 1;
-  // 0-based: a segment starts at s (the CR that ended the previous one);
-  // it is broken while more than width characters follow that start.
-  std::size_t s = 0;
-  while (text.size() > s + std::size_t(width) + 1) {
-    std::size_t p = s + std::size_t(width) - 1;
-    std::size_t at = std::string::npos;
-    for (std::size_t i = p + 1; i-- > s;) {
-      if (IsLineBreakChar(text[i])) {
-        at = i;
+  const std::size_t w = std::size_t(width);
+  const std::size_t n = text.size();
+  // The result is built front to back: a segment starts at a CR put in (or
+  // at the text start) and is broken while more than width characters
+  // follow that start. Its characters after the CR are text[j...].
+  std::string out;
+  bool first = true;  // no CR put in yet: the segment is text[j...] itself
+  std::size_t j = 0;
+  auto at = [&](std::size_t d) { return first ? text[j + d] : (d == 0 ? '\r' : text[j + d - 1]); };
+  for (;;) {
+    const std::size_t tail = (first ? 0 : 1) + (n - j);
+    if (tail <= w + 1) break;
+    std::size_t cut = std::string::npos;
+    for (std::size_t d = w; d-- > 0;)
+      if (IsLineBreakChar(at(d))) {
+        cut = d;
         break;
       }
+    // Nothing to break at inside the run: keep the long word whole.
+    for (std::size_t d = w; cut == std::string::npos && d < tail; ++d)
+      if (IsLineBreakChar(at(d))) cut = d;
+    if (cut == std::string::npos) break;
+    if (first) {
+      out.reserve(n + n / w + 1);
+      out.append(text, j, cut + 1);
+      j += cut + 1;
+    } else {
+      out += '\r';
+      out.append(text, j, cut);
+      j += cut;
     }
-    if (at == std::string::npos) {
-      // Nothing to break at inside the run: keep the long word whole.
-      for (std::size_t i = p + 1; i < text.size(); ++i)
-        if (IsLineBreakChar(text[i])) {
-          at = i;
-          break;
-        }
-      if (at == std::string::npos) break;
-    }
-    text.insert(at + 1, 1, '\r');
+    first = false;
     result.Changed = true;
-    s = at + 1;
   }
-  result.Text = std::move(text);
+  if (first) {
+    result.Text = std::move(text);
+    return result;
+  }
+  out += '\r';
+  out.append(text, j, std::string::npos);
+  result.Text = std::move(out);
   return result;
 }
 

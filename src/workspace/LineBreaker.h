@@ -15,7 +15,9 @@ struct TLineBreakResult {
 // without any break character (a word longer than the width) is left whole:
 // the break goes after the first break character behind it, so every run
 // gets at most one break and the work always ends. With deleteOldBreaks,
-// CR LF pairs and then single CRs are removed first.
+// CR LF pairs and single CRs are removed first: between two words one
+// becomes a space, beside a blank it just goes, and the breaks around an
+// empty line stay. One pass, linear in the text's size.
 TLineBreakResult BreakTextLines(std::string text, int width, bool deleteOldBreaks);
 
 bool IsLineBreakChar(char c);

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QVBoxLayout>
 
+#include "editor/CodeEditor.h"
 #include "editor/qt/CodeEditorWidget.h"
 #include "platform/Files.h"
 #include "workspace/LineBreaker.h"
@@ -235,9 +236,14 @@ void TVMultiEditTab::Reload() {
 void TVMultiEditTab::BreakLines(int width) {
   TCodeStringList* lines = Lines();
   if (!lines) return;
+  TCodeMemo& editor = Editor();
+  if (editor.ReadOnly() || lines->Count() == 0) return;
   TLineBreakResult result = BreakTextLines(lines->Text(), width, DeleteOldLineBreaksBeforeBreak);
   if (!result.Changed) return;
-  lines->SetText(result.Text);
+  // Every line of the text ended with CR LF; the last one's is no new line.
+  std::string& text = result.Text;
+  if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0) text.resize(text.size() - 2);
+  editor.ReplaceAllText(text);
   SetModified(true);
 }
 

@@ -71,7 +71,7 @@ TEST_F(TMainFormUiTest, TheCatalogueKeepsItsOrderAndNames) {
 
 TEST_F(TMainFormUiTest, CommandsOfLaterPartsAreShownButNeverEnabled) {
   Make();
-  for (const char* name : {"AcGoto", "AcSetField1", "AcFileReg"}) {
+  for (const char* name : {"AcFileReg"}) {
     EXPECT_FALSE(Enabled(name)) << name;
     EXPECT_FALSE(Form->Action(name)->text().isEmpty()) << name;
   }

@@ -521,5 +521,40 @@ TEST_F(TPaintTest, AWideCharacterCutByTheLeftSideShowsAsBlank) {
   EXPECT_EQ(Canvas.AllText(), " x");
 }
 
+TEST_F(TPaintTest, TheFontCharsetPicksTheCodePageOfAnEightBitDocument) {
+  Editor.Lines().SetEncoding(TTextEncoding::CodePage(Windows1252()));
+  // "Мир" in Windows-1251; "日本" and a narrow Cyrillic "А" in Shift-JIS; x marks the next cell.
+  Editor.Lines().SetText("\xCC\xE8\xF0x\n\x93\xFA\x96\x7B\x84\x40x\n");
+  Editor.SetModified(false);
+  Paint();
+  EXPECT_EQ(Canvas.AllText().substr(0, 4), "\xC3\x8C\xC3\xA8") << "Windows-1252 at first";
+
+  TCanvasFont font = Editor.Font();
+  font.Charset = 204;
+  Editor.SetFont(font);
+  Paint();
+  std::vector<TEntry> runs = TextRuns();
+  ASSERT_FALSE(runs.empty());
+  EXPECT_EQ(runs[0].Text, "Мирx");
+  EXPECT_FALSE(Editor.Modified()) << "the bytes are only read anew";
+
+  font.Charset = 128;
+  Editor.SetFont(font);
+  Paint();
+  // Each pair is one glyph over its two cells; columns still count bytes.
+  std::vector<std::pair<int, std::string>> line2;
+  for (const TEntry& e : TextRuns())
+    if (e.Rect.Top == 16) line2.push_back({(e.Rect.Left - TextLeft()) / 8, e.Text});
+  const std::vector<std::pair<int, std::string>> expected = {{0, "日本"}, {4, "А"}, {6, "x"}};
+  EXPECT_EQ(line2, expected);
+  EXPECT_EQ(Editor.Lines().Get(1), "\x93\xFA\x96\x7B\x84\x40x");
+
+  // A UTF-8 document stays UTF-8 whatever the font's character set.
+  Editor.Lines().SetEncoding(TTextEncoding::Utf8());
+  font.Charset = 204;
+  Editor.SetFont(font);
+  EXPECT_TRUE(Editor.Lines().Encoding().IsUtf8());
+}
+
 }  // namespace
 }  // namespace velmora

@@ -21,8 +21,13 @@ TEST(LineBreaker, BreaksAfterTheLastBreakCharacterOfEachRun) {
       {std::string(25, 'x') + " tail", 10, false, std::string(25, 'x') + " \rtail", true},
       // Old breaks count as characters when they stay ...
       {"aaa\r\nbbb ccc", 8, false, "aaa\r\nbbb \rccc", true},
-      // ... and vanish first when asked, words running together.
-      {"aaa\r\nbbb\rccc\nddd", 100, true, "aaabbbccc\nddd", true},
+      // ... and vanish first when asked: a space between words, none beside
+      // a blank; a lone LF and the breaks around an empty line stay.
+      {"aaa\r\nbbb\rccc\nddd", 100, true, "aaa bbb ccc\nddd", true},
+      {"line\r\nit", 100, true, "line it", true},
+      {"a \r\nb\r\n\tc", 100, true, "a b\tc", true},
+      {"a\r\n\r\nb\r\n", 100, true, "a\r\n\r\nb\r\n", false},
+      {"one two\r\nthree four", 8, true, "one two \rthree \rfour", true},
       {"a-b/c;d", 3, false, "a-\rb/\rc;d", true},
       // A run of exactly one more than the width is left as it is.
       {"abc d", 4, false, "abc d", false},

@@ -26,9 +26,8 @@ class TCodeEditorWidget : public QAbstractScrollArea, public TCodeEditorHost {
   TCodeMemo& Editor() { return *Editor_; }
   const TCodeMemo& Editor() const { return *Editor_; }
 
-  // Typed and composed text is encoded through this code page (Windows-1252
-  // unless the font's character set picks another).
-  // The document's encoding: typed and composed text is encoded in it.
+  // The document's encoding: typed and composed text is encoded in it (an
+  // 8-bit document's code page follows the font's character set).
   const TTextEncoding& Encoding() const;
 
   // Last caret rectangle placed by the editor, in viewport pixels; empty when hidden.

@@ -218,6 +218,7 @@ std::optional<TCanvasFont> TQtDialogService::FontDialog(const TCanvasFont& curre
   TCanvasFont result = FromQFont(chosen);
   // An unchanged family keeps the name it is stored under.
   if (chosen.family() == drawn.family()) result.Name = current.Name;
+  result.Charset = current.Charset;  // the dialog offers no character set
   return result;
 }
 
