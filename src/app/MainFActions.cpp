@@ -521,6 +521,12 @@ void TFrmMain::BuildShortCutMap() {
     const TShortCut code = TShortCut(action->property("ShortCut").toInt());
     if (code != scNone) ShortCuts_.emplace(code, action);
   }
+  // An item whose key belongs to an earlier one shows none: the menu would
+  // promise a key that runs something else.
+  for (QAction* action : Actions_) {
+    const TShortCut code = TShortCut(action->property("ShortCut").toInt());
+    if (code != scNone && ActionForShortCut(code) != action) action->setShortcut(QKeySequence());
+  }
   // Second keys, after every key of the catalogue: they never take one.
   for (QAction* action : Actions_) {
     const TShortCut extra = TShortCut(action->property("ExtraShortCut").toInt());

@@ -198,6 +198,18 @@ void Press(QWidget* target, const TKeyPress& key) {
   QApplication::sendEvent(target, &press);
 }
 
+// Two catalogue entries share Ctrl+Shift+S; the first in the menus runs it,
+// so only that one shows the key.
+TEST_F(TMainFormUiTest, AKeyShowsOnlyBesideTheCommandItRuns) {
+  Make();
+  const QKeySequence key(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+  EXPECT_EQ(Form->Action("AcFont")->shortcut(), key);
+  EXPECT_TRUE(Form->Action("AcSettings")->shortcut().isEmpty());
+  EXPECT_EQ(Form->ActionForShortCut(TFrmMain::ShortCutOf(QKeyEvent(QEvent::KeyPress, Qt::Key_S,
+                                                                    Qt::ControlModifier | Qt::ShiftModifier))),
+            Form->Action("AcFont"));
+}
+
 TEST_F(TMainFormUiTest, KeysReachTheirActionsBeforeTheEditor) {
   Make();
   QWidget* editor = &Tab()->EditorWidget();
