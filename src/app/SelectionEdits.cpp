@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "editor/CodeEditor.h"
@@ -10,67 +11,96 @@ namespace velmora {
 
 namespace {
 
-// Bytes [Lo, Hi) of line Y (1-based) become Text.
+// Bytes [Lo, Hi) of a line become Text.
 struct TLineEdit {
-  int Y, Lo, Hi;
+  int Lo = 0, Hi = 0;
   std::string Text;
 };
 
-int LineLength(const TCustomCodeEditor& editor, int y) {
-  return y <= editor.Lines().Count() ? int(editor.Lines().LineView(y - 1).size()) : 0;
-}
+enum class TLineVerdict { Keep, Edit, Refuse };
+// Fills the edit of line y (1-based), or keeps the line, or refuses the
+// whole command.
+using TLineEditFn = std::function<TLineVerdict(int y, std::string_view line, TLineEdit& edit)>;
 
-// A position on an edited line moves with the bytes before it; one right at
-// an insertion stays in front of it, so the new text is selected.
-TCodePoint Moved(TCodePoint p, const std::vector<TLineEdit>& edits) {
-  int dx = 0;
-  for (const TLineEdit& e : edits)
-    if (e.Y == p.Y && (e.Lo == e.Hi ? p.X - 1 > e.Lo : p.X - 1 >= e.Hi))
-      dx += int(e.Text.size()) - (e.Hi - e.Lo);
-  return {std::max(1, p.X + dx), p.Y};
-}
+// Rewrites a run of lines into a block of new lines (each keeps its line
+// break) and swaps it in as one undo step: neither the old nor the new text
+// is ever held as one string, so a command over a huge text costs the new
+// text once. Lines left alone at either end stay out of the swap.
+class TLineRewrite {
+ public:
+  TLineRewrite(const TCustomCodeEditor& editor, int firstY, int lastY)
+      : Editor_(editor), FirstY_(firstY), LastY_(lastY) {}
 
-// The lines from the first edit to the last become their edited text in one
-// swap of that range, recorded with its old text: one undo item whatever the
-// number of lines, so the undo limit never cuts a command in half.
-void ApplyEdits(TCustomCodeEditor& editor, const std::vector<TLineEdit>& edits, TCodePoint anchor,
-                TCodePoint active) {
-  const TCodeSelectionMode mode = editor.SelectionMode();
-  const TCodeStringList& lines = editor.Lines();
-  const int firstY = edits.front().Y, lastY = edits.back().Y;
-  std::string before, after;
-  auto it = edits.begin();
-  for (int y = firstY; y <= lastY; ++y) {
-    const std::string_view line = lines.LineView(y - 1);
-    if (y > firstY) {
-      before += "\r\n";
-      after += "\r\n";
+  // False when the edit function refused, or no line changed.
+  bool Run(const TLineEditFn& edit) {
+    const TCodeStringList& lines = Editor_.Lines();
+    const TCodePoint anchor = Editor_.SelAnchor(), active = Editor_.SelActive();
+    std::size_t bytes = 0;
+    for (int y = FirstY_; y <= LastY_; ++y) bytes += lines.LineView(y - 1).size();
+    Block_.Reserve(std::size_t(std::max(0, LastY_ - FirstY_ + 1)), bytes + bytes / 64);
+    TLineEdit e;
+    int unchangedTail = 0;
+    for (int y = FirstY_; y <= LastY_; ++y) {
+      const std::string_view line = lines.LineView(y - 1);
+      e.Lo = e.Hi = 0;
+      e.Text.clear();
+      const TLineVerdict verdict = edit(y, line, e);
+      if (verdict == TLineVerdict::Refuse) return false;
+      const bool changed = verdict == TLineVerdict::Edit;
+      if (!changed && ChangedFrom_ == 0) continue;  // before the first change
+      if (changed && ChangedFrom_ == 0) ChangedFrom_ = y;
+      unchangedTail = changed ? 0 : unchangedTail + 1;
+      const TLineBreak brk = lines.LineBreakOf(y - 1);
+      if (!changed) {
+        Block_.Append(line, brk);
+        continue;
+      }
+      const std::size_t lo = std::size_t(e.Lo), hi = std::size_t(e.Hi);
+      char* out = Block_.AppendLine(line.size() - (hi - lo) + e.Text.size(), brk);
+      out = std::copy_n(line.data(), lo, out);
+      out = std::copy(e.Text.begin(), e.Text.end(), out);
+      std::copy(line.begin() + std::ptrdiff_t(hi), line.end(), out);
+      if (y == anchor.Y || y == active.Y) Kept_.push_back({y, e});
     }
-    before += line;
-    std::size_t done = 0;
-    for (; it != edits.end() && it->Y == y; ++it) {
-      after.append(line.substr(done, std::size_t(it->Lo) - done));
-      after += it->Text;
-      done = std::size_t(it->Hi);
-    }
-    after.append(line.substr(done));
+    if (ChangedFrom_ == 0) return false;
+    Block_.Truncate(Block_.Count() - unchangedTail);
+    return true;
   }
-  struct TGroup {
-    TCustomCodeEditor& Editor;
-    ~TGroup() { Editor.CloseUndoGroup(); }
-  };
-  editor.OpenUndoGroup();
-  TGroup group{editor};
-  editor.UndoList().RecordChange(ucSelection, editor.SelAnchor(), editor.SelActive(), "", mode);
-  editor.SetSelectionMode(smNormal);
-  const TCodePoint from{1, firstY};
-  editor.PlaceCaretAndSelection(from, from, {int(lines.LineView(lastY - 1).size()) + 1, lastY});
-  editor.ReplaceSelection(smNormal, after);
-  editor.UndoList().RecordChange(ucReplaceAll, from, editor.CaretPos(), std::move(before), smNormal);
-  editor.SetSelectionMode(mode);
-  editor.PlaceCaretAndSelection(active, anchor, active);
-  editor.UndoList().RecordChange(ucSelection, anchor, active, "", mode);
-}
+
+  // A position on an edited line moves with the bytes before it; one right
+  // at an insertion stays in front of it, so the new text is selected.
+  TCodePoint Moved(TCodePoint p) const {
+    int dx = 0;
+    for (const auto& [y, e] : Kept_)
+      if (y == p.Y && (e.Lo == e.Hi ? p.X - 1 > e.Lo : p.X - 1 >= e.Hi))
+        dx += int(e.Text.size()) - (e.Hi - e.Lo);
+    return {std::max(1, p.X + dx), p.Y};
+  }
+
+  // Swaps the new lines in; undo gives back the old lines and the selection.
+  void Apply(TCustomCodeEditor& editor, TCodePoint anchor, TCodePoint active) {
+    const TCodeSelectionMode mode = editor.SelectionMode();
+    struct TGroup {
+      TCustomCodeEditor& Editor;
+      ~TGroup() { Editor.CloseUndoGroup(); }
+    };
+    editor.OpenUndoGroup();
+    TGroup group{editor};
+    editor.UndoList().RecordChange(ucSelection, editor.SelAnchor(), editor.SelActive(), "", mode);
+    const int count = Block_.Count();
+    editor.ReplaceLines(ChangedFrom_, count, std::move(Block_));
+    editor.SetSelectionMode(mode);
+    editor.PlaceCaretAndSelection(active, anchor, active);
+    editor.UndoList().RecordChange(ucSelection, anchor, active, "", mode);
+  }
+
+ private:
+  const TCustomCodeEditor& Editor_;
+  const int FirstY_, LastY_;
+  int ChangedFrom_ = 0;  // the first changed line, 0 while none
+  TLineBlock Block_;
+  std::vector<std::pair<int, TLineEdit>> Kept_;  // the edits of the selection ends' lines
+};
 
 // The byte range a column block covers on line y (screen columns in UTF-8).
 std::pair<int, int> ColumnBytes(const TCustomCodeEditor& editor, int y) {
@@ -89,12 +119,12 @@ std::pair<int, int> ColumnBytes(const TCustomCodeEditor& editor, int y) {
 bool TransformSelection(TCustomCodeEditor& editor, const std::function<std::string(std::string_view)>& map) {
   if (!editor.HasSelection() || editor.ReadOnly()) return false;
   const TCodePoint first = editor.SelFirst(), last = editor.SelLast();
-  std::vector<TLineEdit> edits;
-  const int lastLine = std::min(last.Y, editor.Lines().Count());
-  for (int y = first.Y; y <= lastLine; ++y) {
-    const int length = LineLength(editor, y);
+  const TCodeSelectionMode mode = editor.SelectionMode();
+  TLineRewrite rewrite(editor, first.Y, std::min(last.Y, editor.Lines().Count()));
+  const bool changed = rewrite.Run([&](int y, std::string_view line, TLineEdit& edit) {
+    const int length = int(line.size());
     int lo = 0, hi = length;
-    switch (editor.SelectionMode()) {
+    switch (mode) {
       case smNormal:
         if (y == first.Y) lo = first.X - 1;
         if (y == last.Y) hi = last.X - 1;
@@ -107,13 +137,16 @@ bool TransformSelection(TCustomCodeEditor& editor, const std::function<std::stri
     }
     lo = std::min(lo, length);
     hi = std::min(hi, length);
-    if (hi <= lo) continue;
-    const std::string_view before = editor.Lines().LineView(y - 1).substr(std::size_t(lo), std::size_t(hi - lo));
-    std::string after = map(before);
-    if (after != before) edits.push_back({y, lo, hi, std::move(after)});
-  }
-  if (edits.empty()) return false;
-  ApplyEdits(editor, edits, Moved(editor.SelAnchor(), edits), Moved(editor.SelActive(), edits));
+    if (hi <= lo) return TLineVerdict::Keep;
+    const std::string_view before = line.substr(std::size_t(lo), std::size_t(hi - lo));
+    edit.Text = map(before);
+    if (edit.Text == before) return TLineVerdict::Keep;
+    edit.Lo = lo;
+    edit.Hi = hi;
+    return TLineVerdict::Edit;
+  });
+  if (!changed) return false;
+  rewrite.Apply(editor, rewrite.Moved(editor.SelAnchor()), rewrite.Moved(editor.SelActive()));
   return true;
 }
 
@@ -124,36 +157,36 @@ bool ShiftSelection(TCustomCodeEditor& editor, bool right) {
   int lastLine = std::min(last.Y, editor.Lines().Count());
   // A selection that ends at the start of a line leaves that line alone.
   if (mode == smNormal && last.X == 1 && last.Y > first.Y) lastLine = std::min(lastLine, last.Y - 1);
-  std::vector<TLineEdit> edits;
-  for (int y = first.Y; y <= lastLine; ++y) {
-    const int length = LineLength(editor, y);
+  TLineRewrite rewrite(editor, first.Y, lastLine);
+  const bool changed = rewrite.Run([&](int y, std::string_view line, TLineEdit& edit) {
+    const int length = int(line.size());
     int at = 0;  // the byte the space goes before (right) or the space itself (left)
     if (mode == smNormal && y == first.Y) at = first.X - 1;
     if (mode == smColumn) at = ColumnBytes(editor, y).first;
-    if (at > length) continue;  // the line does not reach the block
+    if (at > length) return TLineVerdict::Keep;  // the line does not reach the block
     if (right) {
-      edits.push_back({y, at, at, " "});
-      continue;
+      edit = {at, at, " "};
+      return TLineVerdict::Edit;
     }
     if (mode == smColumn) --at;
-    const bool space = at >= 0 && at < length && editor.Lines().LineView(y - 1)[std::size_t(at)] == ' ';
-    if (space) {
-      edits.push_back({y, at, at + 1, ""});
-    } else if (mode == smColumn) {
-      return false;  // a column block moves as a whole or not at all
+    if (at >= 0 && at < length && line[std::size_t(at)] == ' ') {
+      edit = {at, at + 1, ""};
+      return TLineVerdict::Edit;
     }
-  }
-  if (edits.empty()) return false;
+    // A column block moves as a whole or not at all.
+    return mode == smColumn ? TLineVerdict::Refuse : TLineVerdict::Keep;
+  });
+  if (!changed) return false;
   TCodePoint anchor = editor.SelAnchor(), active = editor.SelActive();
   if (mode == smColumn) {
     const int dx = right ? 1 : -1;
     anchor.X += dx;
     active.X += dx;
   } else {
-    anchor = Moved(anchor, edits);
-    active = Moved(active, edits);
+    anchor = rewrite.Moved(anchor);
+    active = rewrite.Moved(active);
   }
-  ApplyEdits(editor, edits, anchor, active);
+  rewrite.Apply(editor, anchor, active);
   return true;
 }
 

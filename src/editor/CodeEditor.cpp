@@ -26,6 +26,7 @@ TCustomCodeEditor::TCustomCodeEditor()
   Lines_->OnLineInserted = [this](TCodeStringList&, int i) { LineInserted(i); };
   Lines_->OnLinePut = [this](TCodeStringList&, int i) { LinePut(i); };
   Lines_->OnListCleared = [this](TCodeStringList&) { ListCleared(); };
+  Lines_->OnLinesSwapped = [this](TCodeStringList&, int i, int o, int n) { LinesSwapped(i, o, n); };
   UndoList_->OnItemAdded = [this](TCodeUndoList& l) { UndoItemAdded(l); };
   RedoList_->OnItemAdded = [this](TCodeUndoList& l) { UndoItemAdded(l); };
   Dispatcher_.RunCommand = [this](TEditorCommand c, char ch, void* data) { RunCommand(c, ch, data); };
@@ -50,6 +51,7 @@ TCustomCodeEditor::~TCustomCodeEditor() {
   Lines_->OnLineInserted = nullptr;
   Lines_->OnLinePut = nullptr;
   Lines_->OnListCleared = nullptr;
+  Lines_->OnLinesSwapped = nullptr;
   Marks_.OnChange = nullptr;
   Host_ = nullptr;
 }

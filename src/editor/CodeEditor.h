@@ -262,6 +262,11 @@ class TCustomCodeEditor {
   // step that group undo keeps apart from the edits before and after it and
   // that gives back the selection. The caret goes to the start.
   void ReplaceAllText(std::string_view text);
+  // Lines firstY .. firstY + count - 1 (1-based) become the block's lines as
+  // one undo step that group undo keeps apart, whose record keeps the old
+  // lines themselves: no copy of the text, every line break given back. The
+  // caret goes to the start of the range; the selection is the caller's.
+  void ReplaceLines(int firstY, int count, TLineBlock lines);
   // Deletes the selection in its mode, then inserts text in the given mode; records nothing.
   void ReplaceSelection(TCodeSelectionMode mode, std::string_view text);
   // Inserts text as a column block at from; the selection mode stays smColumn.
@@ -300,7 +305,10 @@ class TCustomCodeEditor {
   void RedoOneItem();
   // Undo and redo of ucReplaceAll: swaps the item's range for its text and
   // records the swap back on the other list.
-  void SwapReplacedText(const TCodeUndoItem& item, TCodeUndoList& inverse);
+  void SwapReplacedText(TCodeUndoItem& item, TCodeUndoList& inverse);
+  // Lines start.Y .. end.Y - 1 trade places with `lines`, which then go to
+  // `record` as the ucReplaceAll item that swaps them back.
+  void SwapLineRange(TCodePoint start, TCodePoint end, std::unique_ptr<TLineBlock> lines, TCodeUndoList& record);
   // Primitives of ReplaceSelection; neither records anything.
   void DeleteSelectionText();
   void InsertTextAtCaret(TCodeSelectionMode mode, std::string_view text);
@@ -422,6 +430,7 @@ class TCustomCodeEditor {
   void InvalidateFromLine(int line);
   void LinePut(int index);
   void ListCleared();
+  void LinesSwapped(int index, int oldCount, int newCount);
   void UndoItemAdded(TCodeUndoList& list);
 
   std::unique_ptr<TCodeStringList> Lines_;

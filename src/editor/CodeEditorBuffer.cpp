@@ -104,6 +104,21 @@ void TCustomCodeEditor::LinePut(int index) {
   InvalidateLines(index + 1, last + 1);
 }
 
+// Lines [index, index + oldCount) became newCount others.
+void TCustomCodeEditor::LinesSwapped(int index, int oldCount, int newCount) {
+  LineCountChangedAt(index + std::min(oldCount, newCount));
+  // The line before the range gives the state the new lines start in.
+  if (Lines_->Count() > 0) RangesChangedAt(std::max(0, index - 1));
+  if (newCount < oldCount)
+    MarksDeleted(index + newCount, oldCount - newCount);
+  else
+    MarksInserted(index + oldCount + 1, newCount - oldCount);
+  if (newCount != oldCount)
+    InvalidateFromLine(index + 1);
+  else
+    InvalidateLines(index + 1, index + newCount);
+}
+
 void TCustomCodeEditor::ListCleared() {
   RangesValid_ = 0;
   KnownLineCount_ = Lines_->Count();

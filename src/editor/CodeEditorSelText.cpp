@@ -139,14 +139,29 @@ void TCustomCodeEditor::ReplaceAllText(std::string_view text) {
   // Undo gives back the selection as well as the text.
   UndoList_->RecordChange(ucSelection, SelAnchor_, SelActive_, "", mode);
   SelectionMode_ = smNormal;
-  SelectAll();
-  std::string old = SelectedTextRaw(false);
-  ReplaceSelection(smNormal, text);
-  UndoList_->RecordChange(ucReplaceAll, {1, 1}, CaretPos(), std::move(old), smNormal);
+  ReplaceLines(1, Lines_->Count(), TLineBlock::FromText(text));
   SelectionMode_ = mode;
   PlaceCaretAndSelection({1, 1}, {1, 1}, {1, 1});
   UndoList_->RecordChange(ucSelection, SelAnchor_, SelActive_, "", mode);
   EnsureCaretVisible();
+}
+
+void TCustomCodeEditor::ReplaceLines(int firstY, int count, TLineBlock lines) {
+  if (ReadOnly_) return;
+  TRepaintHold hold(*this);
+  TUndoGroupScope group(*this);
+  auto swapped = std::make_unique<TLineBlock>(std::move(lines));
+  SwapLineRange({1, firstY}, {1, firstY + count}, std::move(swapped), *UndoList_);
+}
+
+void TCustomCodeEditor::SwapLineRange(TCodePoint start, TCodePoint end, std::unique_ptr<TLineBlock> lines,
+                                      TCodeUndoList& record) {
+  const int index = std::clamp(start.Y - 1, 0, Lines_->Count());
+  const int n = lines->Count();
+  Lines_->SwapLines(index, end.Y - start.Y, *lines);
+  record.RecordLines({1, index + 1}, {1, index + 1 + n}, std::move(lines));
+  const TCodePoint caret{1, std::clamp(index + 1, 1, std::max(1, Lines_->Count()))};
+  PlaceCaretAndSelection(caret, caret, caret);
 }
 
 void TCustomCodeEditor::ReplaceSelection(TCodeSelectionMode mode, std::string_view text) {

@@ -123,7 +123,7 @@ void TCustomCodeEditor::UndoOneItem() {
   TCodeUndoList& redo = *RedoList_;
 
   if (item.Reason == ucReplaceAll) {
-    SwapReplacedText(item, redo);
+    SwapReplacedText(*owned, redo);
     return;
   }
   if (IsInsertion(item.Reason)) {
@@ -218,12 +218,9 @@ void TCustomCodeEditor::UndoOneItem() {
   }
 }
 
-void TCustomCodeEditor::SwapReplacedText(const TCodeUndoItem& item, TCodeUndoList& inverse) {
-  PlaceCaretAndSelection(item.StartPos, item.StartPos, item.EndPos);
-  std::string current = SelectedTextRaw(false);
-  ReplaceSelection(smNormal, item.ChangeText);
-  inverse.RecordChange(ucReplaceAll, item.StartPos, CaretPos(), std::move(current), smNormal);
-  PlaceCaretAndSelection(item.StartPos, item.StartPos, item.StartPos);
+void TCustomCodeEditor::SwapReplacedText(TCodeUndoItem& item, TCodeUndoList& inverse) {
+  if (!item.Lines) item.Lines = std::make_unique<TLineBlock>();
+  SwapLineRange(item.StartPos, item.EndPos, std::move(item.Lines), inverse);
   EnsureCaretVisible();
 }
 
@@ -238,7 +235,7 @@ void TCustomCodeEditor::RedoOneItem() {
   TCodeUndoList& undo = *UndoList_;
 
   if (item.Reason == ucReplaceAll) {
-    SwapReplacedText(item, undo);
+    SwapReplacedText(*owned, undo);
     return;
   }
   if (IsInsertion(item.Reason)) {

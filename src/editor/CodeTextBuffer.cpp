@@ -113,7 +113,7 @@ TCodeStringList::TCodeStringList() { SetTabWidth(8); }
 TCodeStringList::~TCodeStringList() {
   OnChange = nullptr;
   OnChanging = nullptr;
-  Lines_.ForEach([](TCodeStringRec& rec) { ReleaseText(rec); });
+  Lines_.ForEach([](TCodeStringRec& rec) { ReleaseLineText(rec); });
 }
 
 void TCodeStringList::CheckIndex(int index, int limit) const {
@@ -123,15 +123,8 @@ void TCodeStringList::CheckIndex(int index, int limit) const {
 
 // --- line text storage ---
 
-void TCodeStringList::ReleaseText(TCodeStringRec& rec) {
-  if (rec.LineFlags & lfOwnsText) delete[] rec.Data;
-  rec.Data = nullptr;
-  rec.Length = 0;
-  rec.LineFlags &= ~lfOwnsText;
-}
-
 void TCodeStringList::AssignText(TCodeStringRec& rec, std::string_view s) {
-  ReleaseText(rec);
+  ReleaseLineText(rec);
   if (s.empty()) return;
   char* block = new char[s.size()];
   std::memcpy(block, s.data(), s.size());
@@ -142,8 +135,8 @@ void TCodeStringList::AssignText(TCodeStringRec& rec, std::string_view s) {
 
 char* TCodeStringList::NewChunk(std::size_t size) {
   if (size == 0) return nullptr;
-  Chunks_.push_back(AllocateBlock(size));
-  ChunkCursor_ = Chunks_.back().get();
+  Chunks_.push_back(TTextChunk::Allocate(size));
+  ChunkCursor_ = Chunks_.back().Data.get();
   ChunkEnd_ = ChunkCursor_ + size;
   return ChunkCursor_;
 }
@@ -318,7 +311,7 @@ void TCodeStringList::InsertEmptyLines(int index, int count) {
 void TCodeStringList::Delete(int index) {
   CheckIndex(index, GetCount() - 1);
   TUpdateScope scope(*this);
-  ReleaseText(Lines_[index]);
+  ReleaseLineText(Lines_[index]);
   Lines_.erase(index, 1);
   if (!Objects_.empty()) Objects_.erase(Objects_.begin() + index);
   if (LongestLineIndex_ == index)
@@ -332,7 +325,7 @@ void TCodeStringList::RemoveLines(int index, int count) {
   if (count <= 0) return;
   CheckIndex(index, GetCount() - 1);
   count = std::min(count, GetCount() - index);
-  for (int i = index; i < index + count; ++i) ReleaseText(Lines_[i]);
+  for (int i = index; i < index + count; ++i) ReleaseLineText(Lines_[i]);
   if (index + count < GetCount()) {
     TUpdateScope scope(*this);
     Lines_.erase(index, count);
@@ -347,6 +340,94 @@ void TCodeStringList::RemoveLines(int index, int count) {
   else if (LongestLineIndex_ >= index)
     LongestLineIndex_ = -1;
   if (OnLineDeleted) OnLineDeleted(*this, index);
+}
+
+void TCodeStringList::SwapLines(int index, int count, TLineBlock& block) {
+  CheckIndex(index, GetCount());
+  count = std::clamp(count, 0, GetCount() - index);
+  const int n = block.Count();
+  std::vector<TCodeStringRec>& other = block.Records_;
+  // Everything that can fail to allocate comes before the first change.
+  if (count > n) other.reserve(std::size_t(count));
+  if (n > count) Grow(Lines_.size() + std::size_t(n - count));
+  if (!Objects_.empty()) Objects_.reserve(Lines_.size() + std::size_t(std::max(0, n - count)));
+  std::vector<bool> taken(Chunks_.size(), false);
+  TUpdateScope scope(*this);
+  // The first new line starts in the state the old one started in.
+  const TCodeRangeState startState = index < GetCount() ? Lines_[index].RangeState : kRangeUnknown;
+  const int common = std::min(count, n);
+  for (int i = 0; i < common; ++i) std::swap(Lines_[index + i], other[std::size_t(i)]);
+  if (n > count) {
+    Lines_.insert(index + count, n - count, 0);
+    for (int i = count; i < n; ++i) Lines_[index + i] = other[std::size_t(i)];
+    other.resize(std::size_t(count));
+    if (!Objects_.empty()) Objects_.insert(Objects_.begin() + index + count, n - count, nullptr);
+  } else if (count > n) {
+    for (int i = n; i < count; ++i) other.push_back(Lines_[index + i]);
+    Lines_.erase(index + n, count - n);
+    if (!Objects_.empty()) Objects_.erase(Objects_.begin() + index + n, Objects_.begin() + index + count);
+  }
+  for (int i = index; i < index + n; ++i) {
+    TCodeStringRec& rec = Lines_[i];
+    rec.RangeState = i == index ? startState : kRangeUnknown;
+    rec.ExpandedWidth = -1;
+    rec.LineFlags = (rec.LineFlags & lfOwnsText) | lfWidthUnknown;
+  }
+  // The lines taken out keep the chunks they point into alive; the buffer
+  // shares the chunks of the lines it took in.
+  std::size_t hit = 0;
+  for (const TCodeStringRec& rec : other) {
+    if (!rec.Data || (rec.LineFlags & lfOwnsText)) continue;
+    if (hit >= Chunks_.size() || !Chunks_[hit].Holds(rec.Data))
+      for (hit = 0; hit < Chunks_.size() && !Chunks_[hit].Holds(rec.Data); ++hit) {
+      }
+    if (hit < Chunks_.size()) taken[hit] = true;
+  }
+  std::vector<TTextChunk> incoming = std::move(block.Chunks_);
+  block.Chunks_.clear();
+  block.Cursor_ = block.End_ = nullptr;
+  for (std::size_t k = 0; k < Chunks_.size(); ++k)
+    if (taken[k]) block.Chunks_.push_back(Chunks_[k]);
+  for (TTextChunk& chunk : incoming) Chunks_.push_back(std::move(chunk));
+  // A big swap usually leaves whole chunks unused (a command over the whole
+  // text); small ones sweep now and then, so repeated edits never pile up.
+  if (std::size_t(count) * 8 >= Lines_.size() || Chunks_.size() >= ChunkSweepAt_) DropUnusedChunks();
+
+  if (LongestLineIndex_ >= index + count)
+    LongestLineIndex_ += n - count;
+  else if (LongestLineIndex_ >= index)
+    LongestLineIndex_ = -1;
+  constexpr int kWidthsNotedEagerly = 4096;
+  if (n > kWidthsNotedEagerly) LongestLineIndex_ = -1;
+  for (int i = index; i < index + n && LongestLineIndex_ >= 0; ++i) NoteLineWidth(i);
+  if (OnLinesSwapped) OnLinesSwapped(*this, index, count, n);
+}
+
+void TCodeStringList::DropUnusedChunks() {
+  std::vector<bool> used(Chunks_.size(), false);
+  std::size_t hit = 0;
+  bool lost = false;
+  Lines_.ForEach([&](const TCodeStringRec& rec) {
+    if (!rec.Data || (rec.LineFlags & lfOwnsText) || lost) return;
+    if (hit >= Chunks_.size() || !Chunks_[hit].Holds(rec.Data))
+      for (hit = 0; hit < Chunks_.size() && !Chunks_[hit].Holds(rec.Data); ++hit) {
+      }
+    if (hit < Chunks_.size())
+      used[hit] = true;
+    else
+      lost = true;  // text outside every chunk: keep them all
+  });
+  if (lost) return;
+  std::vector<TTextChunk> kept;
+  for (std::size_t k = 0; k < Chunks_.size(); ++k) {
+    if (used[k]) {
+      kept.push_back(std::move(Chunks_[k]));
+    } else if (ChunkCursor_ && Chunks_[k].Holds(ChunkCursor_ == ChunkEnd_ ? ChunkCursor_ - 1 : ChunkCursor_)) {
+      ChunkCursor_ = ChunkEnd_ = nullptr;
+    }
+  }
+  Chunks_ = std::move(kept);
+  ChunkSweepAt_ = std::max<std::size_t>(64, 2 * Chunks_.size());
 }
 
 void TCodeStringList::Exchange(int index1, int index2) {
@@ -364,11 +445,12 @@ void TCodeStringList::Exchange(int index1, int index2) {
 void TCodeStringList::Clear() {
   TUpdateScope scope(*this);
   if (GetCount() > 0) {
-    Lines_.ForEach([](TCodeStringRec& rec) { ReleaseText(rec); });
+    Lines_.ForEach([](TCodeStringRec& rec) { ReleaseLineText(rec); });
     Lines_.release();
     Objects_.clear();
     Chunks_.clear();
     ChunkCursor_ = ChunkEnd_ = nullptr;
+    ChunkSweepAt_ = 64;
     if (OnListCleared) OnListCleared(*this);
   }
   LongestLineIndex_ = -1;
@@ -504,7 +586,7 @@ void TCodeStringList::LoadFromFile(const std::string& fileName) {
   const char* block = nullptr;
   if (auto taken = reader.TakeBlock()) {
     block = taken.get();
-    Chunks_.push_back(std::move(taken));
+    Chunks_.push_back(TTextChunk::Adopt(std::move(taken), reader.Data().size()));
   }
   constexpr std::int64_t kProgressStep = 8 << 20;
   std::int64_t nextProgress = kProgressStep;

@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "editor/CodeTypes.h"
-#include "editor/LineBreaks.h"
 #include "editor/GapArray.h"
+#include "editor/LineBlock.h"
+#include "editor/LineBreaks.h"
+#include "editor/LineRecord.h"
 #include "platform/Memory.h"
 #include "platform/StringList.h"
 #include "platform/TextEncoding.h"
@@ -22,25 +24,6 @@ namespace velmora {
 class ECodeStringList : public EStringListError {
  public:
   using EStringListError::EStringListError;
-};
-
-enum TCodeLineFlag : std::uint8_t {
-  lfHasTabs = 1 << 0,
-  lfHasNoTabs = 1 << 1,
-  lfWidthUnknown = 1 << 2,
-  lfOwnsText = 1 << 3,  // the text block is the record's own, not part of a shared chunk
-  lfMultiByte = 1 << 4,  // UTF-8 characters beyond ASCII: bytes are not cells
-};
-
-// One line. The text lives either in a chunk shared by many lines (a loaded
-// file, an assigned text) or in a block of its own once the line is edited.
-struct TCodeStringRec {
-  const char* Data;
-  std::size_t Length;
-  TCodeRangeState RangeState;
-  std::int32_t ExpandedWidth;
-  std::uint8_t LineFlags;
-  TLineBreak LineBreak;  // the break read after the line; lbNone: the document's style
 };
 
 class TCodeStringList : public TStrings {
@@ -74,6 +57,10 @@ class TCodeStringList : public TStrings {
   void InsertEmptyLines(int index, int count);
   void Delete(int index) override;
   void RemoveLines(int index, int count);
+  // Lines [index, index + count) and the block's lines trade places: the
+  // buffer takes the block's lines (text, breaks), the block then holds the
+  // lines taken out. No text is copied; one OnLinesSwapped tells of it.
+  void SwapLines(int index, int count, TLineBlock& block);
   void Exchange(int index1, int index2) override;
   void Clear() override;
   void SetCapacity(int capacity);
@@ -119,6 +106,7 @@ class TCodeStringList : public TStrings {
   TLineEvent OnLineDeleted;
   TLineEvent OnLinePut;
   TListEvent OnListCleared;
+  std::function<void(TCodeStringList& sender, int index, int oldCount, int newCount)> OnLinesSwapped;
   // Told while a file loads, every few megabytes.
   TProgressEvent OnLoadProgress;
 
@@ -128,7 +116,6 @@ class TCodeStringList : public TStrings {
   void CheckIndex(int index, int limit) const;
   void Grow(std::size_t needed);
   void AssignText(TCodeStringRec& rec, std::string_view s);
-  static void ReleaseText(TCodeStringRec& rec);
   // Reserves a shared chunk for `size` bytes of line text; lines are appended to it.
   char* NewChunk(std::size_t size);
   void AppendRecord(const char* data, std::size_t length);
@@ -136,12 +123,15 @@ class TCodeStringList : public TStrings {
   void AppendChunkRecord(const char* data, std::size_t length, TLineBreak brk = lbNone);
   void ExpandLine(TCodeStringRec& rec, std::string* out);
   void NoteLineWidth(int index);
+  // Drops the chunks no line points into any more.
+  void DropUnusedChunks();
 
   TGapArray<TCodeStringRec> Lines_;
   std::vector<void*> Objects_;  // parallel to the lines once any object was set
-  std::vector<TMemoryBlock> Chunks_;
+  std::vector<TTextChunk> Chunks_;
   char* ChunkCursor_ = nullptr;  // free space of the newest chunk
   char* ChunkEnd_ = nullptr;
+  std::size_t ChunkSweepAt_ = 64;  // the chunk count at which a small swap sweeps unused ones
   TLineBreakStyle LineBreakStyle_ = lbsCRLF;
   bool FinalLineBreak_ = true;
   TTextEncoding Encoding_ = DefaultEncoding();

@@ -18,6 +18,11 @@ void TCodeUndoList::RecordChange(TCodeUndoReason reason, TCodePoint startPos,
   item->StartPos = startPos;
   item->EndPos = endPos;
   item->ChangeText = std::move(changeText);
+  PushNumbered(std::move(item));
+}
+
+// The item joins the open group, else takes a number of its own.
+void TCodeUndoList::PushNumbered(std::unique_ptr<TCodeUndoItem> item) {
   if (BlockNumber_ != 0) {
     item->GroupNumber = BlockNumber_;
   } else {
@@ -25,6 +30,16 @@ void TCodeUndoList::RecordChange(TCodeUndoReason reason, TCodePoint startPos,
     if (BlockDepth_ == 0) IncNextNumber();
   }
   Push(std::move(item));
+}
+
+void TCodeUndoList::RecordLines(TCodePoint startPos, TCodePoint endPos, std::unique_ptr<TLineBlock> lines) {
+  if (LockCount_ > 0) return;
+  auto item = std::make_unique<TCodeUndoItem>();
+  item->Reason = ucReplaceAll;
+  item->StartPos = startPos;
+  item->EndPos = endPos;
+  item->Lines = std::move(lines);
+  PushNumbered(std::move(item));
 }
 
 void TCodeUndoList::OpenGroup() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "editor/CodeTypes.h"
+#include "editor/LineBlock.h"
 
 namespace velmora {
 
@@ -25,8 +26,9 @@ enum TCodeUndoReason : std::uint8_t {
   ucDeleteForward,
   ucEncoding,  // the document's encoding changed; ChangeText names the one before
   // A range of lines (the whole text, or the lines a command rewrote)
-  // swapped for another: ChangeText is the text the range replaced. Group
-  // undo never merges it with a neighbour.
+  // swapped for another: Lines holds the lines the range replaced, StartPos.Y
+  // is the range's first line and EndPos.Y the line after it. Group undo
+  // never merges it with a neighbour.
   ucReplaceAll,
   ucSelection,  // no text change: the selection (anchor StartPos, active EndPos) a group restores
   ucNone,  // TopReason of an empty list; never stored in an item
@@ -38,6 +40,7 @@ struct TCodeUndoItem {
   TCodePoint StartPos;
   TCodePoint EndPos;
   std::string ChangeText;  // lines separated by CR LF
+  std::unique_ptr<TLineBlock> Lines;  // ucReplaceAll only
   std::uint32_t GroupNumber = 0;  // equal numbers are undone together
 };
 
@@ -55,6 +58,8 @@ class TCodeUndoList {
   // number of its own.
   void RecordChange(TCodeUndoReason reason, TCodePoint startPos, TCodePoint endPos,
                     std::string changeText, TCodeSelectionMode selMode);
+  // A ucReplaceAll item with the lines its range replaced.
+  void RecordLines(TCodePoint startPos, TCodePoint endPos, std::unique_ptr<TLineBlock> lines);
   void OpenGroup();
   void CloseGroup();
   // Appends, drops the oldest items beyond MaxUndo, then tells OnItemAdded.
@@ -95,6 +100,7 @@ class TCodeUndoList {
 
  private:
   void IncNextNumber();
+  void PushNumbered(std::unique_ptr<TCodeUndoItem> item);
 
   std::deque<std::unique_ptr<TCodeUndoItem>> Items_;  // oldest first
   int MaxUndo_ = kDefaultMaxUndo;

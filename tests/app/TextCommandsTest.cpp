@@ -5,6 +5,7 @@
 #include "MainFormFixture.h"
 #include "editor/CodeEditor.h"
 #include "platform/TextEncoding.h"
+#include "support/TempDir.h"
 #include "settings/TextRecordLists.h"
 #include "workspace/VMultiEditTab.h"
 
@@ -150,6 +151,28 @@ TEST_F(TMainFormTest, OneUndoRestoresACommandOverMoreLinesThanTheUndoLimit) {
     Editor().Undo();
     EXPECT_EQ(Editor().Lines().Text(), before);
     EXPECT_FALSE(Editor().UndoAvailable());
+  }
+}
+
+// Each line keeps its own break through a command and its undo, so a file
+// with mixed breaks is saved back byte for byte.
+TEST_F(TMainFormTest, CommandsAndUndoKeepEveryLinesBreak) {
+  Make();
+  TTempDir dir;
+  const std::string original = "eins\r\nzwei\nDREI\rvier\r\n";
+  const std::string saved = dir.File("saved.txt");
+  Editor().Lines().LoadFromFile(dir.Write("mixed.txt", original));
+  for (const char* command : {"AcUpperCase", "AcSelectionToRight"}) {
+    SCOPED_TRACE(command);
+    Editor().SelectAll();
+    Run(command);
+    Editor().Lines().SaveToFile(saved);
+    EXPECT_EQ(TTempDir::Read(saved), std::string(command) == "AcUpperCase"
+                                         ? "EINS\r\nZWEI\nDREI\rVIER\r\n"
+                                         : " eins\r\n zwei\n DREI\r vier\r\n");
+    Editor().Undo();
+    Editor().Lines().SaveToFile(saved);
+    EXPECT_EQ(TTempDir::Read(saved), original);
   }
 }
 
