@@ -98,7 +98,9 @@ void TCodeCustomExporter::BuildByteTable() {
   const bool utf8 = Encoding_.IsUtf8();
   for (int b = 0; b < 256; ++b) {
     ByteText_[b].clear();
-    Decode_[b] = utf8 && b >= 0x80;
+    // Multi-byte characters are decoded where they stand: UTF-8 sequences,
+    // and the pairs of a double-byte code page.
+    Decode_[b] = utf8 ? b >= 0x80 : Encoding_.CodePage()->IsLeadByte(static_cast<unsigned char>(b));
     Plain_[b] = false;
     if (Decode_[b]) continue;
     const auto byte = static_cast<unsigned char>(b);
@@ -176,7 +178,7 @@ std::size_t TCodeCustomExporter::EscapeRange(std::string_view line, std::size_t 
       const unsigned char b = bytes[i];
       if (Decode_[b]) {
         char32_t c;
-        i += DecodeUtf8(line, i, c);
+        i += Encoding_.Decode(line, i, c);
         AppendChar(Out_, c);
       } else {
         Out_.append(ByteText_[b]);

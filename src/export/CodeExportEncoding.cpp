@@ -47,7 +47,12 @@ std::size_t DecodeUtf8(std::string_view text, std::size_t pos, char32_t& c) {
 
 std::size_t TCodeExportEncoding::Decode(std::string_view text, std::size_t pos, char32_t& c) const {
   if (CodePage_) {
-    c = CodePage_->ToUnicode(static_cast<unsigned char>(text[pos]));
+    const auto lead = static_cast<unsigned char>(text[pos]);
+    if (CodePage_->CharBytes(text, pos) == 2) {
+      c = CodePage_->PairToUnicode(lead, static_cast<unsigned char>(text[pos + 1]));
+      return 2;
+    }
+    c = CodePage_->ToUnicode(lead);
     return 1;
   }
   return DecodeUtf8(text, pos, c);

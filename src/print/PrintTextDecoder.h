@@ -20,15 +20,21 @@ class TPrintTextDecoder {
   virtual bool SingleByte() const { return false; }
 };
 
-// An 8-bit code page: every byte one character, NUL and control bytes included.
+// An 8-bit code page: every byte one character, NUL and control bytes
+// included; on a double-byte page a valid pair is one character.
 class TCodePageDecoder : public TPrintTextDecoder {
  public:
   explicit TCodePageDecoder(const TCodePage& codePage) : CodePage_(&codePage) {}
   int Next(std::string_view bytes, std::size_t pos, char32_t& ch) const override {
-    ch = CodePage_->ToUnicode(static_cast<unsigned char>(bytes[pos]));
+    const auto lead = static_cast<unsigned char>(bytes[pos]);
+    if (CodePage_->CharBytes(bytes, pos) == 2) {
+      ch = CodePage_->PairToUnicode(lead, static_cast<unsigned char>(bytes[pos + 1]));
+      return 2;
+    }
+    ch = CodePage_->ToUnicode(lead);
     return 1;
   }
-  bool SingleByte() const override { return true; }
+  bool SingleByte() const override { return !CodePage_->DoubleByte(); }
 
  private:
   const TCodePage* CodePage_;

@@ -282,6 +282,26 @@ TEST(CodeExportTest, CharactersFollowTheDocumentsEncoding) {
   }
 }
 
+// Shift-JIS: a pair is one character, also where a token boundary falls
+// between its bytes (0x5C, the backslash, is a trail byte there).
+TEST(CodeExportTest, DoubleBytePairsGoOutAsOneCharacter) {
+  TCodeStringList lines;
+  TScriptedHighlighter highlighter;
+  Load({{"a\x83", "Bold"}, {"\x5C\x93\xFA", "Red"}, {"\x83", "Red"}}, lines, highlighter);
+  const TCodePage shiftJis("CP932");
+  TCodeExporterHTML html;
+  TCodeExporterRTF rtf;
+  for (TCodeCustomExporter* exporter : {static_cast<TCodeCustomExporter*>(&html), static_cast<TCodeCustomExporter*>(&rtf)}) {
+    exporter->SetHighlighter(&highlighter);
+    exporter->SetEncoding(TCodeExportEncoding(shiftJis));
+  }
+  const std::string htmlBody = HtmlBody(Export(html, lines));
+  const std::string rtfBody = RtfBody(Export(rtf, lines));
+  // ソ (U+30BD), 日 (U+65E5), and a lead byte alone at the line end.
+  EXPECT_EQ(htmlBody.substr(0, htmlBody.find("\r\n")), "<b>a&#12477;</b><font color=\"#FF0000\">&#26085;&#65533;");
+  EXPECT_EQ(rtfBody.substr(0, rtfBody.find("\r\n")), "\\b a\\u12477?\\b0\\cf2 \\u26085?\\u-3?");
+}
+
 TEST(CodeExportTest, RtfCodePageNumbers) {
   const std::vector<std::pair<std::string, int>> rows = {
       {"CP1252", 1252}, {"CP1250", 1250}, {"CP850", 850}, {"ISO-8859-15", 28605},

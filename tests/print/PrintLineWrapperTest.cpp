@@ -101,6 +101,14 @@ TEST(PrintLineWrapperTest, WideCharactersKeepTwoCells) {
     EXPECT_EQ(pieces, c.Pieces) << c.Line;
     EXPECT_EQ(ends, c.EndCols) << c.Line;
   }
+  // Shift-JIS: a pair is one wide character over its two bytes.
+  const TCodePage shiftJis("CP932");
+  const TCodePageDecoder pairs(shiftJis);
+  const std::string day = "\x93\xFA";
+  const TPrintLineWrapper sjis(pairs, 8, 3, true);
+  EXPECT_EQ(sjis.NextLineStart("ab" + day + day, {}), (TPrintPos{2, 2}));
+  EXPECT_EQ(sjis.NextLineStart("ab" + day + day, {2, 2}), (TPrintPos{4, 4}));
+  EXPECT_EQ(sjis.CountPrintedLines("ab" + day + day), 3);
   // Cut at the margin without wrapping, a wide character that does not fit stays off.
   const TPrintLineWrapper unwrapped(decoder, 8, 3, false);
   EXPECT_EQ(unwrapped.CutAfter("ab" + wide, {}, 3), (TPrintPos{2, 2}));
