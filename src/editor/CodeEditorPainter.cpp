@@ -19,6 +19,32 @@ constexpr int kFarCol = INT_MAX / 2;
 
 bool AllSpaces(std::string_view text) { return text.find_first_not_of(" \t") == text.npos; }
 
+// The column a tab at col (1-based) moves to.
+int TabStopAfter(int col, int tabWidth) {
+  const int zeroBased = col - 1;
+  if (tabWidth <= 1) return col + 1;
+  return zeroBased + tabWidth - zeroBased % tabWidth + 1;
+}
+
+// On a double-byte page, a column on the second cell of a pair moves past
+// the pair: a selection edge there takes the pair whole to the side of its
+// first byte, so no pair is ever drawn as two halves.
+int ColPastPair(std::string_view raw, int tabWidth, const TCodePage& page, int col) {
+  int c = 1;
+  for (std::size_t i = 0; i < raw.size() && c < col;) {
+    if (raw[i] == '\t') {
+      c = TabStopAfter(c, tabWidth);
+      ++i;
+      continue;
+    }
+    const int len = page.CharBytes(raw, i);
+    if (len == 2 && col == c + 1) return c + 2;
+    c += len;
+    i += std::size_t(len);
+  }
+  return col;
+}
+
 // Walks a line's bytes in screen columns (1-based), expanding tabs, and
 // collects the expanded text that falls into a window of columns. Lines
 // whose cells are their bytes map byte i to column i + 1, so they are sliced
@@ -39,6 +65,7 @@ class TColumnWalker {
   // returns false then.
   bool Advance(std::size_t to, int first, int last, std::string& out) {
     to = std::min(to, Raw_.size());
+    if (to <= Pos_) return Col_ <= last;  // already past (a pair taken whole)
     if (Identity_) {
       long lo = std::max<long>(long(Pos_) + 1, first);
       long hi = std::min<long>(long(to) + 1, long(last) + 1);
@@ -95,11 +122,7 @@ class TColumnWalker {
     return true;
   }
 
-  int NextTabStop(int col) const {
-    int zeroBased = col - 1;
-    if (TabWidth_ <= 1) return col + 1;
-    return zeroBased + TabWidth_ - zeroBased % TabWidth_ + 1;
-  }
+  int NextTabStop(int col) const { return TabStopAfter(col, TabWidth_); }
 
   std::string_view Raw_;
   int TabWidth_;
@@ -309,6 +332,12 @@ void TCodeEditorPainter::PaintLine(int line) {
         SelEnd_ = line == SelLast_.Y ? SelLastCol_ : kFarCol;
         break;
     }
+    if (!Utf8_ && Page_->DoubleByte()) {
+      const std::string_view raw = Editor_.Lines_->LineView(line - 1);
+      const int tabWidth = Editor_.Lines_->TabWidth();
+      SelStart_ = ColPastPair(raw, tabWidth, *Page_, SelStart_);
+      if (SelEnd_ < kFarCol) SelEnd_ = ColPastPair(raw, tabWidth, *Page_, SelEnd_);
+    }
   }
 
   TColor fg = Editor_.FontColor_;
@@ -357,6 +386,10 @@ void TCodeEditorPainter::PaintTokens(int line, const TLineColors& colors) {
 
   const bool specialRuns = colors.Special && !(Editor_.Options_ & eoSpecialLineDefaultFg);
   const bool wholeSelected = SelStart_ <= FirstCol_ && SelEnd_ > LastCol_;
+  // A token that ends between the two bytes of a pair takes the pair along
+  // (a trail byte may look like a backslash or a quote to a highlighter).
+  const bool pairs = !Utf8_ && Page_->DoubleByte();
+  std::size_t pairScan = 0;
   TRun run;
   std::string piece;
   // Adds the visible part of one token to the pending run, or draws the run
@@ -393,7 +426,12 @@ void TCodeEditorPainter::PaintTokens(int line, const TLineColors& colors) {
     const int col = walker.Col();
     if (col > LastCol_) break;
     piece.clear();
-    more = walker.Advance(start + token.size(), FirstCol_, LastCol_, piece);
+    std::size_t end = start + token.size();
+    if (pairs) {
+      while (pairScan < end) pairScan += std::size_t(Page_->CharBytes(raw, pairScan));
+      end = pairScan;
+    }
+    more = walker.Advance(end, FirstCol_, LastCol_, piece);
     if (!piece.empty()) {
       TFontStyles style = Editor_.Font_.Style;
       TColor fg = Editor_.FontColor_;

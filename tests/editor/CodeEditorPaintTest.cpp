@@ -556,5 +556,33 @@ TEST_F(TPaintTest, TheFontCharsetPicksTheCodePageOfAnEightBitDocument) {
   EXPECT_TRUE(Editor.Lines().Encoding().IsUtf8());
 }
 
+// Neither a selection edge nor a token boundary between the two bytes of a
+// pair draws it as two halves: the pair goes whole with its first byte.
+TEST_F(TPaintTest, APairIsNeverDrawnInHalves) {
+  Editor.Lines().SetEncoding(TTextEncoding::CodePage(Windows1252()));
+  TCanvasFont font = Editor.Font();
+  font.Charset = 128;  // Shift-JIS
+  Editor.SetFont(font);
+  // "日本x" in columns 1-2, 3-4 and 5; "ナnt", whose pair ends in the "i"
+  // that starts the keyword "int" for the highlighter.
+  Editor.Lines().SetText("\x93\xFA\x96\x7Bx\n\x83int\n");
+  for (const bool highlighted : {false, true}) {
+    SCOPED_TRACE(highlighted ? "highlighted" : "plain");
+    Editor.SetHighlighter(highlighted ? &Cpp : nullptr);
+    Editor.PlaceCaretAndSelection({4, 1}, {2, 1}, {4, 1});  // from inside 日 to inside 本
+    Paint();
+    std::vector<std::tuple<int, std::string, bool>> line1;
+    std::string line2;
+    for (const TEntry& e : TextRuns()) {
+      if (e.Rect.Top == 0) line1.push_back({(e.Rect.Left - TextLeft()) / 8, e.Text, e.Background == Editor.SelectedColor().Background()});
+      if (e.Rect.Top == 16) line2 += e.Text;
+    }
+    const std::vector<std::tuple<int, std::string, bool>> expected = {{0, "日", false}, {2, "本", true}, {4, "x", false}};
+    EXPECT_EQ(line1, expected);
+    EXPECT_EQ(line2, "ナnt");
+  }
+  Editor.SetHighlighter(nullptr);
+}
+
 }  // namespace
 }  // namespace velmora
