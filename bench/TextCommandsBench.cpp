@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "Corpus.h"
 #include "app/SelectionEdits.h"
@@ -73,7 +74,7 @@ void MimeEncodeAll(benchmark::State& state) {
 void BreakLinesAll(benchmark::State& state) {
   RunCommand(state, [](TCodeMemo& e) {
     TLineBreakResult result = BreakTextLines(e.Lines().Text(), 80, true);
-    if (result.Changed) e.ReplaceAllText(result.Text);
+    if (result.Changed) e.ReplaceAllText(std::move(result.Text));
   });
 }
 

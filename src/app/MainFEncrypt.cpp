@@ -7,6 +7,7 @@
 #include "app/MainF.h"
 #include "app/TextEncryptF.h"
 #include "crypt/DocumentCipher.h"
+#include "editor/CodeEditText.h"
 #include "editor/CodeEditor.h"
 #include "workspace/VMultiEdit.h"
 
@@ -18,14 +19,6 @@ bool IsEmptyDocument(const TCodeStringList& lines) {
   return lines.Count() == 0 || (lines.Count() == 1 && lines.LineView(0).empty());
 }
 
-// A final break ends the last line; it does not begin an empty one.
-std::string_view WithoutFinalBreak(std::string_view text) {
-  if (text.ends_with("\r\n"))
-    text.remove_suffix(2);
-  else if (text.ends_with('\n') || text.ends_with('\r'))
-    text.remove_suffix(1);
-  return text;
-}
 
 }  // namespace
 
@@ -80,13 +73,13 @@ void TFrmMain::RunTextCipher(bool encrypt) {
   }
 
   if (encrypt) {
-    editor->ReplaceAllText(WithoutFinalBreak(encrypted));
+    editor->ReplaceAllText(WithoutFinalBreak(std::move(encrypted)));
     return;
   }
   switch (decrypted.Status) {
     case TDecryptStatus::dsChecked:
     case TDecryptStatus::dsUnchecked:
-      editor->ReplaceAllText(WithoutFinalBreak(decrypted.Text));
+      editor->ReplaceAllText(WithoutFinalBreak(std::move(decrypted.Text)));
       break;
     case TDecryptStatus::dsWrongPassword:
       Dialogs_.MessageDlg(

@@ -11,6 +11,7 @@
 #include "app/MainF.h"
 #include "app/SelectionEdits.h"
 #include "app/TextTransforms.h"
+#include "editor/CodeEditText.h"
 #include "editor/CodeEditor.h"
 #include "editor/qt/CodeEditorWidget.h"
 #include "platform/OemAnsi.h"
@@ -187,13 +188,7 @@ void TFrmMain::AcMIMEDecodeExecute() {
       Dialogs_.MessageDlg("Der Text enthält Zeichen, die in MIME-kodiertem Text nicht vorkommen. Trotzdem dekodieren?",
                           TMsgDlgType::mtConfirmation, mbYes | mbNo) != TModalResult::mrYes)
     return;
-  std::string decoded = Base64Decode(text);
-  // As a whole text, a final line break ends the last line rather than adding one.
-  if (decoded.size() >= 2 && decoded.compare(decoded.size() - 2, 2, "\r\n") == 0)
-    decoded.resize(decoded.size() - 2);
-  else if (!decoded.empty() && (decoded.back() == '\n' || decoded.back() == '\r'))
-    decoded.pop_back();
-  editor->ReplaceAllText(decoded);
+  editor->ReplaceAllText(WithoutFinalBreak(Base64Decode(text)));
 }
 
 std::map<std::string, std::function<void()>> TFrmMain::TextCommandHandlers() {

@@ -27,6 +27,16 @@ inline std::vector<std::string_view> SplitTextLines(std::string_view text) {
   return lines;
 }
 
+// As a whole text, a final line break ends the last line rather than
+// starting an empty one: the text without it.
+inline std::string WithoutFinalBreak(std::string text) {
+  if (text.ends_with("\r\n"))
+    text.resize(text.size() - 2);
+  else if (text.ends_with('\n') || text.ends_with('\r'))
+    text.pop_back();
+  return text;
+}
+
 // Without the trailing characters up to space (blanks and control characters).
 inline std::string_view TrimTrailingBlanks(std::string_view s) {
   while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ') s.remove_suffix(1);

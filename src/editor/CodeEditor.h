@@ -261,7 +261,7 @@ class TCustomCodeEditor {
   // Replaces the whole text (lines separated by CR LF, LF or CR) as one undo
   // step that group undo keeps apart from the edits before and after it and
   // that gives back the selection. The caret goes to the start.
-  void ReplaceAllText(std::string_view text);
+  void ReplaceAllText(std::string text);
   // Lines firstY .. firstY + count - 1 (1-based) become the block's lines as
   // one undo step that group undo keeps apart, whose record keeps the old
   // lines themselves: no copy of the text, every line break given back. The

@@ -131,7 +131,7 @@ void TCustomCodeEditor::SetSelectedText(std::string_view value) {
   UndoList_->RecordChange(ucInsert, start, CaretPos(), "", smNormal);
 }
 
-void TCustomCodeEditor::ReplaceAllText(std::string_view text) {
+void TCustomCodeEditor::ReplaceAllText(std::string text) {
   if (ReadOnly_) return;
   TRepaintHold hold(*this);
   TUndoGroupScope group(*this);
@@ -139,7 +139,7 @@ void TCustomCodeEditor::ReplaceAllText(std::string_view text) {
   // Undo gives back the selection as well as the text.
   UndoList_->RecordChange(ucSelection, SelAnchor_, SelActive_, "", mode);
   SelectionMode_ = smNormal;
-  ReplaceLines(1, Lines_->Count(), TLineBlock::FromText(text));
+  ReplaceLines(1, Lines_->Count(), TLineBlock::FromText(std::move(text)));
   SelectionMode_ = mode;
   PlaceCaretAndSelection({1, 1}, {1, 1}, {1, 1});
   UndoList_->RecordChange(ucSelection, SelAnchor_, SelActive_, "", mode);

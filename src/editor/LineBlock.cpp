@@ -86,17 +86,34 @@ void TLineBlock::Truncate(int count) {
   Records_.resize(std::size_t(count));
 }
 
-TLineBlock TLineBlock::FromText(std::string_view text) {
+TLineBlock TLineBlock::FromText(std::string text) {
+  auto owner = std::make_shared<std::string>(std::move(text));
+  const char* data = owner->data();
+  const std::size_t size = owner->size();
   TLineBlock block;
-  block.Reserve(0, text.size());
+  TTextChunk chunk;
+  chunk.Size = size;
+  chunk.Data = std::shared_ptr<char>(owner, owner->data());  // shares the string's ownership
+  block.Chunks_.push_back(std::move(chunk));
+  block.Records_.reserve(std::size_t(std::count(data, data + size, '\n')) + 1);
+  auto add = [&](std::size_t from, std::size_t to) {
+    TCodeStringRec rec{};
+    rec.Data = to > from ? data + from : nullptr;
+    rec.Length = to - from;
+    rec.RangeState = kRangeUnknown;
+    rec.ExpandedWidth = -1;
+    rec.LineFlags = lfWidthUnknown;
+    rec.LineBreak = lbNone;
+    block.Records_.push_back(rec);
+  };
   std::size_t start = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\r' && text[i] != '\n') continue;
-    block.Append(text.substr(start, i - start));
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+  for (std::size_t i = 0; i < size; ++i) {
+    if (data[i] != '\r' && data[i] != '\n') continue;
+    add(start, i);
+    if (data[i] == '\r' && i + 1 < size && data[i + 1] == '\n') ++i;
     start = i + 1;
   }
-  block.Append(text.substr(start));
+  add(start, size);
   return block;
 }
 

@@ -31,8 +31,9 @@ class TLineBlock {
   // Drops the lines from index `count` on.
   void Truncate(int count);
   // The lines of a text split at CR LF, LF or CR, as a paste is split: a
-  // text ending in a break ends with an empty line.
-  static TLineBlock FromText(std::string_view text);
+  // text ending in a break ends with an empty line. The lines stay where
+  // the text is: the block takes the string over instead of copying it.
+  static TLineBlock FromText(std::string text);
 
   int Count() const { return static_cast<int>(Records_.size()); }
   std::string_view Line(int index) const;

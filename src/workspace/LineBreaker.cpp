@@ -13,37 +13,40 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 // CR LF pairs and lone CRs go; a lone LF stays. A removed break between two
 // words becomes a space, one beside a blank just goes, and a break that
 // ends or starts an empty line stays, so paragraphs keep their blank lines.
-std::string JoinOldBreaks(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
+// Works in place (the text only shrinks); true when anything changed.
+bool JoinOldBreaks(std::string& text) {
+  char* s = text.data();
   const std::size_t n = text.size();
+  std::size_t w = 0;  // the end of the joined text, never beyond i
+  bool changed = false;
   for (std::size_t i = 0; i < n;) {
-    if (text[i] != '\r') {
-      out += text[i++];
-      continue;
-    }
-    const std::size_t next = (i + 1 < n && text[i + 1] == '\n') ? i + 2 : i + 1;
-    const bool emptyBefore = out.empty() || out.back() == '\n' || out.back() == '\r';
-    const bool emptyAfter = next >= n || text[next] == '\r' || text[next] == '\n';
+    const void* cr = std::memchr(s + i, '\r', n - i);
+    const std::size_t at = cr ? std::size_t(static_cast<const char*>(cr) - s) : n;
+    if (w != i) std::memmove(s + w, s + i, at - i);
+    w += at - i;
+    if (at == n) break;
+    i = at;
+    const std::size_t next = (i + 1 < n && s[i + 1] == '\n') ? i + 2 : i + 1;
+    const bool emptyBefore = w == 0 || s[w - 1] == '\n' || s[w - 1] == '\r';
+    const bool emptyAfter = next >= n || s[next] == '\r' || s[next] == '\n';
     if (emptyBefore || emptyAfter) {
-      out.append(text, i, next - i);
-    } else if (!IsBlank(out.back()) && !IsBlank(text[next])) {
-      out += ' ';
+      std::memmove(s + w, s + i, next - i);
+      w += next - i;
+    } else {
+      changed = true;
+      if (!IsBlank(s[w - 1]) && !IsBlank(s[next])) s[w++] = ' ';
     }
     i = next;
   }
-  return out;
+  text.resize(w);
+  return changed;
 }
 
 }  // namespace
 
 TLineBreakResult BreakTextLines(std::string text, int width, bool deleteOldBreaks) {
   TLineBreakResult result;
-  if (deleteOldBreaks) {
-    std::string joined = JoinOldBreaks(text);
-    result.Changed = joined != text;
-    text = std::move(joined);
-  }
+  if (deleteOldBreaks) result.Changed = JoinOldBreaks(text);
   if (width < 1) width = 1;
   const std::size_t w = std::size_t(width);
   const std::size_t n = text.size();

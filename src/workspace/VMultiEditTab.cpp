@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QVBoxLayout>
 
+#include "editor/CodeEditText.h"
 #include "editor/CodeEditor.h"
 #include "editor/qt/CodeEditorWidget.h"
 #include "platform/Files.h"
@@ -241,9 +242,7 @@ void TVMultiEditTab::BreakLines(int width) {
   TLineBreakResult result = BreakTextLines(lines->Text(), width, DeleteOldLineBreaksBeforeBreak);
   if (!result.Changed) return;
   // Every line of the text ended with CR LF; the last one's is no new line.
-  std::string& text = result.Text;
-  if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0) text.resize(text.size() - 2);
-  editor.ReplaceAllText(text);
+  editor.ReplaceAllText(WithoutFinalBreak(std::move(result.Text)));
   SetModified(true);
 }
 
