@@ -106,14 +106,20 @@ TLineBlock TLineBlock::FromText(std::string text) {
     rec.LineBreak = lbNone;
     block.Records_.push_back(rec);
   };
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < size; ++i) {
-    if (data[i] != '\r' && data[i] != '\n') continue;
-    add(start, i);
-    if (data[i] == '\r' && i + 1 < size && data[i + 1] == '\n') ++i;
-    start = i + 1;
+  // The next CR and LF at or after a position, each found with memchr.
+  auto next = [&](char c, std::size_t from) {
+    const void* p = from < size ? std::memchr(data + from, c, size - from) : nullptr;
+    return p ? std::size_t(static_cast<const char*>(p) - data) : size;
+  };
+  std::size_t start = 0, cr = next('\r', 0), lf = next('\n', 0);
+  while (start <= size) {
+    const std::size_t end = std::min(cr, lf);
+    add(start, end);
+    if (end == size) break;
+    start = end + (end == cr && end + 1 == lf ? 2 : 1);
+    if (cr < start) cr = next('\r', start);
+    if (lf < start) lf = next('\n', start);
   }
-  add(start, size);
   return block;
 }
 

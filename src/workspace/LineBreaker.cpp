@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/Memory.h"
+
 namespace velmora {
 
 bool IsLineBreakChar(char c) { return c != 0 && std::strchr(" !&+,-./;?\\", c) != nullptr; }
@@ -72,6 +74,7 @@ TLineBreakResult BreakTextLines(std::string text, int width, bool deleteOldBreak
     if (cut == std::string::npos) break;
     if (first) {
       out.reserve(n + n / w + 1);
+      AdviseBulkUse(out.data(), out.capacity());
       out.append(text, j, cut + 1);
       j += cut + 1;
     } else {

@@ -78,6 +78,18 @@ INSTANTIATE_TEST_SUITE_P(
         TSwapCase{"WholeText", 0, 5, {"only"}, {"only"}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+TEST(LineSwap, ATextSplitsAtEveryKindOfBreak) {
+  const std::pair<std::string, Strings> cases[] = {
+      {"", {""}},
+      {"a", {"a"}},
+      {"a\r\n", {"a", ""}},
+      {"a\rb\nc\r\n\rd", {"a", "b", "c", "", "d"}},
+      {"\n\n", {"", "", ""}},
+      {"\r\r\n\n", {"", "", "", ""}},
+  };
+  for (const auto& [text, lines] : cases) EXPECT_EQ(LinesOf(TLineBlock::FromText(text)), lines) << text;
+}
+
 TEST(LineSwap, LinesFromAFileAndEditedLinesSurviveTheirBufferInTheBlock) {
   test::TTempDir dir;
   TLineBlock block;
