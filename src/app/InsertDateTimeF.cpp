@@ -170,6 +170,9 @@ TFrmInsertDateTime::TFrmInsertDateTime(TDialogService& dialogs, TDateNames names
   connect(DTPTime, &QTimeEdit::timeChanged, this, [this] { CbFormatChange(); });
   connect(CbFormat, &QComboBox::editTextChanged, this, [this] { CbFormatChange(); });
   CbFormatChange();
+  // Wide enough that a window manager shows the whole title, and a long
+  // preview has room.
+  setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 160);
 }
 
 std::string TFrmInsertDateTime::Preview() const { return LbPreview->text().toStdString(); }

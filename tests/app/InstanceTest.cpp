@@ -292,7 +292,7 @@ TEST_F(TInstanceTest, IdleAndBrokenClientsDoNotStopHandOvers) {
     QCoreApplication::processEvents();
   }
   const std::vector<std::string> frames = {
-      std::string("\0\0\0\x64abc", 7),   // says 100 bytes, sends three
+      std::string("\0\0\0\x64" "abc", 7),  // says 100 bytes, sends three
       std::string("\xFF\xFF\xFF\xFF", 4),  // longer than any message
       std::string("xy"),                  // no frame at all
   };

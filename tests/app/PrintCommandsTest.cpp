@@ -5,8 +5,9 @@
 #include <QAction>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "MainFormFixture.h"
@@ -260,10 +261,15 @@ TEST_F(PrintCommandsTest, DefaultHeaderAndFooter) {
   EXPECT_EQ(time.size(), 8u) << time;
 }
 
-// A job that tries to close the window while it runs.
+// A job that tries to close the window while it runs, and tells in which
+// state the window let it go.
 class TIntrudedJob : public TRecordingPrintJob {
  public:
   std::function<void()> OnBegin;
+  std::optional<TState>* FinalState = nullptr;
+  ~TIntrudedJob() override {
+    if (FinalState) *FinalState = State();
+  }
   bool Begin(const std::string& title) override {
     if (OnBegin) OnBegin();
     return TRecordingPrintJob::Begin(title);
@@ -272,7 +278,7 @@ class TIntrudedJob : public TRecordingPrintJob {
 
 TEST_F(PrintCommandsTest, WindowStaysWhilePrinting) {
   Make({"velmora", WriteFile("x.txt", "x\n")});
-  TIntrudedJob* job = nullptr;
+  std::optional<TRecordingPrintJob::TState> finalState;
   bool closed = true;
   bool printEnabled = true;
   Form->PrintJobFactory = [&](const TPrintSettings&) {
@@ -281,17 +287,17 @@ TEST_F(PrintCommandsTest, WindowStaysWhilePrinting) {
       closed = Form->close();
       printEnabled = Enabled("AcPrint");
     };
-    job = made.get();
+    made->FinalState = &finalState;
     return made;
   };
   Form->show();
   QueuePdf(Dir.File("x.pdf"));
   Run("AcPrint");
-  ASSERT_NE(job, nullptr);
+  ASSERT_TRUE(finalState.has_value()) << "the job was made and is gone";
   EXPECT_FALSE(closed);
   EXPECT_FALSE(printEnabled);
   EXPECT_TRUE(Form->isVisible());
-  EXPECT_EQ(job->State(), TRecordingPrintJob::TState::Ended);
+  EXPECT_EQ(*finalState, TRecordingPrintJob::TState::Ended);
   EXPECT_TRUE(Enabled("AcPrint"));
 }
 

@@ -55,28 +55,35 @@ class TColorSwatch : public QFrame {
 
 namespace {
 
-using TGet = double (TCodePrintMargins::*)() const;
-using TSet = void (TCodePrintMargins::*)(double);
+// Plain functions rather than member pointers in the table: a member
+// function pointer read from an array element trips the bounds checker.
 struct TMarginField {
   const char* Name;
   const char* Label;
-  TGet Get;
-  TSet Set;
+  double (*Get)(const TCodePrintMargins&);
+  void (*Set)(TCodePrintMargins&, double);
 };
+
+template <double (TCodePrintMargins::*Get)() const, void (TCodePrintMargins::*Set)(double)>
+constexpr TMarginField MarginField(const char* name, const char* label) {
+  return {name, label, [](const TCodePrintMargins& m) { return (m.*Get)(); },
+          [](TCodePrintMargins& m, double value) { (m.*Set)(value); }};
+}
+
+using M = TCodePrintMargins;
 const TMarginField kMarginFields[TFrmPageSetup::kMarginCount] = {
-    {"EdLeft", "Links", &TCodePrintMargins::Left, &TCodePrintMargins::SetLeft},
-    {"EdRight", "Rechts", &TCodePrintMargins::Right, &TCodePrintMargins::SetRight},
-    {"EdTop", "Oben", &TCodePrintMargins::Top, &TCodePrintMargins::SetTop},
-    {"EdBottom", "Unten", &TCodePrintMargins::Bottom, &TCodePrintMargins::SetBottom},
-    {"EdGutter", "Gutter-Leiste", &TCodePrintMargins::Gutter, &TCodePrintMargins::SetGutter},
-    {"EdHeader", "Kopfzeile", &TCodePrintMargins::Header, &TCodePrintMargins::SetHeader},
-    {"EdFooter", "Fußzeile", &TCodePrintMargins::Footer, &TCodePrintMargins::SetFooter},
-    {"EdHFInternalMargin", "Kopf/Fuß Intern", &TCodePrintMargins::HFInternalMargin,
-     &TCodePrintMargins::SetHFInternalMargin},
-    {"EdLeftHFTextIndent", "Kopf/Fuß Textabstand links", &TCodePrintMargins::LeftHFTextIndent,
-     &TCodePrintMargins::SetLeftHFTextIndent},
-    {"EdRightHFTextIndent", "Kopf/Fuß Textabstand rechts", &TCodePrintMargins::RightHFTextIndent,
-     &TCodePrintMargins::SetRightHFTextIndent},
+    MarginField<&M::Left, &M::SetLeft>("EdLeft", "Links"),
+    MarginField<&M::Right, &M::SetRight>("EdRight", "Rechts"),
+    MarginField<&M::Top, &M::SetTop>("EdTop", "Oben"),
+    MarginField<&M::Bottom, &M::SetBottom>("EdBottom", "Unten"),
+    MarginField<&M::Gutter, &M::SetGutter>("EdGutter", "Gutter-Leiste"),
+    MarginField<&M::Header, &M::SetHeader>("EdHeader", "Kopfzeile"),
+    MarginField<&M::Footer, &M::SetFooter>("EdFooter", "Fußzeile"),
+    MarginField<&M::HFInternalMargin, &M::SetHFInternalMargin>("EdHFInternalMargin", "Kopf/Fuß Intern"),
+    MarginField<&M::LeftHFTextIndent, &M::SetLeftHFTextIndent>("EdLeftHFTextIndent",
+                                                                "Kopf/Fuß Textabstand links"),
+    MarginField<&M::RightHFTextIndent, &M::SetRightHFTextIndent>("EdRightHFTextIndent",
+                                                                  "Kopf/Fuß Textabstand rechts"),
 };
 
 const TAlignment kFieldAlignments[3] = {TAlignment::taLeftJustify, TAlignment::taCenter,
@@ -475,14 +482,14 @@ bool TFrmPageSetup::ReadMargins(TCodePrintMargins& margins, TUnitSystem unit) {
              EdMargins[i]);
       return false;
     }
-    (margins.*kMarginFields[i].Set)(*value);
+    kMarginFields[i].Set(margins, *value);
   }
   return true;
 }
 
 void TFrmPageSetup::ShowMargins(const TCodePrintMargins& margins) {
   for (int i = 0; i < kMarginCount; ++i)
-    EdMargins[i]->setText(QString::fromStdString(FormatMarginNumber((margins.*kMarginFields[i].Get)())));
+    EdMargins[i]->setText(QString::fromStdString(FormatMarginNumber(kMarginFields[i].Get(margins))));
 }
 
 void TFrmPageSetup::UnitChanged(int index) {
