@@ -21,15 +21,6 @@
 namespace velmora {
 namespace {
 
-std::string WholeText(const TCodeMemo& editor) {
-  std::string text;
-  for (int i = 0; i < editor.Lines().Count(); ++i) {
-    text += editor.Lines().LineView(i);
-    text += "\r\n";
-  }
-  return text;
-}
-
 void RunCommand(benchmark::State& state, const std::function<void(TCodeMemo&)>& command) {
   for (auto _ : state) {
     state.PauseTiming();
@@ -69,7 +60,10 @@ void ShiftRightAll(benchmark::State& state) {
   RunCommand(state, [](TCodeMemo& e) { ShiftSelection(e, true); });
 }
 void MimeEncodeAll(benchmark::State& state) {
-  RunCommand(state, [](TCodeMemo& e) { e.ReplaceAllText(Base64Encode(WholeText(e))); });
+  RunCommand(state, [](TCodeMemo& e) {
+    std::string encoded = Base64Encode(e.Lines().Text());
+    e.ReplaceAllText(std::move(encoded));
+  });
 }
 void BreakLinesAll(benchmark::State& state) {
   RunCommand(state, [](TCodeMemo& e) {

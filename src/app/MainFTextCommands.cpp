@@ -61,14 +61,7 @@ bool IsEmptyText(const TCodeMemo& editor) {
 }
 
 // The whole text as one string, every line followed by CR LF.
-std::string WholeText(const TCodeMemo& editor) {
-  std::string text;
-  for (int i = 0; i < editor.Lines().Count(); ++i) {
-    text += editor.Lines().LineView(i);
-    text += "\r\n";
-  }
-  return text;
-}
+std::string WholeText(const TCodeMemo& editor) { return editor.Lines().Text(); }
 
 const char* kNoSelectionQuestion = "Es ist kein Text markiert, möchten Sie den gesamten Text umwandeln?";
 const char* kEmptyFieldMessage =
@@ -177,7 +170,8 @@ void TFrmMain::AcSetField1Execute(int index) {
 void TFrmMain::AcMIMEEncodeExecute() {
   TCodeMemo* editor = ActiveEditor();
   if (!editor || editor->ReadOnly() || IsEmptyText(*editor)) return;
-  editor->ReplaceAllText(Base64Encode(WholeText(*editor)));
+  std::string encoded = Base64Encode(WholeText(*editor));  // the plain copy goes before the swap
+  editor->ReplaceAllText(std::move(encoded));
 }
 
 void TFrmMain::AcMIMEDecodeExecute() {

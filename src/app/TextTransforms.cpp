@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/Memory.h"
 #include "platform/UnicodeText.h"
 
 namespace velmora {
@@ -132,22 +133,30 @@ int AlphabetIndex(char c) {
 
 std::string Base64Encode(std::string_view bytes) {
   std::string out;
-  out.reserve((bytes.size() + 2) / 3 * 4);
+  const std::size_t size = (bytes.size() + 2) / 3 * 4;
+  // Written through a pointer into pages asked for in bulk: the text of a
+  // whole document goes through here.
+  out.reserve(size);
+  AdviseBulkUse(out.data(), size);
+  out.resize(size);
+  char* p = out.data();
+  const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
   std::size_t i = 0;
   for (; i + 3 <= bytes.size(); i += 3) {
-    const unsigned v = unsigned(static_cast<unsigned char>(bytes[i])) << 16 |
-                       unsigned(static_cast<unsigned char>(bytes[i + 1])) << 8 |
-                       unsigned(static_cast<unsigned char>(bytes[i + 2]));
-    for (int shift = 18; shift >= 0; shift -= 6) out += kAlphabet[(v >> shift) & 63];
+    const unsigned v = unsigned(in[i]) << 16 | unsigned(in[i + 1]) << 8 | unsigned(in[i + 2]);
+    *p++ = kAlphabet[v >> 18];
+    *p++ = kAlphabet[(v >> 12) & 63];
+    *p++ = kAlphabet[(v >> 6) & 63];
+    *p++ = kAlphabet[v & 63];
   }
   const std::size_t rest = bytes.size() - i;
   if (rest > 0) {
-    unsigned v = unsigned(static_cast<unsigned char>(bytes[i])) << 16;
-    if (rest == 2) v |= unsigned(static_cast<unsigned char>(bytes[i + 1])) << 8;
-    out += kAlphabet[(v >> 18) & 63];
-    out += kAlphabet[(v >> 12) & 63];
-    out += rest == 2 ? kAlphabet[(v >> 6) & 63] : '=';
-    out += '=';
+    unsigned v = unsigned(in[i]) << 16;
+    if (rest == 2) v |= unsigned(in[i + 1]) << 8;
+    *p++ = kAlphabet[(v >> 18) & 63];
+    *p++ = kAlphabet[(v >> 12) & 63];
+    *p++ = rest == 2 ? kAlphabet[(v >> 6) & 63] : '=';
+    *p++ = '=';
   }
   return out;
 }

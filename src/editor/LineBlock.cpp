@@ -86,6 +86,29 @@ void TLineBlock::Truncate(int count) {
   Records_.resize(std::size_t(count));
 }
 
+namespace {
+
+// Calls onLine(from, to) for every line of a text split at CR LF, LF or CR;
+// the next CR and LF are each found with memchr.
+template <typename OnLine>
+void ForEachLine(const char* data, std::size_t size, OnLine&& onLine) {
+  auto next = [&](char c, std::size_t from) {
+    const void* p = from < size ? std::memchr(data + from, c, size - from) : nullptr;
+    return p ? std::size_t(static_cast<const char*>(p) - data) : size;
+  };
+  std::size_t start = 0, cr = next('\r', 0), lf = next('\n', 0);
+  for (;;) {
+    const std::size_t end = std::min(cr, lf);
+    onLine(start, end);
+    if (end == size) return;
+    start = end + (end == cr && end + 1 == lf ? 2 : 1);
+    if (cr < start) cr = next('\r', start);
+    if (lf < start) lf = next('\n', start);
+  }
+}
+
+}  // namespace
+
 TLineBlock TLineBlock::FromText(std::string text) {
   auto owner = std::make_shared<std::string>(std::move(text));
   const char* data = owner->data();
@@ -95,8 +118,10 @@ TLineBlock TLineBlock::FromText(std::string text) {
   chunk.Size = size;
   chunk.Data = std::shared_ptr<char>(owner, owner->data());  // shares the string's ownership
   block.Chunks_.push_back(std::move(chunk));
-  block.Records_.reserve(std::size_t(std::count(data, data + size, '\n')) + 1);
-  auto add = [&](std::size_t from, std::size_t to) {
+  std::size_t count = 0;
+  ForEachLine(data, size, [&](std::size_t, std::size_t) { ++count; });
+  block.Records_.reserve(count);
+  ForEachLine(data, size, [&](std::size_t from, std::size_t to) {
     TCodeStringRec rec{};
     rec.Data = to > from ? data + from : nullptr;
     rec.Length = to - from;
@@ -105,21 +130,7 @@ TLineBlock TLineBlock::FromText(std::string text) {
     rec.LineFlags = lfWidthUnknown;
     rec.LineBreak = lbNone;
     block.Records_.push_back(rec);
-  };
-  // The next CR and LF at or after a position, each found with memchr.
-  auto next = [&](char c, std::size_t from) {
-    const void* p = from < size ? std::memchr(data + from, c, size - from) : nullptr;
-    return p ? std::size_t(static_cast<const char*>(p) - data) : size;
-  };
-  std::size_t start = 0, cr = next('\r', 0), lf = next('\n', 0);
-  while (start <= size) {
-    const std::size_t end = std::min(cr, lf);
-    add(start, end);
-    if (end == size) break;
-    start = end + (end == cr && end + 1 == lf ? 2 : 1);
-    if (cr < start) cr = next('\r', start);
-    if (lf < start) lf = next('\n', start);
-  }
+  });
   return block;
 }
 
