@@ -152,13 +152,7 @@ void TCodeStringList::AppendChunkRecord(const char* data, std::size_t length, TL
   std::size_t index = Lines_.size();
   Grow(index + 1);
   Lines_.insert(index, 1, 0);
-  TCodeStringRec& rec = Lines_[index];
-  rec.Data = length ? data : nullptr;
-  rec.Length = length;
-  rec.RangeState = kRangeUnknown;
-  rec.ExpandedWidth = -1;
-  rec.LineFlags = lfWidthUnknown;
-  rec.LineBreak = brk;
+  Lines_[index] = NewLineRecord(data, length, brk);
   if (!Objects_.empty()) Objects_.push_back(nullptr);
 }
 
@@ -238,10 +232,7 @@ int TCodeStringList::Add(std::string_view s) {
   Grow(std::size_t(index) + 1);
   Lines_.insert(index, 1, 0);
   TCodeStringRec& rec = Lines_[index];
-  rec.RangeState = kRangeUnknown;
-  rec.ExpandedWidth = -1;
-  rec.LineFlags = lfWidthUnknown;
-  rec.LineBreak = lbNone;
+  rec = NewLineRecord(nullptr, 0);
   AssignText(rec, s);
   if (!Objects_.empty()) Objects_.push_back(nullptr);
   NoteLineWidth(index);
@@ -284,10 +275,7 @@ void TCodeStringList::Insert(int index, std::string_view s) {
   Grow(Lines_.size() + 1);
   Lines_.insert(index, 1, 0);
   TCodeStringRec& rec = Lines_[index];
-  rec.RangeState = kRangeUnknown;
-  rec.ExpandedWidth = -1;
-  rec.LineFlags = lfWidthUnknown;
-  rec.LineBreak = lbNone;
+  rec = NewLineRecord(nullptr, 0);
   AssignText(rec, s);
   if (!Objects_.empty()) Objects_.insert(Objects_.begin() + index, nullptr);
   if (LongestLineIndex_ >= index) ++LongestLineIndex_;

@@ -62,14 +62,7 @@ char* TLineBlock::AppendLine(std::size_t length, TLineBreak brk) {
     Cursor_ = Chunks_.back().Data.get();
     End_ = Cursor_ + size;
   }
-  TCodeStringRec rec{};
-  rec.Data = length ? Cursor_ : nullptr;
-  rec.Length = length;
-  rec.RangeState = kRangeUnknown;
-  rec.ExpandedWidth = -1;
-  rec.LineFlags = lfWidthUnknown;
-  rec.LineBreak = brk;
-  Records_.push_back(rec);
+  Records_.push_back(NewLineRecord(Cursor_, length, brk));
   char* at = Cursor_;
   Cursor_ += length;
   return at;
@@ -121,16 +114,8 @@ TLineBlock TLineBlock::FromText(std::string text) {
   std::size_t count = 0;
   ForEachLine(data, size, [&](std::size_t, std::size_t) { ++count; });
   block.Records_.reserve(count);
-  ForEachLine(data, size, [&](std::size_t from, std::size_t to) {
-    TCodeStringRec rec{};
-    rec.Data = to > from ? data + from : nullptr;
-    rec.Length = to - from;
-    rec.RangeState = kRangeUnknown;
-    rec.ExpandedWidth = -1;
-    rec.LineFlags = lfWidthUnknown;
-    rec.LineBreak = lbNone;
-    block.Records_.push_back(rec);
-  });
+  ForEachLine(data, size,
+              [&](std::size_t from, std::size_t to) { block.Records_.push_back(NewLineRecord(data + from, to - from)); });
   return block;
 }
 

@@ -31,6 +31,11 @@ struct TCodeStringRec {
   TLineBreak LineBreak;  // the break read after the line; lbNone: the document's style
 };
 
+// A line just read or made: nothing known yet of its width or highlighter state.
+inline TCodeStringRec NewLineRecord(const char* data, std::size_t length, TLineBreak brk = lbNone) {
+  return {length ? data : nullptr, length, kRangeUnknown, -1, lfWidthUnknown, brk};
+}
+
 // A block of line text shared by the lines that point into it: a loaded
 // file, an assigned text, the lines a command built. Shared because a swap
 // of lines hands lines to an undo record while others stay behind.

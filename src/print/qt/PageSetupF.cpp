@@ -210,7 +210,7 @@ TFrmPageSetup::TFrmPageSetup(TDialogService& dialogs, TPrintDevice* device, QWid
   setWindowTitle(QStringLiteral("Seite einrichten"));
   CreateControls();
   Current_ = Header.Fields[0];
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+  FocusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
     for (TPartControls* part : {&Header, &Footer})
       for (QTextEdit* field : part->Fields)
         if (now == field) EnterField(field);
@@ -219,7 +219,9 @@ TFrmPageSetup::TFrmPageSetup(TDialogService& dialogs, TPrintDevice* device, QWid
   UpdateToolBar();
 }
 
-TFrmPageSetup::~TFrmPageSetup() = default;
+// The focus leaves the fields while the dialog's widgets are torn down; by
+// then this is no whole dialog to update.
+TFrmPageSetup::~TFrmPageSetup() { disconnect(FocusWatch_); }
 
 void TFrmPageSetup::CreateControls() {
   PageControl = Named<QTabWidget>(this, QStringLiteral("PageControl"));

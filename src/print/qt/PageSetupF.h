@@ -136,6 +136,7 @@ class TFrmPageSetup : public QDialog, public TModalForm {
   TCodePrintMargins Margins_;
   int Unit_ = 0;
   QTextEdit* Current_ = nullptr;
+  QMetaObject::Connection FocusWatch_;
   int CaretLine_ = 0;
   int CaretColumn_ = 0;
   bool ChangingUnit_ = false;
