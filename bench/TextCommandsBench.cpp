@@ -67,7 +67,7 @@ void MimeEncodeAll(benchmark::State& state) {
 }
 void BreakLinesAll(benchmark::State& state) {
   RunCommand(state, [](TCodeMemo& e) {
-    TLineBreakResult result = BreakTextLines(e.Lines().Text(), 80, true);
+    TLineBreakResult result = BreakBufferLines(e.Lines(), 80, true);
     if (result.Changed) e.ReplaceAllText(std::move(result.Text));
   });
 }

@@ -1,7 +1,10 @@
 #include "workspace/LineBreaker.h"
 
 #include <cstring>
+#include <optional>
+#include <string_view>
 
+#include "editor/CodeTextBuffer.h"
 #include "platform/Memory.h"
 
 namespace velmora {
@@ -44,7 +47,43 @@ bool JoinOldBreaks(std::string& text) {
   return changed;
 }
 
+// JoinOldBreaks of the lines' text (every line followed by CR LF), built
+// from the lines; nothing when a line holds a break character itself, which
+// only the general way reads right.
+std::optional<std::string> JoinedLines(const TCodeStringList& lines, bool& changed) {
+  std::string out;
+  const auto size = std::size_t(lines.TextLength());
+  out.reserve(size);
+  AdviseBulkUse(out.data(), size);
+  const int n = lines.Count();
+  for (int i = 0; i < n; ++i) {
+    const std::string_view line = lines.LineView(i);
+    if (std::memchr(line.data(), '\r', line.size()) || std::memchr(line.data(), '\n', line.size()))
+      return std::nullopt;
+    out.append(line);
+    const std::string_view next = lines.LineView(i + 1);
+    // The breaks around an empty line and the last one stay.
+    if (i == n - 1 || line.empty() || next.empty()) {
+      out += "\r\n";
+      continue;
+    }
+    changed = true;
+    if (!IsBlank(line.back()) && !IsBlank(next.front())) out += ' ';
+  }
+  return out;
+}
+
 }  // namespace
+
+TLineBreakResult BreakBufferLines(const TCodeStringList& lines, int width, bool deleteOldBreaks) {
+  bool joinedSome = false;
+  std::optional<std::string> joined;
+  if (deleteOldBreaks) joined = JoinedLines(lines, joinedSome);
+  if (!joined) return BreakTextLines(lines.Text(), width, deleteOldBreaks);
+  TLineBreakResult result = BreakTextLines(std::move(*joined), width, false);
+  result.Changed = result.Changed || joinedSome;
+  return result;
+}
 
 TLineBreakResult BreakTextLines(std::string text, int width, bool deleteOldBreaks) {
   TLineBreakResult result;

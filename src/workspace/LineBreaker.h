@@ -6,6 +6,8 @@
 
 namespace velmora {
 
+class TCodeStringList;
+
 struct TLineBreakResult {
   std::string Text;
   bool Changed = false;
@@ -19,6 +21,11 @@ struct TLineBreakResult {
 // becomes a space, beside a blank it just goes, and the breaks around an
 // empty line stay. One pass, linear in the text's size.
 TLineBreakResult BreakTextLines(std::string text, int width, bool deleteOldBreaks);
+
+// The same for the lines of a buffer, each ending in CR LF: with
+// deleteOldBreaks the joined text is built from the lines directly, so a
+// huge text is not first copied whole and then joined.
+TLineBreakResult BreakBufferLines(const TCodeStringList& lines, int width, bool deleteOldBreaks);
 
 bool IsLineBreakChar(char c);
 

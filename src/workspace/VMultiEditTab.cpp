@@ -239,7 +239,7 @@ void TVMultiEditTab::BreakLines(int width) {
   if (!lines) return;
   TCodeMemo& editor = Editor();
   if (editor.ReadOnly() || lines->Count() == 0) return;
-  TLineBreakResult result = BreakTextLines(lines->Text(), width, DeleteOldLineBreaksBeforeBreak);
+  TLineBreakResult result = BreakBufferLines(*lines, width, DeleteOldLineBreaksBeforeBreak);
   if (!result.Changed) return;
   // Every line of the text ended with CR LF; the last one's is no new line.
   editor.ReplaceAllText(WithoutFinalBreak(std::move(result.Text)));

@@ -1,6 +1,10 @@
 // Breaking a text into runs no longer than a width.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "editor/CodeTextBuffer.h"
 #include "workspace/LineBreaker.h"
 
 namespace velmora {
@@ -37,6 +41,27 @@ TEST(LineBreaker, BreaksAfterTheLastBreakCharacterOfEachRun) {
     TLineBreakResult r = BreakTextLines(c.Text, c.Width, c.DeleteOld);
     EXPECT_EQ(r.Text, c.Expected) << testing::PrintToString(c.Text);
     EXPECT_EQ(r.Changed, c.Changed) << testing::PrintToString(c.Text);
+  }
+}
+
+// Built from a buffer's lines, the result is what the lines' CR LF text gives.
+TEST(LineBreaker, BufferLinesBreakAsTheirText) {
+  const std::vector<std::vector<std::string>> texts = {
+      {},
+      {"one two", "three four", "", "five", "six seven eight"},
+      {"a ", "b", "\tc", "", "", "d"},
+      {"", "x"},
+      {"lone\rcr inside", "next line"},  // a break character in a line: the general way
+  };
+  for (const auto& text : texts) {
+    TCodeStringList lines;
+    for (const std::string& line : text) lines.Add(line);
+    for (const bool deleteOld : {true, false}) {
+      const TLineBreakResult expected = BreakTextLines(lines.Text(), 8, deleteOld);
+      const TLineBreakResult got = BreakBufferLines(lines, 8, deleteOld);
+      EXPECT_EQ(got.Text, expected.Text) << testing::PrintToString(text);
+      EXPECT_EQ(got.Changed, expected.Changed) << testing::PrintToString(text);
+    }
   }
 }
 
