@@ -106,9 +106,12 @@ void TCustomCodeEditor::LinePut(int index) {
 
 // Lines [index, index + oldCount) became newCount others.
 void TCustomCodeEditor::LinesSwapped(int index, int oldCount, int newCount) {
-  LineCountChangedAt(index + std::min(oldCount, newCount));
-  // The line before the range gives the state the new lines start in.
-  if (Lines_->Count() > 0) RangesChangedAt(std::max(0, index - 1));
+  // The first new line kept the start state of the line it took the place
+  // of, so lines come and go below it; the rescan starts with it. Without
+  // new lines the line before the range tells the state of the one after.
+  const int common = std::min(oldCount, newCount);
+  LineCountChangedAt(index + (newCount > 0 ? std::max(common, 1) : 0));
+  if (Lines_->Count() > 0) RangesChangedAt(newCount > 0 ? index : std::max(0, index - 1));
   if (newCount < oldCount)
     MarksDeleted(index + newCount, oldCount - newCount);
   else

@@ -175,16 +175,25 @@ TEST_F(TLineSwapEditorTest, HighlighterStatesAfterASwapMatchAFreshScan) {
   Given(text + "end", {1, 1});
   Editor.SetHighlighter(&cpp);
   Editor.LineRangeState(Editor.Lines().Count() - 1);
-  // A comment opened at the top changes the state of every line below.
-  Editor.ReplaceLines(1, 2, BlockOf({"/*", "x", "y"}));
-  while (Editor.ScanRangesStep(4096)) {
-  }
   TCodeMemo fresh;
-  fresh.Lines().Assign(Editor.Lines());
-  fresh.SetHighlighter(&cpp);
-  for (int i = 0; i < Editor.Lines().Count(); ++i)
-    ASSERT_EQ(Editor.LineRangeState(i), fresh.LineRangeState(i)) << "line " << i + 1;
-  fresh.SetHighlighter(nullptr);
+  // A comment opened at the top or in the middle changes the state of every
+  // line below; lines taken out, put in, or both.
+  struct TSwap {
+    int FirstY, Count;
+    Strings Lines;
+  };
+  for (const TSwap& swap : {TSwap{1, 2, {"/*", "x", "y"}}, TSwap{10, 2, {"int b; /*", "x"}},
+                            TSwap{20, 0, {"/* open"}}, TSwap{30, 3, {}}, TSwap{40, 1, {"close */"}}}) {
+    SCOPED_TRACE(swap.FirstY);
+    Editor.ReplaceLines(swap.FirstY, swap.Count, BlockOf(swap.Lines));
+    while (Editor.ScanRangesStep(4096)) {
+    }
+    fresh.Lines().Assign(Editor.Lines());
+    fresh.SetHighlighter(&cpp);
+    for (int i = 0; i < Editor.Lines().Count(); ++i)
+      ASSERT_EQ(Editor.LineRangeState(i), fresh.LineRangeState(i)) << "line " << i + 1;
+    fresh.SetHighlighter(nullptr);
+  }
   Editor.SetHighlighter(nullptr);
 }
 
