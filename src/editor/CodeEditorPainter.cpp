@@ -374,6 +374,7 @@ void TCodeEditorPainter::PaintPlainText(int line, const TLineColors& colors) {
   run.Fg = colors.Fg;
   run.Bg = colors.Bg;
   walker.Advance(raw.size(), FirstCol_, LastCol_, run.Text);
+  if (LeftSideCutsPair(raw) && !run.Text.empty()) run.Text[0] = ' ';
   FlushRun(run, colors);
   FillLineRest(std::max(FirstCol_, walker.Col()), colors);
 }
@@ -390,6 +391,7 @@ void TCodeEditorPainter::PaintTokens(int line, const TLineColors& colors) {
   // (a trail byte may look like a backslash or a quote to a highlighter).
   const bool pairs = !Utf8_ && Page_->DoubleByte();
   std::size_t pairScan = 0;
+  bool cutPair = LeftSideCutsPair(raw);
   TRun run;
   std::string piece;
   // Adds the visible part of one token to the pending run, or draws the run
@@ -432,6 +434,10 @@ void TCodeEditorPainter::PaintTokens(int line, const TLineColors& colors) {
       end = pairScan;
     }
     more = walker.Advance(end, FirstCol_, LastCol_, piece);
+    if (cutPair && !piece.empty()) {
+      piece[0] = ' ';
+      cutPair = false;
+    }
     if (!piece.empty()) {
       TFontStyles style = Editor_.Font_.Style;
       TColor fg = Editor_.FontColor_;
@@ -455,6 +461,13 @@ void TCodeEditorPainter::PaintTokens(int line, const TLineColors& colors) {
   }
   FlushRun(run, colors);
   FillLineRest(std::max(FirstCol_, walker.Col()), colors);
+}
+
+// The window's first column on the second cell of a pair: that cell shows
+// blank, as a wide character cut by the left side does.
+bool TCodeEditorPainter::LeftSideCutsPair(std::string_view raw) const {
+  return !Utf8_ && Page_->DoubleByte() && FirstCol_ > 1 &&
+         ColPastPair(raw, Editor_.Lines_->TabWidth(), *Page_, FirstCol_) != FirstCol_;
 }
 
 // Draws the run split at the selection, each part in its colours.

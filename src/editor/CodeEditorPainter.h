@@ -45,6 +45,7 @@ class TCodeEditorPainter {
   void FlushRun(TRun& run, const TLineColors& colors);
   void DrawPiece(int col, std::string_view bytes, TFontStyles style, TColor fg, TColor bg);
   void DrawDoubleBytes(int x, std::string_view bytes);
+  bool LeftSideCutsPair(std::string_view raw) const;
   void FillLineRest(int fromCol, const TLineColors& colors);
 
   int ColX(int col) const { return TextOffset_ + (col - 1) * CharWidth_; }

@@ -580,6 +580,11 @@ TEST_F(TPaintTest, APairIsNeverDrawnInHalves) {
     const std::vector<std::tuple<int, std::string, bool>> expected = {{0, "日", false}, {2, "本", true}, {4, "x", false}};
     EXPECT_EQ(line1, expected);
     EXPECT_EQ(line2, "ナnt");
+    // Scrolled one column, the window starts on the second cell of 日.
+    Editor.SetLeftCol(2);
+    Paint();
+    EXPECT_EQ(Canvas.AllText().substr(0, std::string(" 本x").size()), " 本x");
+    Editor.SetLeftCol(1);
   }
   Editor.SetHighlighter(nullptr);
 }
