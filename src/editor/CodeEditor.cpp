@@ -416,7 +416,7 @@ int TCustomCodeEditor::ScreenToTextCol(int lineNo, int screenCol) const {
 
 int TCustomCodeEditor::CharStartCol(int line, int x) const {
   const TTextEncoding& encoding = Lines_->Encoding();
-  if (!encoding.IsUtf8() || x <= 1 || line < 1 || line > Lines_->Count()) return x;
+  if (encoding.SingleByteChars() || x <= 1 || line < 1 || line > Lines_->Count()) return x;
   std::string_view text = Lines_->LineView(line - 1);
   if (x - 1 >= static_cast<int>(text.size())) return x;
   return static_cast<int>(encoding.CharStart(text, std::size_t(x - 1))) + 1;
@@ -446,7 +446,7 @@ int TCustomCodeEditor::CharStepCol(int line, int x, int delta) const {
   const TTextEncoding& encoding = Lines_->Encoding();
   std::string_view text = Lines_->LineView(line - 1);
   const int len = static_cast<int>(text.size());
-  if (!encoding.IsUtf8()) return x + delta;
+  if (encoding.SingleByteChars()) return x + delta;
   if (delta == 1 && x <= len) return static_cast<int>(encoding.NextCharPos(text, std::size_t(x - 1))) + 1;
   if (delta == -1 && x > 1 && x <= len + 1)
     return static_cast<int>(encoding.PrevCharPos(text, std::size_t(x - 1))) + 1;

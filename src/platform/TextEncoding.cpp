@@ -108,7 +108,7 @@ TDocChar TTextEncoding::CharAt(std::string_view bytes, std::size_t pos) const {
 
 std::size_t TTextEncoding::NextCharPos(std::string_view bytes, std::size_t pos) const {
   if (pos >= bytes.size()) return pos + 1;
-  if (!Utf8_) return pos + 1;
+  if (!Utf8_) return pos + (Page_->DoubleByte() ? std::size_t(Page_->CharBytes(bytes, pos)) : 1);
   pos += Utf8CharAt(bytes, pos).Length;
   while (pos < bytes.size() && IsMarkAt(bytes, pos)) pos += Utf8CharAt(bytes, pos).Length;
   return pos;
@@ -116,6 +116,7 @@ std::size_t TTextEncoding::NextCharPos(std::string_view bytes, std::size_t pos) 
 
 std::size_t TTextEncoding::PrevCharPos(std::string_view bytes, std::size_t pos) const {
   if (pos == 0) return 0;
+  if (!Utf8_ && pos <= bytes.size() && Page_->DoubleByte()) return CharStart(bytes, pos - 1);
   if (!Utf8_ || pos > bytes.size()) return pos - 1;
   std::size_t start = Utf8SequenceBefore(bytes, pos);
   while (start > 0 && IsMarkAt(bytes, start)) start = Utf8SequenceBefore(bytes, start);
@@ -123,7 +124,18 @@ std::size_t TTextEncoding::PrevCharPos(std::string_view bytes, std::size_t pos) 
 }
 
 std::size_t TTextEncoding::CharStart(std::string_view bytes, std::size_t pos) const {
-  if (!Utf8_ || pos == 0 || pos >= bytes.size()) return pos;
+  if (pos == 0 || pos >= bytes.size() || SingleByteChars()) return pos;
+  if (!Utf8_) {
+    // A byte up to "0" is neither the first nor the second of a pair, so
+    // the pairs are counted from just after the nearest one.
+    std::size_t at = pos;
+    while (at > 0 && Bytes(bytes)[at - 1] > 0x30) --at;
+    while (true) {
+      const std::size_t next = at + std::size_t(Page_->CharBytes(bytes, at));
+      if (next > pos) return at;
+      at = next;
+    }
+  }
   const unsigned char b = Bytes(bytes)[pos];
   if (b < 0x80 && Bytes(bytes)[pos - 1] < 0x80) return pos;  // the common case
   // A sequence starts at most three bytes back; marks may stack on it.

@@ -37,6 +37,8 @@ class TTextEncoding {
   static TTextEncoding CodePage(const TCodePage& page = EightBitPage());
 
   bool IsUtf8() const { return Utf8_; }
+  // Every character one byte: an 8-bit code page that has no pairs.
+  bool SingleByteChars() const { return !Utf8_ && !Page_->DoubleByte(); }
   // The file began with a UTF-8 byte-order mark, which is written back.
   bool HasBom() const { return Bom_; }
   const TCodePage& Page() const { return *Page_; }
@@ -60,7 +62,8 @@ class TTextEncoding {
   // Where the character before pos begins (its base, when pos follows marks).
   std::size_t PrevCharPos(std::string_view bytes, std::size_t pos) const;
   // The character boundary at or before pos: pos itself unless it lies inside
-  // a sequence or between a character and its combining marks.
+  // a sequence or between a character and its combining marks. On a
+  // double-byte code page a pair is one character (columns still count bytes).
   std::size_t CharStart(std::string_view bytes, std::size_t pos) const;
   // Characters (each with its marks) in bytes: what the status bar counts.
   std::size_t CharCount(std::string_view bytes) const;

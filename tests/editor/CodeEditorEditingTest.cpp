@@ -351,5 +351,37 @@ TEST_F(TEditingTest, BookmarksFollowInsertedAndDeletedLines) {
   EXPECT_EQ(markLine(), 2);
 }
 
+// On a double-byte code page (Shift-JIS here) a pair is one character for
+// the caret, the selection and deleting; columns still count bytes.
+TEST_F(TEditingTest, APairIsOneCharacterForTheCaretAndForDeleting) {
+  Editor.Lines().SetEncoding(TTextEncoding::CodePage(Windows1252()));
+  TCanvasFont font = Editor.Font();
+  font.Charset = 128;
+  Editor.SetFont(font);
+  const std::string day = "\x93\xFA", book = "\x96\x7B";  // 日, 本
+  Given(day + book + "x " + day, {1, 1});
+  Run(ecRight);
+  EXPECT_EQ(Editor.CaretPos().X, 3);
+  Run(ecSelRight);
+  EXPECT_EQ(Editor.CaretPos().X, 5);
+  EXPECT_EQ(Editor.SelectedText(), book);
+  Run(ecLeft);
+  Run(ecLeft);
+  EXPECT_EQ(Editor.CaretPos().X, 1);
+  // A place between the two bytes of a pair moves to the pair's start.
+  Editor.SetCaretCol(4);
+  EXPECT_EQ(Editor.CaretPos().X, 3);
+  Editor.SetCaretCol(8);  // inside the last 日, after a blank
+  EXPECT_EQ(Editor.CaretPos().X, 7);
+  Run(ecDeleteChar);
+  EXPECT_EQ(Text(), day + book + "x ");
+  Editor.SetCaretCol(5);
+  Run(ecDeleteLastChar);
+  EXPECT_EQ(Text(), day + "x ");
+  EXPECT_EQ(Editor.CaretPos().X, 3);
+  UndoAll();
+  EXPECT_EQ(Text(), day + book + "x " + day);
+}
+
 }  // namespace
 }  // namespace velmora

@@ -563,30 +563,38 @@ TEST_F(TPaintTest, APairIsNeverDrawnInHalves) {
   TCanvasFont font = Editor.Font();
   font.Charset = 128;  // Shift-JIS
   Editor.SetFont(font);
-  // "日本x" in columns 1-2, 3-4 and 5; "ナnt", whose pair ends in the "i"
-  // that starts the keyword "int" for the highlighter.
-  Editor.Lines().SetText("\x93\xFA\x96\x7Bx\n\x83int\n");
+  // "日本x" in columns 1-2, 3-4 and 5 between two ASCII lines; "ナnt", whose
+  // pair ends in the "i" that starts the keyword "int" for the highlighter.
+  Editor.Lines().SetText("abcdx\n\x93\xFA\x96\x7Bx\nabcdx\n\x83int\n");
+  Editor.SetSelectionMode(smColumn);
   for (const bool highlighted : {false, true}) {
     SCOPED_TRACE(highlighted ? "highlighted" : "plain");
     Editor.SetHighlighter(highlighted ? &Cpp : nullptr);
-    Editor.PlaceCaretAndSelection({4, 1}, {2, 1}, {4, 1});  // from inside 日 to inside 本
+    // Columns 2 to 3: on the middle line from inside 日 to inside 本.
+    Editor.PlaceCaretAndSelection({4, 3}, {2, 1}, {4, 3});
     Paint();
-    std::vector<std::tuple<int, std::string, bool>> line1;
-    std::string line2;
+    std::vector<std::tuple<int, std::string, bool>> line2;
+    std::string line4;
     for (const TEntry& e : TextRuns()) {
-      if (e.Rect.Top == 0) line1.push_back({(e.Rect.Left - TextLeft()) / 8, e.Text, e.Background == Editor.SelectedColor().Background()});
-      if (e.Rect.Top == 16) line2 += e.Text;
+      const bool selected = e.Background == Editor.SelectedColor().Background();
+      if (e.Rect.Top == 16) line2.push_back({(e.Rect.Left - TextLeft()) / 8, e.Text, selected});
+      if (e.Rect.Top == 48) line4 += e.Text;
     }
-    const std::vector<std::tuple<int, std::string, bool>> expected = {{0, "日", false}, {2, "本", true}, {4, "x", false}};
-    EXPECT_EQ(line1, expected);
-    EXPECT_EQ(line2, "ナnt");
+    const std::vector<std::tuple<int, std::string, bool>> expected = {
+        {0, "日", false}, {2, "本", true}, {4, "x", false}};
+    EXPECT_EQ(line2, expected);
+    EXPECT_EQ(line4, "ナnt");
     // Scrolled one column, the window starts on the second cell of 日.
     Editor.SetLeftCol(2);
     Paint();
-    EXPECT_EQ(Canvas.AllText().substr(0, std::string(" 本x").size()), " 本x");
+    std::string shifted;
+    for (const TEntry& e : TextRuns())
+      if (e.Rect.Top == 16) shifted += e.Text;
+    EXPECT_EQ(shifted, " 本x");
     Editor.SetLeftCol(1);
   }
   Editor.SetHighlighter(nullptr);
+  Editor.SetSelectionMode(smNormal);
 }
 
 }  // namespace
