@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "Corpus.h"
+#include "ReplaceAllRun.h"
 #include "RunProgram.h"
 #include "editor/CodeEditor.h"
 #include "editor/CodeRegexSearch.h"
@@ -82,23 +83,7 @@ const std::string kSedResult = "/tmp/velmora-bench-regex-sed.c";
 
 // Replace-all with a group in an editor with the C++ highlighter, then saving.
 void RegexReplaceAllIntAndSave(benchmark::State& state) {
-  TCppHighlighter cpp;
-  int found = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto editor = std::make_unique<TCodeMemo>();
-    editor->Lines().LoadFromFile(bench::CorpusFile("big.c"));
-    editor->SetHighlighter(&cpp);
-    state.ResumeTiming();
-    found = editor->SearchReplace(kIntPattern, "long $1",
-                                  srRegularExpression | srReplaceAll | srWholeScope | srCaseSensitive);
-    editor->Lines().SaveToFile(kEditorResult);
-    state.PauseTiming();
-    editor->SetHighlighter(nullptr);
-    editor.reset();
-    state.ResumeTiming();
-  }
-  state.counters["replaced"] = found;
+  bench::ReplaceAllAndSave(state, kIntPattern, "long $1", srRegularExpression | srCaseSensitive, kEditorResult);
 }
 BENCHMARK(RegexReplaceAllIntAndSave)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 
