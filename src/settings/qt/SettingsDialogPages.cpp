@@ -46,6 +46,16 @@ QLineEdit* NumberEdit(QWidget* parent, const char* name) {
   return edit;
 }
 
+// A number field in the first row of a group's grid, behind its label.
+QLineEdit* LabelledNumberEdit(QGroupBox* group, QGridLayout* grid, const char* label, const char* name) {
+  auto* caption = new QLabel(QString::fromUtf8(label), group);
+  QLineEdit* edit = NumberEdit(group, name);
+  caption->setBuddy(edit);
+  grid->addWidget(caption, 0, 0);
+  grid->addWidget(edit, 0, 1);
+  return edit;
+}
+
 QTreeWidget* ReportList(QWidget* parent, const char* name, const QStringList& columns) {
   auto* list = Named<QTreeWidget>(parent, name);
   list->setColumnCount(int(columns.size()));
@@ -123,11 +133,7 @@ void TFrmSettingsDLG::CreateEditorPage() {
 
   auto* tabs = Named<QGroupBox>(page, "GbTabs", "Tabs");
   auto* tabsLayout = new QGridLayout(tabs);
-  auto* tabLabel = new QLabel(QStringLiteral("Standard-Tab-Abstand:"), tabs);
-  EdEditorTabWidth = NumberEdit(tabs, "EdEditorTabWidth");
-  tabLabel->setBuddy(EdEditorTabWidth);
-  tabsLayout->addWidget(tabLabel, 0, 0);
-  tabsLayout->addWidget(EdEditorTabWidth, 0, 1);
+  EdEditorTabWidth = LabelledNumberEdit(tabs, tabsLayout, "Standard-Tab-Abstand:", "EdEditorTabWidth");
   tabsLayout->setColumnStretch(2, 1);
   CbEditorSmartTabs = Named<QCheckBox>(tabs, "CbEditorSmartTabs", "Intelligente Tabs verwenden");
   CbEditorTabsToSpaces = Named<QCheckBox>(tabs, "CbEditorTabsToSpaces", "Tabs als Leerzeichen");
@@ -137,11 +143,8 @@ void TFrmSettingsDLG::CreateEditorPage() {
 
   auto* breaks = Named<QGroupBox>(page, "GbLineBreaks", "Manueller Zeilenumbruch");
   auto* breaksLayout = new QGridLayout(breaks);
-  auto* breakLabel = new QLabel(QStringLiteral("nach maximal"), breaks);
-  EdEditorBreakLinesBefore = NumberEdit(breaks, "EdEditorBreakLinesBefore");
-  breakLabel->setBuddy(EdEditorBreakLinesBefore);
-  breaksLayout->addWidget(breakLabel, 0, 0);
-  breaksLayout->addWidget(EdEditorBreakLinesBefore, 0, 1);
+  EdEditorBreakLinesBefore =
+      LabelledNumberEdit(breaks, breaksLayout, "nach maximal", "EdEditorBreakLinesBefore");
   breaksLayout->addWidget(new QLabel(QStringLiteral("Zeichen"), breaks), 0, 2);
   breaksLayout->setColumnStretch(3, 1);
   CbEditorDeleteOldLineBreaks =
