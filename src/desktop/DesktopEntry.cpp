@@ -93,6 +93,10 @@ std::string ExecProgramWord(const std::string& program) {
   return out;
 }
 
+// No MimeType= key: a type the entry claims becomes the program's, through
+// the desktop's cache and its fallback, wherever no list names another
+// program, without the user having chosen it. The user's choices live in
+// mimeapps.list alone.
 std::string DesktopEntryText(const std::string& program, bool hidden) {
   std::string text =
       "[Desktop Entry]\n"
@@ -103,7 +107,6 @@ std::string DesktopEntryText(const std::string& program, bool hidden) {
       "Exec=" + ExecProgramWord(program) + " %F\n"
       "Icon=velmora\n"
       "Terminal=false\n"
-      "MimeType=text/plain;\n"
       "Categories=Utility;TextEditor;\n"
       "StartupWMClass=Velmora\n";
   if (hidden) text += "NoDisplay=true\n";

@@ -19,7 +19,16 @@ void TFileChanges::Remember(const std::string& name) {
 void TFileChanges::Write(const std::string& name, const std::string& text) {
   if (Read(name) == text) return;
   Remember(name);
+  // Noted before writing: a write that fails may have made some of them.
+  for (const std::string& folder : MissingFoldersOf(name)) MadeFolders_.push_back(folder);
   ReplaceFileContents(name, text);
+}
+
+void TFileChanges::Put(const std::string& name, const std::optional<std::string>& text) {
+  if (text)
+    Write(name, *text);
+  else
+    Remove(name);
 }
 
 void TFileChanges::Remove(const std::string& name) {
@@ -39,6 +48,8 @@ void TFileChanges::Rollback() noexcept {
     }
   }
   Originals_.clear();
+  for (auto it = MadeFolders_.rbegin(); it != MadeFolders_.rend(); ++it) RemoveEmptyFolder(*it);
+  MadeFolders_.clear();
 }
 
 bool TFileChanges::ChangedIn(const std::string& folder) const {

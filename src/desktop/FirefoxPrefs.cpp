@@ -71,6 +71,48 @@ bool ReadJsString(const std::string& t, std::size_t& i, std::string& out) {
   return true;
 }
 
+// The name and value of a user_pref("name", value); line (or pref(…)); a
+// string value unescaped, true and false as those words.
+bool ReadPrefLine(const std::string& line, std::string& name, std::string& value) {
+  static const std::string kCall[] = {"user_pref(", "pref("};
+  std::size_t i = 0;
+  SkipBlanks(line, i);
+  std::size_t call = std::string::npos;
+  for (const std::string& c : kCall)
+    if (line.compare(i, c.size(), c) == 0) {
+      call = i + c.size();
+      break;
+    }
+  if (call == std::string::npos) return false;
+  i = call;
+  SkipBlanks(line, i);
+  if (!ReadJsString(line, i, name)) return false;
+  SkipBlanks(line, i);
+  if (i >= line.size() || line[i] != ',') return false;
+  ++i;
+  SkipBlanks(line, i);
+  if (!ReadJsString(line, i, value)) {
+    const std::size_t close = line.find(')', i);
+    if (close == std::string::npos) return false;
+    value = line.substr(i, close - i);
+    while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.pop_back();
+  }
+  return true;
+}
+
+// Where the program's block begins and ends (with its line break); false
+// when the text has none.
+bool FindBlock(const std::string& userJs, std::size_t& begin, std::size_t& end) {
+  begin = userJs.find(kBlockBegin);
+  if (begin == std::string::npos || (begin != 0 && userJs[begin - 1] != '\n')) return false;
+  end = userJs.find(kBlockEnd, begin);
+  if (end == std::string::npos) return false;
+  end += std::strlen(kBlockEnd);
+  if (userJs.compare(end, 2, "\r\n") == 0) end += 2;
+  else if (end < userJs.size() && userJs[end] == '\n') ++end;
+  return true;
+}
+
 }  // namespace
 
 std::string DefaultFirefoxProfile(const std::string& profilesIni, const std::string& firefoxFolder) {
@@ -98,33 +140,9 @@ std::string DefaultFirefoxProfile(const std::string& profilesIni, const std::str
 
 std::map<std::string, std::string> ReadUserPrefs(const std::string& text) {
   std::map<std::string, std::string> prefs;
-  static const std::string kCall[] = {"user_pref(", "pref("};
-  for (const std::string& line : SplitLines(text)) {
-    std::size_t i = 0;
-    SkipBlanks(line, i);
-    std::size_t call = std::string::npos;
-    for (const std::string& c : kCall)
-      if (line.compare(i, c.size(), c) == 0) {
-        call = i + c.size();
-        break;
-      }
-    if (call == std::string::npos) continue;
-    i = call;
-    SkipBlanks(line, i);
-    std::string name, value;
-    if (!ReadJsString(line, i, name)) continue;
-    SkipBlanks(line, i);
-    if (i >= line.size() || line[i] != ',') continue;
-    ++i;
-    SkipBlanks(line, i);
-    if (!ReadJsString(line, i, value)) {
-      const std::size_t close = line.find(')', i);
-      if (close == std::string::npos) continue;
-      value = line.substr(i, close - i);
-      while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.pop_back();
-    }
-    prefs[name] = value;
-  }
+  std::string name, value;
+  for (const std::string& line : SplitLines(text))
+    if (ReadPrefLine(line, name, value)) prefs[name] = value;
   return prefs;
 }
 
@@ -133,19 +151,45 @@ std::string WithSourceEditorBlock(const std::string& userJs, bool external, cons
   const std::string block = std::string(kBlockBegin) + lineBreak + "user_pref(" + QuoteJs(kPrefExternal) + ", " +
                             (external ? "true" : "false") + ");" + lineBreak + "user_pref(" + QuoteJs(kPrefPath) +
                             ", " + QuoteJs(path) + ");" + lineBreak + kBlockEnd + lineBreak;
-  const std::size_t begin = userJs.find(kBlockBegin);
-  if (begin != std::string::npos && (begin == 0 || userJs[begin - 1] == '\n')) {
-    std::size_t end = userJs.find(kBlockEnd, begin);
-    if (end != std::string::npos) {
-      end += std::strlen(kBlockEnd);
-      if (userJs.compare(end, 2, "\r\n") == 0) end += 2;
-      else if (end < userJs.size() && userJs[end] == '\n') ++end;
-      return userJs.substr(0, begin) + block + userJs.substr(end);
-    }
-  }
+  std::size_t begin, end;
+  if (FindBlock(userJs, begin, end)) return userJs.substr(0, begin) + block + userJs.substr(end);
   std::string out = userJs;
   if (!out.empty() && out.back() != '\n') out += lineBreak;
   return out + block;
+}
+
+std::string WithoutSourceEditorBlock(const std::string& userJs) {
+  std::size_t begin, end;
+  return FindBlock(userJs, begin, end) ? userJs.substr(0, begin) + userJs.substr(end) : userJs;
+}
+
+std::string WithSourceEditorReset(const std::string& prefsJs, const std::string& program,
+                                  const std::string& oldEditor) {
+  std::string name, value;
+  bool named = false;
+  for (const std::string& line : SplitLines(prefsJs))
+    if (ReadPrefLine(line, name, value) && name == kPrefPath && value == program) named = true;
+  if (!named) return prefsJs;
+  std::string out;
+  std::size_t pos = 0;
+  while (pos < prefsJs.size()) {
+    std::size_t end = prefsJs.find('\n', pos);
+    end = end == std::string::npos ? prefsJs.size() : end + 1;
+    const std::string whole = prefsJs.substr(pos, end - pos);
+    pos = end;
+    std::string line = whole;
+    std::string lineBreak;
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
+      lineBreak.insert(lineBreak.begin(), line.back());
+      line.pop_back();
+    }
+    if (!ReadPrefLine(line, name, value) || (name != kPrefPath && name != kPrefExternal))
+      out += whole;
+    else if (!oldEditor.empty())
+      out += "user_pref(" + QuoteJs(name) + ", " + (name == kPrefPath ? QuoteJs(oldEditor) : "true") + ");" + lineBreak;
+    // else: without an old editor both lines go, and the browser's own viewer is back.
+  }
+  return out;
 }
 
 }  // namespace velmora

@@ -21,6 +21,14 @@ std::map<std::string, std::string> ReadUserPrefs(const std::string& text);
 // external and which program it is: an existing block replaced in place,
 // else appended; every other byte kept.
 std::string WithSourceEditorBlock(const std::string& userJs, bool external, const std::string& path);
+// user.js without the program's block; every other byte kept.
+std::string WithoutSourceEditorBlock(const std::string& userJs);
+
+// prefs.js as the browser stored it after reading the block: when it names
+// the program as the source editor, the old editor instead (or, without
+// one, neither preference, so the browser's own viewer is back).
+std::string WithSourceEditorReset(const std::string& prefsJs, const std::string& program,
+                                  const std::string& oldEditor);
 
 inline constexpr const char* kPrefExternal = "view_source.editor.external";
 inline constexpr const char* kPrefPath = "view_source.editor.path";

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <chrono>
 
+#include "desktop/ChangeMemory.h"
 #include "desktop/FileChanges.h"
 #include "desktop/FirefoxPrefs.h"
 #include "platform/Files.h"
 #include "platform/Shell.h"
+#include "platform/UserFolders.h"
 
 namespace velmora {
 
@@ -44,6 +46,37 @@ bool Registered(const std::vector<TMimeAppsList>& lists, const std::string& type
     if (std::find(apps.begin(), apps.end(), kDesktopEntryId) != apps.end()) return true;
   }
   return false;
+}
+
+// Where the way back to the files and folders before is kept.
+const char kMemoryFileName[] = "desktop-changes";
+
+bool Apply(TMimeAppsList& list, const TFileEdit& edit) {
+  return edit.Kind == kEditPut ? list.PutFirst(edit.Group, edit.Key, kDesktopEntryId)
+                               : list.Remove(edit.Group, edit.Key, kDesktopEntryId);
+}
+
+// The list as the file was before the program's first edit, with its edits since.
+TMimeAppsList Replayed(const TFileMemory& file) {
+  TMimeAppsList list(file.Original.value_or(std::string()));
+  for (const TFileEdit& edit : file.Edits) Apply(list, edit);
+  return list;
+}
+
+bool MadeAssociations(const TChangeMemory& memory) {
+  for (const TFileMemory& file : memory.Files)
+    for (const TFileEdit& edit : file.Edits)
+      if (edit.Kind == kEditPut) return true;
+  return false;
+}
+
+// Folders the program made go again once they are empty; deepest first.
+void RemoveEmptyFolders(TChangeMemory& memory) {
+  std::vector<std::string> folders = memory.Folders;
+  std::sort(folders.begin(), folders.end(),
+            [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+  for (const std::string& folder : folders)
+    if (!DirectoryExists(folder) || RemoveEmptyFolder(folder)) std::erase(memory.Folders, folder);
 }
 
 void RunUpdateDesktopDatabase(const std::string& folder) {
@@ -150,18 +183,31 @@ TExtensionInfo TShellIntegration::ExtensionInfo(const std::string& extension) {
 
 // --- commands ---
 
-void TShellIntegration::Change(const std::function<void(TFileChanges&)>& command) {
+void TShellIntegration::Change(const std::function<void(TFileChanges&, TChangeMemory&)>& command) {
   TFileChanges changes;
   const TDesktopPlaces places = TDesktopPlaces::Current();
+  const std::string memoryFile = SettingsFolder() + "/" + kMemoryFileName;
   try {
-    command(changes);
+    const std::string known = ReadQuietly(memoryFile).value_or(std::string());
+    TChangeMemory memory = TChangeMemory::FromText(known);
+    command(changes, memory);
+    for (const std::string& folder : changes.MadeFolders())
+      if (std::find(memory.Folders.begin(), memory.Folders.end(), folder) == memory.Folders.end())
+        memory.Folders.push_back(folder);
+    RemoveEmptyFolders(memory);
+    if (memory.Empty())
+      RemoveFileIfExists(memoryFile);
+    else if (memory.Text() != known)
+      ReplaceFileContents(memoryFile, memory.Text());
   } catch (...) {
     changes.Rollback();
     Snapshot_.reset();
     throw;
   }
   Snapshot_.reset();
-  if (changes.ChangedIn(places.ApplicationsFolder)) {
+  // The entry claims no type, so the cache lists it nowhere; an existing
+  // cache is renewed all the same, as it may still hold an older entry's claim.
+  if (changes.ChangedIn(places.ApplicationsFolder) && FileExists(places.ApplicationsFolder + "/mimeinfo.cache")) {
     if (RefreshDesktopDatabase)
       RefreshDesktopDatabase(places.ApplicationsFolder);
     else
@@ -175,22 +221,39 @@ std::vector<TMimeAppsList> TShellIntegration::ReadLists(const TDesktopPlaces& pl
   return lists;
 }
 
-void TShellIntegration::WriteList(const TDesktopPlaces& places, std::size_t index, const TMimeAppsList& list,
-                                  TFileChanges& changes) const {
+bool TShellIntegration::EditList(const TDesktopPlaces& places, std::vector<TMimeAppsList>& lists, std::size_t index,
+                                 const TFileEdit& edit, TFileChanges& changes, TChangeMemory& memory) const {
   const std::string& name = places.MimeAppsLists[index];
-  if (list.IsBlank())
-    changes.Remove(name);
-  else
-    changes.Write(name, list.Text());
+  if (int junk = lists[index].JunkLine())
+    throw EDesktopError("Die Datei „" + name + "“ bleibt unverändert: Zeile " + std::to_string(junk) +
+                        " ist weder eine Gruppe noch ein Eintrag.");
+  const std::optional<std::string> now = changes.Read(name);
+  TFileMemory& file = memory.For(name, now);
+  const TFileEdit opposite{edit.Kind == kEditPut ? kEditRemove : kEditPut, edit.Group, edit.Key};
+  const auto earlier = std::find(file.Edits.begin(), file.Edits.end(), opposite);
+  if (earlier != file.Edits.end()) {
+    // Taking an earlier edit back, rather than adding its opposite, keeps
+    // the way back to the bytes before whole (velmora.desktop where it was).
+    file.Edits.erase(earlier);
+  } else {
+    TMimeAppsList probe = Replayed(file);
+    if (Apply(probe, edit)) file.Edits.push_back(edit);
+  }
+  std::optional<std::string> text = file.Original;
+  if (!file.Edits.empty()) {
+    const TMimeAppsList list = Replayed(file);
+    text = list.IsBlank() ? std::nullopt : std::optional<std::string>(list.Text());
+  }
+  changes.Put(name, text);
+  lists[index] = TMimeAppsList(text.value_or(std::string()));
+  file.Written = text;
+  if (file.Edits.empty()) memory.Forget(name);
+  return text != now;
 }
 
 void TShellIntegration::SetDefault(const TDesktopPlaces& places, std::vector<TMimeAppsList>& lists,
-                                   const std::string& type, bool on, TFileChanges& changes) const {
-  auto writable = [&](std::size_t i) {
-    if (int junk = lists[i].JunkLine())
-      throw EDesktopError("Die Datei „" + places.MimeAppsLists[i] + "“ bleibt unverändert: Zeile " +
-                          std::to_string(junk) + " ist weder eine Gruppe noch ein Eintrag.");
-  };
+                                   const std::string& type, bool on, TFileChanges& changes,
+                                   TChangeMemory& memory) const {
   // The list that decides is the first that names a program for the type.
   auto deciding = [&]() -> std::size_t {
     for (std::size_t i = 0; i < lists.size(); ++i)
@@ -198,18 +261,12 @@ void TShellIntegration::SetDefault(const TDesktopPlaces& places, std::vector<TMi
     return lists.size() - 1;
   };
   if (on) {
-    const std::size_t i = deciding();
-    writable(i);
-    if (lists[i].PutFirst(kDefaultApplications, type, kDesktopEntryId)) WriteList(places, i, lists[i], changes);
+    EditList(places, lists, deciding(), {kEditPut, kDefaultApplications, type}, changes, memory);
     return;
   }
   // Taking the line away may let a later list decide, which may name it too.
-  while (EffectiveDefault(lists, type) == kDesktopEntryId) {
-    const std::size_t i = deciding();
-    writable(i);
-    if (!lists[i].Remove(kDefaultApplications, type, kDesktopEntryId)) break;
-    WriteList(places, i, lists[i], changes);
-  }
+  while (EffectiveDefault(lists, type) == kDesktopEntryId)
+    if (!EditList(places, lists, deciding(), {kEditRemove, kDefaultApplications, type}, changes, memory)) break;
 }
 
 void TShellIntegration::CheckEntriesAreOurs(const TDesktopPlaces& places, TFileChanges& changes) const {
@@ -221,35 +278,43 @@ void TShellIntegration::CheckEntriesAreOurs(const TDesktopPlaces& places, TFileC
 }
 
 void TShellIntegration::SyncEntries(const TDesktopPlaces& places, const std::vector<TMimeAppsList>& lists,
-                                    std::optional<bool> sendTo, TFileChanges& changes) const {
+                                    std::optional<bool> sendTo, TFileChanges& changes, TChangeMemory& memory) const {
   const bool sendToOn = sendTo ? *sendTo : changes.Read(places.SendToEntry).has_value();
-  const bool associated = Associated(lists);
-  // The entry lives while a command needs it; hidden when only associations do.
-  if (sendToOn || associated)
-    changes.Write(places.DesktopEntry, DesktopEntryText(ProgramPath_, !sendToOn));
+  const std::optional<std::string> now = changes.Read(places.DesktopEntry);
+  TFileMemory* record = memory.Find(places.DesktopEntry, now);
+  const bool made = record && !record->Original;
+  // The entry lives while a command needs it; hidden when only associations
+  // do. An entry the program made stays only for associations it made: a
+  // list naming velmora.desktop from before must not come alive by it.
+  const bool needed = sendToOn || (Associated(lists) && (!made || MadeAssociations(memory)));
+  std::optional<std::string> text;
+  if (needed) text = DesktopEntryText(ProgramPath_, !sendToOn);
+  changes.Put(places.DesktopEntry, text);
+  if (!text)
+    memory.Forget(places.DesktopEntry);
+  else if (record)
+    record->Written = text;
   else
-    changes.Remove(places.DesktopEntry);
-  if (sendToOn)
-    changes.Write(places.SendToEntry, DesktopEntryText(ProgramPath_, false));
-  else
-    changes.Remove(places.SendToEntry);
+    memory.Files.push_back({places.DesktopEntry, now, text, {{kEditEntry, "", ""}}});
+  changes.Put(places.SendToEntry,
+              sendToOn ? std::optional<std::string>(DesktopEntryText(ProgramPath_, false)) : std::nullopt);
 }
 
 void TShellIntegration::SetSendToEnabled(bool on) {
-  Change([&](TFileChanges& changes) {
+  Change([&](TFileChanges& changes, TChangeMemory& memory) {
     const TDesktopPlaces places = TDesktopPlaces::Current();
     CheckEntriesAreOurs(places, changes);
-    SyncEntries(places, ReadLists(places, changes), on, changes);
+    SyncEntries(places, ReadLists(places, changes), on, changes, memory);
   });
 }
 
 void TShellIntegration::SetDefaultTextEditor(bool on) {
-  Change([&](TFileChanges& changes) {
+  Change([&](TFileChanges& changes, TChangeMemory& memory) {
     const TDesktopPlaces places = TDesktopPlaces::Current();
     CheckEntriesAreOurs(places, changes);
     std::vector<TMimeAppsList> lists = ReadLists(places, changes);
-    SetDefault(places, lists, kTextPlain, on, changes);
-    SyncEntries(places, lists, std::nullopt, changes);
+    SetDefault(places, lists, kTextPlain, on, changes, memory);
+    SyncEntries(places, lists, std::nullopt, changes, memory);
   });
 }
 
@@ -258,25 +323,19 @@ void TShellIntegration::RegisterExtension(const std::string& extension, bool doR
   if (!type)
     throw EDesktopError("Für die Dateierweiterung „" + extension +
                         "“ ist kein Dateityp bekannt; es wird nichts geändert.");
-  Change([&](TFileChanges& changes) {
+  Change([&](TFileChanges& changes, TChangeMemory& memory) {
     const TDesktopPlaces places = TDesktopPlaces::Current();
     CheckEntriesAreOurs(places, changes);
     std::vector<TMimeAppsList> lists = ReadLists(places, changes);
     const std::size_t main = lists.size() - 1;
     for (std::size_t i = 0; i < lists.size(); ++i) {
       const bool add = doRegister && i == main && !Registered(lists, type->Name);
-      const bool take = !doRegister;
-      if (!add && !take) continue;
-      if (take && !lists[i].Mentions(kAddedAssociations, kDesktopEntryId)) continue;
-      if (int junk = lists[i].JunkLine())
-        throw EDesktopError("Die Datei „" + places.MimeAppsLists[i] + "“ bleibt unverändert: Zeile " +
-                            std::to_string(junk) + " ist weder eine Gruppe noch ein Eintrag.");
-      const bool changed = add ? lists[i].PutFirst(kAddedAssociations, type->Name, kDesktopEntryId)
-                               : lists[i].Remove(kAddedAssociations, type->Name, kDesktopEntryId);
-      if (changed) WriteList(places, i, lists[i], changes);
+      const bool take = !doRegister && lists[i].Mentions(kAddedAssociations, kDesktopEntryId);
+      if (add || take)
+        EditList(places, lists, i, {add ? kEditPut : kEditRemove, kAddedAssociations, type->Name}, changes, memory);
     }
-    SetDefault(places, lists, type->Name, doRegister && makeDefault, changes);
-    SyncEntries(places, lists, std::nullopt, changes);
+    SetDefault(places, lists, type->Name, doRegister && makeDefault, changes, memory);
+    SyncEntries(places, lists, std::nullopt, changes, memory);
   });
 }
 
@@ -297,13 +356,36 @@ std::string TShellIntegration::SourceEditorToRemember() {
 }
 
 void TShellIntegration::SetSourceViewer(bool on, const std::string& oldEditor) {
-  Change([&](TFileChanges& changes) {
-    const std::string userJs = ProfileFolder(TDesktopPlaces::Current(), changes) + "/user.js";
-    const std::string text = changes.Read(userJs).value_or(std::string());
-    if (on)
-      changes.Write(userJs, WithSourceEditorBlock(text, true, ProgramPath_));
-    else
-      changes.Write(userJs, WithSourceEditorBlock(text, !oldEditor.empty(), oldEditor));
+  Change([&](TFileChanges& changes, TChangeMemory& memory) {
+    const std::string profile = ProfileFolder(TDesktopPlaces::Current(), changes);
+    const std::string userJs = profile + "/user.js";
+    const std::optional<std::string> now = changes.Read(userJs);
+    const bool made = std::any_of(memory.Files.begin(), memory.Files.end(),
+                                  [&](const TFileMemory& f) { return f.Name == userJs && !f.Original; });
+    // user.js as it was before the block: kept, or, when the file was edited
+    // since, what is left without the block (no file when that is nothing
+    // and the file was the program's).
+    std::optional<std::string> before = now;
+    if (const TFileMemory* known = memory.Find(userJs, now)) {
+      before = known->Original;
+    } else if (now) {
+      before = WithoutSourceEditorBlock(*now);
+      if (made && before->find_first_not_of(" \t\r\n") == std::string::npos) before.reset();
+    }
+    memory.Forget(userJs);
+    if (on) {
+      const std::string text = WithSourceEditorBlock(before.value_or(std::string()), true, ProgramPath_);
+      memory.Files.push_back({userJs, before, text, {{kEditBlock, "", ProgramPath_}}});
+      changes.Write(userJs, text);
+      return;
+    }
+    // Off takes the block away: a block naming the old editor would pin it
+    // at every start of the browser.
+    changes.Put(userJs, before);
+    // The browser stores what the block said in prefs.js, which it reads first.
+    const std::string prefsJs = profile + "/prefs.js";
+    if (const std::optional<std::string> prefs = changes.Read(prefsJs))
+      changes.Write(prefsJs, WithSourceEditorReset(*prefs, ProgramPath_, oldEditor));
   });
 }
 

@@ -18,7 +18,9 @@
 
 namespace velmora {
 
+class TChangeMemory;
 class TFileChanges;
+struct TFileEdit;
 
 enum class TExtensionState { esNone, esRegistered, esDefault };
 
@@ -46,14 +48,17 @@ class TShellIntegration {
   bool SourceViewer();
 
   // --- commands: they raise EDesktopError or EFileError with a German
-  // message, and then every file is as it was before ---
+  // message, and then every file is as it was before. What they change is
+  // kept in the settings folder ("desktop-changes"), so that switching
+  // everything off again gives back the bytes and folders there were ---
   void SetSendToEnabled(bool on);
   void SetDefaultTextEditor(bool on);
   // The browser's external source editor now, when it is on and not this
   // program: what SetSourceViewer(false, …) later gives back.
   std::string SourceEditorToRemember();
-  // On makes this program the source editor; off writes oldEditor back
-  // (external only when it is not empty).
+  // On makes this program the source editor in user.js; off takes that
+  // away again and, where the browser has stored this program in prefs.js,
+  // puts oldEditor there (external only when it is not empty).
   void SetSourceViewer(bool on, const std::string& oldEditor);
 
   // --- file extensions ---
@@ -65,8 +70,9 @@ class TShellIntegration {
   // extension without a MIME type raises, and nothing is written.
   void RegisterExtension(const std::string& extension, bool doRegister, bool makeDefault);
 
-  // Renews the desktop's cache of the applications folder after a change;
-  // unset, update-desktop-database runs on it when installed.
+  // Renews the desktop's cache of the applications folder after a change,
+  // when the folder has one; unset, update-desktop-database runs on it when
+  // installed.
   std::function<void(const std::string& folder)> RefreshDesktopDatabase;
 
  private:
@@ -83,15 +89,18 @@ class TShellIntegration {
   bool EntryNamesThisProgram(const std::optional<TDesktopEntryInfo>& entry) const;
 
   // The command steps, on files read afresh.
-  void Change(const std::function<void(TFileChanges&)>& command);
+  void Change(const std::function<void(TFileChanges&, TChangeMemory&)>& command);
   std::vector<TMimeAppsList> ReadLists(const TDesktopPlaces& places, TFileChanges& changes) const;
-  void WriteList(const TDesktopPlaces& places, std::size_t index, const TMimeAppsList& list,
-                 TFileChanges& changes) const;
+  // One edit of a list, replayed with the earlier ones on the bytes the file
+  // had before them; an edit that undoes an earlier one only takes that one
+  // back. True when the file changed.
+  bool EditList(const TDesktopPlaces& places, std::vector<TMimeAppsList>& lists, std::size_t index,
+                const TFileEdit& edit, TFileChanges& changes, TChangeMemory& memory) const;
   void SetDefault(const TDesktopPlaces& places, std::vector<TMimeAppsList>& lists, const std::string& type,
-                  bool on, TFileChanges& changes) const;
+                  bool on, TFileChanges& changes, TChangeMemory& memory) const;
   void CheckEntriesAreOurs(const TDesktopPlaces& places, TFileChanges& changes) const;
   void SyncEntries(const TDesktopPlaces& places, const std::vector<TMimeAppsList>& lists, std::optional<bool> sendTo,
-                   TFileChanges& changes) const;
+                   TFileChanges& changes, TChangeMemory& memory) const;
   std::string ProfileFolder(const TDesktopPlaces& places, TFileChanges& changes) const;
 
   const TMimeDatabase& Mime_;

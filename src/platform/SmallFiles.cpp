@@ -109,4 +109,17 @@ void ForceDirectories(const std::string& folder) {
   if (!DirectoryExists(folder)) RaiseCreateError(folder, ENOTDIR);
 }
 
+std::vector<std::string> MissingFoldersOf(const std::string& name) {
+  std::vector<std::string> missing;
+  for (std::string folder = ParentOf(name); !folder.empty() && !DirectoryExists(folder);) {
+    missing.insert(missing.begin(), folder);
+    const std::string parent = ParentOf(folder);
+    if (parent == folder) break;
+    folder = parent;
+  }
+  return missing;
+}
+
+bool RemoveEmptyFolder(const std::string& folder) { return ::rmdir(folder.c_str()) == 0; }
+
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -32,5 +33,11 @@ void RemoveFileIfExists(const std::string& name);
 
 // Makes the folder and its missing parents. Raises EFileError.
 void ForceDirectories(const std::string& folder);
+
+// The folders ForceDirectories would make for the file's folder, deepest last.
+std::vector<std::string> MissingFoldersOf(const std::string& name);
+
+// Deletes the folder when it is empty; false when it is not (or is missing).
+bool RemoveEmptyFolder(const std::string& folder);
 
 }  // namespace velmora

@@ -33,6 +33,7 @@ struct TDesktopCommandsTest : TMainFormTest {
 TEST_F(TDesktopCommandsTest, TheThreeTogglesFollowTheFiles) {
   Make();
   MakeProfile("user_pref(\"view_source.editor.external\", true);\nuser_pref(\"view_source.editor.path\", \"/opt/v\");\n");
+  const auto before = Desk.Tree();
   for (const char* name : {"AcSendToEnabled", "AcReplaceNotepad", "AcIEEditor"}) {
     EXPECT_TRUE(Enabled(name)) << name;
     EXPECT_TRUE(Form->Action(name)->isCheckable()) << name;
@@ -46,9 +47,8 @@ TEST_F(TDesktopCommandsTest, TheThreeTogglesFollowTheFiles) {
     Run(name);
     EXPECT_FALSE(Checked(name)) << name;
   }
-  EXPECT_FALSE(Desk.Read(Desk.Entry()));
-  EXPECT_FALSE(Desk.Read(Desk.MimeApps()));
-  EXPECT_NE(Desk.Read(Profile + "/user.js")->find("\"view_source.editor.path\", \"/opt/v\");"), std::string::npos);
+  // All off: the desktop's files and folders as they were.
+  EXPECT_EQ(Desk.Tree(), before);
   EXPECT_TRUE(Dialogs.Prompts().empty());
 }
 

@@ -71,11 +71,14 @@ struct TDesktopHome {
     if (!std::filesystem::exists(path)) return std::nullopt;
     return TTempDir::Read(path);
   }
-  // Every file below the root with its bytes; the desktop's cache aside.
+  // Every file below the root with its bytes, and every folder (with a
+  // trailing "/").
   std::map<std::string, std::string> Tree() const {
     std::map<std::string, std::string> tree;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(Root.Path()))
-      if (entry.is_regular_file() && entry.path().filename() != "mimeinfo.cache")
+      if (entry.is_directory())
+        tree[entry.path().string() + "/"] = "";
+      else
         tree[entry.path().string()] = TTempDir::Read(entry.path().string());
     return tree;
   }

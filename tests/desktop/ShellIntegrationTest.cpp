@@ -17,13 +17,16 @@ const std::string kProgram = "/usr/bin/true";
 
 struct TShellIntegrationTest : testing::Test {
   TDesktopHome Desk;
+  TTempDir Settings;  // the program's own folder, apart from the desktop's
   TQtMimeDatabase Mime;
   TShellIntegration Shell{Mime, kProgram};
   std::vector<std::string> Refreshed;
 
   void SetUp() override {
+    Desk.Env.Set("VELMORA_HOME", Settings.Path());
     Shell.RefreshDesktopDatabase = [this](const std::string& folder) { Refreshed.push_back(folder); };
   }
+  std::string Memory() const { return Settings.File("desktop-changes"); }
   std::string Error(const std::function<void()>& command) {
     try {
       command();
@@ -41,10 +44,71 @@ TEST_F(TShellIntegrationTest, SendToWritesTheEntryTwiceAndTakesItAway) {
   EXPECT_TRUE(Shell.SendToEnabled());
   EXPECT_EQ(Desk.Read(Desk.Entry()), DesktopEntryText(kProgram, false));
   EXPECT_EQ(Desk.Read(Desk.SendTo()), DesktopEntryText(kProgram, false));
-  EXPECT_EQ(Refreshed, std::vector<std::string>{Desk.Data + "/applications"});
+  EXPECT_TRUE(Refreshed.empty());  // there is no cache to renew
   Shell.SetSendToEnabled(false);
   EXPECT_FALSE(Shell.SendToEnabled());
   EXPECT_EQ(Desk.Tree(), before);
+  // A cache the folder has is renewed, as it may hold an older entry's claim.
+  Desk.Write(Desk.Data + "/applications/mimeinfo.cache", "[MIME Cache]\ntext/plain=velmora.desktop;\n");
+  Shell.SetSendToEnabled(true);
+  EXPECT_EQ(Refreshed, std::vector<std::string>{Desk.Data + "/applications"});
+}
+
+// Start file × command, switched on and then off by a later start of the
+// program: every byte and every folder as before, and nothing kept.
+TEST_F(TShellIntegrationTest, OnThenOffGivesBackTheFilesAndFoldersThereWere) {
+  const char* starts[] = {
+      nullptr,
+      "[Default Applications]\n",
+      "[Default Applications]\ntext/plain=\n",
+      "[Default Applications]\ntext/html=a.desktop;",
+      "[Default Applications]\ntext/plain=gedit.desktop;velmora.desktop;\n",
+      "[Added Associations]\r\ntext/plain=gedit.desktop;\r\n# note\r\n\r\n[Default Applications]\r\n",
+      "# nothing but a comment\n\n",
+  };
+  struct TCommand {
+    const char* Name;
+    std::function<void(TShellIntegration&, bool)> Switch;
+    std::function<bool(TShellIntegration&)> IsOn;
+  };
+  const TCommand commands[] = {
+      {"default text editor", [](TShellIntegration& s, bool on) { s.SetDefaultTextEditor(on); },
+       [](TShellIntegration& s) { return s.DefaultTextEditor(); }},
+      {".txt registered", [](TShellIntegration& s, bool on) { s.RegisterExtension(".txt", on, false); },
+       [](TShellIntegration& s) { return s.ExtensionInfo(".txt").State == TExtensionState::esRegistered; }},
+      {".txt default", [](TShellIntegration& s, bool on) { s.RegisterExtension(".txt", on, on); },
+       [](TShellIntegration& s) { return s.ExtensionInfo(".txt").State == TExtensionState::esDefault; }},
+      {"Senden an", [](TShellIntegration& s, bool on) { s.SetSendToEnabled(on); },
+       [](TShellIntegration& s) { return s.SendToEnabled(); }},
+  };
+  for (const char* start : starts) {
+    for (const TCommand& command : commands) {
+      SCOPED_TRACE(std::string(command.Name) + " on " + (start ? start : "(no file)"));
+      std::filesystem::remove_all(Desk.Data);
+      std::filesystem::remove_all(Desk.Config);
+      if (start) Desk.Write(Desk.MimeApps(), start);
+      const auto before = Desk.Tree();
+      command.Switch(Shell, true);
+      EXPECT_TRUE(command.IsOn(Shell));
+      TShellIntegration later{Mime, kProgram};
+      later.RefreshDesktopDatabase = Shell.RefreshDesktopDatabase;
+      command.Switch(later, false);
+      EXPECT_FALSE(command.IsOn(later));
+      EXPECT_EQ(Desk.Tree(), before);
+      EXPECT_FALSE(std::filesystem::exists(Memory()));
+    }
+  }
+}
+
+TEST_F(TShellIntegrationTest, AListChangedMeanwhileLosesOnlyTheProgram) {
+  Desk.Write(Desk.MimeApps(), "[Default Applications]\ntext/plain=gedit.desktop;velmora.desktop;\n");
+  Shell.SetDefaultTextEditor(true);
+  // Another program adds a line: the way back to the old bytes is gone.
+  Desk.Write(Desk.MimeApps(), *Desk.Read(Desk.MimeApps()) + "text/html=firefox.desktop;\n");
+  Shell.SetDefaultTextEditor(false);
+  EXPECT_FALSE(Shell.DefaultTextEditor());
+  EXPECT_EQ(Desk.Read(Desk.MimeApps()), "[Default Applications]\ntext/plain=gedit.desktop;\ntext/html=firefox.desktop;\n");
+  EXPECT_FALSE(Desk.Read(Desk.Entry()));
 }
 
 // Start file × command: the bytes after "on", and the very same bytes after "off".
@@ -233,6 +297,40 @@ TEST_F(TShellIntegrationTest, TheDesktopsQueryNamesTheProgramAndThenThePreviousO
   EXPECT_EQ(query(), "org.example.Other.desktop\n");
 }
 
+TEST_F(TShellIntegrationTest, SendToAndAnExtensionLeaveTheDesktopsDefaultAlone) {
+  if (!ToolInstalled("xdg-mime") || !ToolInstalled("update-desktop-database"))
+    GTEST_SKIP() << "xdg-mime or update-desktop-database is not installed";
+  Shell.RefreshDesktopDatabase = nullptr;  // the real cache, as the desktop has it
+  // The system's own choice of editor, known to its cache only.
+  const std::string system = Desk.Root.File("system");
+  Desk.Write(system + "/applications/org.example.Other.desktop",
+             "[Desktop Entry]\nType=Application\nName=Other\nExec=/bin/cat %f\nMimeType=text/plain;\n");
+  int status = 0;
+  RunTool("update-desktop-database -q '" + system + "/applications'", status);
+  ASSERT_EQ(status, 0);
+  Desk.Env.Set("XDG_DATA_DIRS", system + ":/usr/local/share:/usr/share");
+  auto query = [] {
+    int status = 0;
+    return RunTool("xdg-mime query default text/plain", status);
+  };
+  const std::string other = "org.example.Other.desktop\n";
+  ASSERT_EQ(query(), other);
+  const auto before = Desk.Tree();
+  Shell.SetSendToEnabled(true);
+  EXPECT_EQ(query(), other);
+  Shell.RegisterExtension(".txt", true, false);
+  EXPECT_EQ(query(), other);
+  Shell.SetDefaultTextEditor(true);
+  EXPECT_EQ(query(), "velmora.desktop\n");
+  for (const std::function<void()>& off : std::vector<std::function<void()>>{
+           [&] { Shell.SetDefaultTextEditor(false); }, [&] { Shell.RegisterExtension(".txt", false, false); },
+           [&] { Shell.SetSendToEnabled(false); }}) {
+    off();
+    EXPECT_EQ(query(), other);
+  }
+  EXPECT_EQ(Desk.Tree(), before);
+}
+
 struct TSourceViewerTest : TShellIntegrationTest {
   std::string Profile = Desk.Home + "/.mozilla/firefox/abcd.default-release";
   void SetUp() override {
@@ -261,12 +359,70 @@ TEST_F(TSourceViewerTest, TheBlockIsWrittenAndTheOldEditorComesBack) {
            "// Velmora als Quelltext-Editor: Ende\n";
   };
   EXPECT_EQ(Desk.Read(Profile + "/user.js"), kept + block("/usr/bin/true"));
+  // Off leaves no block behind: it would pin its values at every start.
   Shell.SetSourceViewer(false, "/opt/view \"x\"");
   EXPECT_FALSE(Shell.SourceViewer());
-  EXPECT_EQ(Desk.Read(Profile + "/user.js"), kept + block("/opt/view \\\"x\\\""));
-  // Without an old editor the browser's own viewer comes back.
+  EXPECT_EQ(Desk.Read(Profile + "/user.js"), kept);
+}
+
+TEST_F(TSourceViewerTest, OffGivesBackUserJsByteForByte) {
+  const char* starts[] = {nullptr, "", "user_pref(\"browser.startup.page\", 3);\n", "user_pref(\"a\", 1);",
+                          "// mine\r\nuser_pref(\"a\", 1);\r\n"};
+  for (const char* start : starts) {
+    SCOPED_TRACE(start ? start : "(no file)");
+    std::filesystem::remove(Profile + "/user.js");
+    if (start) Desk.Write(Profile + "/user.js", start);
+    const auto before = Desk.Tree();
+    Shell.SetSourceViewer(true, Shell.SourceEditorToRemember());
+    EXPECT_TRUE(Shell.SourceViewer());
+    TShellIntegration later{Mime, kProgram};
+    later.SetSourceViewer(false, "/opt/view \"x\"");
+    EXPECT_FALSE(later.SourceViewer());
+    EXPECT_EQ(Desk.Tree(), before);
+    EXPECT_FALSE(std::filesystem::exists(Memory()));
+  }
+}
+
+TEST_F(TSourceViewerTest, AUserJsEditedMeanwhileLosesOnlyTheBlock) {
+  const std::string userJs = Profile + "/user.js";
+  Shell.SetSourceViewer(true, "");
+  Desk.Write(userJs, *Desk.Read(userJs) + "user_pref(\"mine\", 1);\n");
   Shell.SetSourceViewer(false, "");
-  EXPECT_NE(Desk.Read(Profile + "/user.js")->find("\"view_source.editor.external\", false);"), std::string::npos);
+  EXPECT_EQ(Desk.Read(userJs), "user_pref(\"mine\", 1);\n");
+  // Made by the program and holding nothing else but a blank line: the file goes.
+  std::filesystem::remove(userJs);
+  Shell.SetSourceViewer(true, "");
+  Desk.Write(userJs, "\n" + *Desk.Read(userJs));
+  Shell.SetSourceViewer(false, "");
+  EXPECT_FALSE(Desk.Read(userJs));
+}
+
+TEST_F(TSourceViewerTest, WhatTheBrowserStoredFromTheBlockIsPutBack) {
+  const std::string prefs = Profile + "/prefs.js";
+  auto stored = [&](const std::string& middle) {
+    return "// Mozilla User Preferences\r\nuser_pref(\"a.b\", 1);\r\n" + middle + "user_pref(\"z\", \"/usr/bin/true\");\r\n";
+  };
+  const std::string fromBlock = stored(
+      "user_pref(\"view_source.editor.external\", true);\r\nuser_pref(\"view_source.editor.path\", \"/usr/bin/true\");\r\n");
+  struct TCase {
+    const char* OldEditor;
+    std::string After;
+  };
+  const TCase cases[] = {
+      {"/opt/view \"x\"", stored("user_pref(\"view_source.editor.external\", true);\r\n"
+                                  "user_pref(\"view_source.editor.path\", \"/opt/view \\\"x\\\"\");\r\n")},
+      // Without an old editor the browser's own viewer comes back.
+      {"", stored("")},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.OldEditor);
+    Shell.SetSourceViewer(true, c.OldEditor);
+    Desk.Write(prefs, fromBlock);  // the browser started and kept what the block said
+    Shell.SetSourceViewer(false, c.OldEditor);
+    EXPECT_FALSE(Shell.SourceViewer());
+    EXPECT_EQ(Desk.Read(prefs), c.After);
+    EXPECT_FALSE(Desk.Read(Profile + "/user.js"));
+  }
 }
 
 TEST_F(TSourceViewerTest, AUserJsThatIsALinkStaysALink) {
