@@ -82,9 +82,9 @@ std::string TFrmEditTool::PlaceholderHelp() {
          "\r\n"
          "Beispiel: \r\n"
          "---------\r\n"
-         "Dok.-Dateiname : c:\\windows\\hallowelt.java\r\n"
+         "Dok.-Dateiname : /home/anna/hallowelt.java\r\n"
          "Tool-Parameter : %2.class\r\n"
-         "ergibt         : c:\\windows\\hallowelt.class";
+         "ergibt         : /home/anna/hallowelt.class";
 }
 
 void TFrmEditTool::SpeedButton1Click() { Dialogs_.MessageDlg(PlaceholderHelp(), TMsgDlgType::mtCustom, mbOK); }

@@ -178,12 +178,12 @@ const TActionDef kActions[] = {
     {"AcToolsManage", "Extras", "Tools verwalten..", "", -1, ""},
     {"AcSetTool", "Extras", "Externes Tool einrichten..", "F10", -1, ""},
     {"AcSendToEnabled", "Extras", "Velmora im \"Senden an..\"- Menü", "", -1,
-     "Velmora im \"Senden an\"- Menü|Legt fest, ob Velmora im Explorer im \"Senden an\"-Menü "
+     "Velmora im \"Senden an\"- Menü|Legt fest, ob Velmora im Dateimanager im \"Senden an\"-Menü "
      "erscheint, um Dateien besonders einfach in Velmora zu öffnen"},
-    {"AcReplaceNotepad", "Extras", "Velmora als Notepad-Ersatz", "", 37,
-     "Velmora als Notepad-Esatz|Sichert und ersetzt notepad.exe durch Velmora.exe"},
-    {"AcIEEditor", "Extras", "Velmora als IE Quelltext-Editor", "", 40,
-     "Velmora als Internet-Explorer Quelltext-Editor"},
+    {"AcReplaceNotepad", "Extras", "Velmora als Standard-Texteditor", "", 37,
+     "Velmora als Standard-Texteditor|Legt fest, ob Textdateien standardmäßig mit Velmora geöffnet werden"},
+    {"AcIEEditor", "Extras", "Velmora als Firefox-Quelltext-Editor", "", 40,
+     "Velmora als Firefox-Quelltext-Editor"},
     {"AcFileReg", "Extras", "Dateierweiterungen registrieren", "Ctrl+R", -1,
      "Erweiterungsregistrierung|Richten Sie hier die Erweiterungen ein, für die Velmora der "
      "Standrad-Editor sein soll"},

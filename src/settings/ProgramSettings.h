@@ -68,12 +68,14 @@ struct TProgramSettings {
   bool AllowMultiInstance = false;  // the single-instance flag is its negation
   bool CloseOnEsc = true;
   std::vector<std::string> Tools;
-  // "%WINDIR" is already replaced by the Windows directory after reading.
+  // "%WINDIR" (in older stored lists) is already replaced by the Windows
+  // directory after reading. The presets are the system's own files that
+  // take the place of the Windows ones: names, environment, login, mounts.
   std::vector<std::string> Favourites = {
-      "Pfad=Systemdateien\\|Bezeichnung=Win.ini|ZielTyp=Datei|Ziel=%WINDIR\\win.ini|",
-      "Pfad=Systemdateien\\|Bezeichnung=System.ini|ZielTyp=Datei|Ziel=%WINDIR\\system.ini|",
-      "Pfad=Systemdateien\\|Bezeichnung=Autoexec.bat|ZielTyp=Datei|Ziel=C:\\autoexec.bat|",
-      "Pfad=Systemdateien\\|Bezeichnung=Config.sys|ZielTyp=Datei|Ziel=C:\\config.sys|",
+      "Pfad=Systemdateien\\|Bezeichnung=hosts|ZielTyp=Datei|Ziel=/etc/hosts|",
+      "Pfad=Systemdateien\\|Bezeichnung=environment|ZielTyp=Datei|Ziel=/etc/environment|",
+      "Pfad=Systemdateien\\|Bezeichnung=profile|ZielTyp=Datei|Ziel=/etc/profile|",
+      "Pfad=Systemdateien\\|Bezeichnung=fstab|ZielTyp=Datei|Ziel=/etc/fstab|",
   };
   std::vector<std::string> UserDefinedFields = {
       "Date:\"Heute ist der\" d.mm.yyyy!",

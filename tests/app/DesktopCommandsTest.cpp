@@ -34,6 +34,13 @@ TEST_F(TDesktopCommandsTest, TheThreeTogglesFollowTheFiles) {
   Make();
   MakeProfile("user_pref(\"view_source.editor.external\", true);\nuser_pref(\"view_source.editor.path\", \"/opt/v\");\n");
   const auto before = Desk.Tree();
+  const std::pair<const char*, const char*> captions[] = {
+      {"AcSendToEnabled", "Velmora im \"Senden an..\"- Menü"},
+      {"AcReplaceNotepad", "Velmora als Standard-Texteditor"},
+      {"AcIEEditor", "Velmora als Firefox-Quelltext-Editor"},
+  };
+  for (const auto& [name, caption] : captions) EXPECT_EQ(Form->Action(name)->text().toStdString(), caption);
+  EXPECT_NE(Form->Action("AcSendToEnabled")->statusTip().toStdString().find("im Dateimanager"), std::string::npos);
   for (const char* name : {"AcSendToEnabled", "AcReplaceNotepad", "AcIEEditor"}) {
     EXPECT_TRUE(Enabled(name)) << name;
     EXPECT_TRUE(Form->Action(name)->isCheckable()) << name;

@@ -85,8 +85,8 @@ TEST(EditToolFormTest, TheHelpListsThePlaceholders) {
   EXPECT_EQ(dialogs.Prompts()[0].Text,
             "Folgende Platzhalter sind möglich:\r\n\r\n%1  Dateiname inkl. Pfad und Erweiterung\r\n%2  Dateiname "
             "inkl. Pfad, aber ohne Erweiterung und deren Punkt\r\n%3  Dateierweiterung mit führendem Punkt\r\n\r\n"
-            "Beispiel: \r\n---------\r\nDok.-Dateiname : c:\\windows\\hallowelt.java\r\nTool-Parameter : "
-            "%2.class\r\nergibt         : c:\\windows\\hallowelt.class");
+            "Beispiel: \r\n---------\r\nDok.-Dateiname : /home/anna/hallowelt.java\r\nTool-Parameter : "
+            "%2.class\r\nergibt         : /home/anna/hallowelt.class");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/Favourites.h"
 #include "app/MainFormFixture.h"
 #include "platform/RecordingShell.h"
 
@@ -76,8 +77,10 @@ struct TFavouritesTest : TMainFormTest {
 
 TEST_F(TFavouritesTest, TheDefaultsShowUnderOneFolder) {
   MakeWithFavourites();
-  EXPECT_EQ(Items(), (TLines{"AcFavAddCurrent", "AcFavManage", "-", ">Systemdateien #-1 41", "  Win.ini #0 0",
-                             "  System.ini #1 0", "  Autoexec.bat #2 0", "  Config.sys #3 0"}));
+  EXPECT_EQ(Items(), (TLines{"AcFavAddCurrent", "AcFavManage", "-", ">Systemdateien #-1 41", "  hosts #0 0",
+                             "  environment #1 0", "  profile #2 0", "  fstab #3 0"}));
+  EXPECT_EQ(FavouriteField(Form->FavouritesList[0], "Ziel"), "/etc/hosts");
+  EXPECT_EQ(FavouriteField(Form->FavouritesList[3], "Ziel"), "/etc/fstab");
   SetFavourites({});
   EXPECT_EQ(Items(), (TLines{"AcFavAddCurrent", "AcFavManage"}));
   SetFavourites({"Pfad=Projekte\\Alt|Bezeichnung=Alt & neu|Ziel=/a|", "Pfad=projekte|Bezeichnung=B|Ziel=/b|",
@@ -110,6 +113,11 @@ TEST_F(TFavouritesTest, AFolderWhereAFileShouldBeIsReportedWithoutTouchingTheTab
 
 TEST_F(TFavouritesTest, AMissingTargetIsOfferedForRemoval) {
   MakeWithFavourites();
+  // A list from Windows, whose targets this system does not have.
+  SetFavourites({"Pfad=Systemdateien\\|Bezeichnung=Win.ini|ZielTyp=Datei|Ziel=/w/win.ini|",
+                 "Pfad=Systemdateien\\|Bezeichnung=System.ini|ZielTyp=Datei|Ziel=/w/system.ini|",
+                 "Pfad=Systemdateien\\|Bezeichnung=Autoexec.bat|ZielTyp=Datei|Ziel=C:\\autoexec.bat|",
+                 "Pfad=Systemdateien\\|Bezeichnung=Config.sys|ZielTyp=Datei|Ziel=C:\\config.sys|"});
   const TLines before = Form->FavouritesList.Strings();
   const std::string question =
       "Das Ziel „C:\\autoexec.bat“ des Favoriten „Autoexec.bat“ existiert nicht.\r\n\r\nMöchten Sie den Favoriten "

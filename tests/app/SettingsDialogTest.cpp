@@ -323,6 +323,7 @@ TEST_F(TSettingsDialogTest, UntouchedValuesComeBackUnchanged) {
   const TProgramSettings standard = Collected();
   Settings([&](TFrmSettingsDLG& d) {
     EXPECT_TRUE(Checked(d, "RbEditorBkColorWindow"));
+    EXPECT_EQ(Find<QRadioButton>(d, "RbEditorBkColorWindow")->text(), QStringLiteral("Standard-Hintergrund des Systems"));
     Click(d, "BtOk");
   });
   EXPECT_EQ(Collected(), standard);
@@ -444,7 +445,7 @@ TEST_F(TSettingsDialogTest, ToolAndFavouritePagesEditTheirCopies) {
     d.ShowPage(8);
     auto* favourites = Find<QTreeWidget>(d, "LVFavourites");
     ASSERT_EQ(favourites->topLevelItemCount(), 4);
-    EXPECT_EQ(favourites->topLevelItem(2)->text(0), QStringLiteral("Autoexec.bat"));
+    EXPECT_EQ(favourites->topLevelItem(2)->text(0), QStringLiteral("profile"));
     EXPECT_EQ(favourites->topLevelItem(2)->text(1), QStringLiteral("Systemdateien\\"));
     EXPECT_EQ(favourites->topLevelItem(2)->text(3), QStringLiteral("Datei"));
     d.RemoveFavouriteRow(0);  // No
@@ -457,8 +458,8 @@ TEST_F(TSettingsDialogTest, ToolAndFavouritePagesEditTheirCopies) {
             (std::vector<std::string>{"", "\"/opt/bin/cmp\"<|>\"%1\"<|>Vergleich"}));
   EXPECT_EQ(Form->StandardTool, 1);
   ASSERT_EQ(Form->FavouritesList.Count(), 3);
-  EXPECT_EQ(FavouriteField(Form->FavouritesList[0], "Bezeichnung"), "Autoexec.bat");
-  EXPECT_EQ(FavouriteField(Form->FavouritesList[1], "Bezeichnung"), "System.ini");
+  EXPECT_EQ(FavouriteField(Form->FavouritesList[0], "Bezeichnung"), "profile");
+  EXPECT_EQ(FavouriteField(Form->FavouritesList[1], "Bezeichnung"), "environment");
   EXPECT_EQ(Dialogs.Prompts()[0].Text, "Möchten Sie den ausgewählten Eintrag wirklich löschen ?");
   // The menu follows the list.
   Form->SaveSettings();

@@ -159,7 +159,7 @@ void TFrmSettingsDLG::CreateColorsPage() {
   auto* layout = new QVBoxLayout(page);
   auto* background = Named<QGroupBox>(page, "GbEditorBkColor", "Editor-Hintergrund");
   auto* bgLayout = new QGridLayout(background);
-  RbEditorBkColorWindow = Named<QRadioButton>(background, "RbEditorBkColorWindow", "Standard-Windows-Hintergrund");
+  RbEditorBkColorWindow = Named<QRadioButton>(background, "RbEditorBkColorWindow", "Standard-Hintergrund des Systems");
   RbEditorBkColorCustom = Named<QRadioButton>(background, "RbEditorBkColorCustom", "Benutzerdefiniert:");
   BtEditorBkColor = new TColorPickerButton(Dialogs_, CustomColors_, true, background);
   BtEditorBkColor->setObjectName(QStringLiteral("BtEditorBkColor"));
