@@ -2,19 +2,10 @@
 
 #include <cstdio>
 
+#include "app/CommandLine.h"
 #include "platform/qt/QtInstanceChannel.h"
 
 namespace velmora {
-
-namespace {
-// A hand-over is the sender's working folder, a NUL, and its command line.
-QByteArray Pack(const std::string& workingDir, const std::string& commandLine) {
-  QByteArray message(workingDir.data(), qsizetype(workingDir.size()));
-  message.append('\0');
-  message.append(commandLine.data(), qsizetype(commandLine.size()));
-  return message;
-}
-}  // namespace
 
 TInstanceManager::TInstanceManager() = default;
 TInstanceManager::~TInstanceManager() = default;
@@ -25,8 +16,7 @@ TInstanceManager& InstanceManager() {
 }
 
 TInstanceManager::TGuardResult TInstanceManager::Guard(const std::string& settingsFolder,
-                                                       const std::string& commandLine,
-                                                       const std::string& workingDir,
+                                                       const std::string& handOver,
                                                        std::string* error) {
   Channel_ = std::make_unique<TInstanceChannel>(settingsFolder);
   if (!Channel_->LockStartup(kStartupWaitMs)) {
@@ -40,7 +30,7 @@ TInstanceManager::TGuardResult TInstanceManager::Guard(const std::string& settin
   if (Channel_->Connect()) {
     // Later starts may talk to the running instance while this one waits.
     Channel_->UnlockStartup();
-    const auto answer = Channel_->Send(Pack(workingDir, commandLine));
+    const auto answer = Channel_->Send(QByteArray(handOver.data(), qsizetype(handOver.size())));
     Channel_.reset();
     // Refused: the running instance allows several; lost: it ended on the way.
     return answer == TInstanceChannel::TAnswer::Accepted ? TGuardResult::HandedOver
@@ -60,9 +50,9 @@ TInstanceManager::TGuardResult TInstanceManager::Guard(const std::string& settin
 }
 
 bool TInstanceManager::Receive(const std::string& message) {
-  const std::size_t nul = message.find('\0');
-  ReceivedWorkingDir = nul == std::string::npos ? std::string() : message.substr(0, nul);
-  ReceivedCommandLine = nul == std::string::npos ? message : message.substr(nul + 1);
+  THandOver handOver = UnpackHandOver(message);
+  ReceivedWorkingDir = std::move(handOver.WorkingDir);
+  ReceivedCommandLine = std::move(handOver.Arguments);
   // With no window to take it (before it exists, or once it has closed), the
   // command line would be lost: the later start runs on its own instead.
   if (!OnCommandLineReceived) return false;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -20,16 +21,19 @@ class TInstanceManager {
     HandedOver,  // the running instance took the command line; end with 0
     Failed,      // no channel could be set up; end with the error
   };
-  // Runs once, before any window exists. The working folder travels with the
-  // command line, so relative names mean what they meant to the later start.
-  TGuardResult Guard(const std::string& settingsFolder, const std::string& commandLine,
-                     const std::string& workingDir, std::string* error = nullptr);
+  // Runs once, before any window exists. handOver is what a later start
+  // sends (PackHandOver): its arguments and working folder, so relative
+  // names mean what they meant to it.
+  TGuardResult Guard(const std::string& settingsFolder, const std::string& handOver,
+                     std::string* error = nullptr);
   // Stops receiving and forgets the last hand-over.
   void Shutdown();
   bool Receiving() const;
 
-  // The command line most recently handed over, and the folder it came from.
-  std::string ReceivedCommandLine;
+  // The command line most recently handed over, as its arguments (element 0
+  // the sender's program path; empty when it held nothing), and the folder
+  // it came from.
+  std::vector<std::string> ReceivedCommandLine;
   std::string ReceivedWorkingDir;
   // Called after each hand-over; while it is unset, hand-overs are refused.
   std::function<void()> OnCommandLineReceived;

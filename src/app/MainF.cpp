@@ -100,7 +100,7 @@ TFrmMain::TFrmMain(TDialogService& dialogs, std::vector<std::string> arguments, 
   InstanceManager().SingleInstance = true;
   // Files named on the command line open with several documents allowed and
   // before the stored settings apply.
-  ProcessCommandLine(SplitCommandLine(BuildCommandLine(Arguments_)));
+  ProcessCommandLine(Arguments_);
   setAcceptDrops(true);
   Notebook_->setCurrentIndex(0);
   CreatePrintComponents();
@@ -257,7 +257,7 @@ void TFrmMain::FocusActiveEditor() {
 // --- documents ---
 
 bool TFrmMain::OpenDocument(const std::string& fileName) {
-  // Quotes around names come from command lines; a file whose name really
+  // Quotes around names come from typed commands; a file whose name really
   // holds one (allowed here) is opened as it is.
   std::string name = fileName;
   if (!FileExists(fileName) && !DirectoryExists(fileName)) {
@@ -265,6 +265,10 @@ bool TFrmMain::OpenDocument(const std::string& fileName) {
     for (char c : fileName)
       if (c != '"') name.push_back(c);
   }
+  return OpenNamedDocument(name);
+}
+
+bool TFrmMain::OpenNamedDocument(const std::string& name) {
   TVMultiEditTab* tab = MultiEdit_->OpenFile(name);
   if (tab) tab->Editor().SetHighlighter(GetHighlighterByExt(ExtractFileExt(tab->FileName())));
   UpdateMainCaption();

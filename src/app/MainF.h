@@ -118,6 +118,8 @@ class TFrmMain : public QMainWindow {
   // The one way a file name becomes an open document; true when the active
   // tab then shows exactly that name.
   bool OpenDocument(const std::string& fileName);
+  // The same for a name taken exactly as given (an argument of a start).
+  bool OpenNamedDocument(const std::string& name);
   void ProcessCommandLine(const std::vector<std::string>& args);
   void ExecuteCommand(const std::string& command);
   // Handler of a hand-over from a later start: takes the command line at
@@ -543,7 +545,7 @@ class TFrmMain : public QMainWindow {
   bool Starting_ = true;
   std::vector<std::string> DeferredCommands_;
   struct TPendingCommandLine {
-    std::string Text;
+    std::vector<std::string> Arguments;
     std::string Folder;
   };
   std::deque<TPendingCommandLine> PendingCommandLines_;

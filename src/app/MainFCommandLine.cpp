@@ -46,13 +46,6 @@ bool TryStrToInt(const std::string& text, int& value) {
   return true;
 }
 
-std::string Trim(const std::string& s) {
-  std::size_t first = 0, last = s.size();
-  while (first < last && static_cast<unsigned char>(s[first]) <= 32) ++first;
-  while (last > first && static_cast<unsigned char>(s[last - 1]) <= 32) --last;
-  return s.substr(first, last - first);
-}
-
 }  // namespace
 
 std::string TFrmMain::ResolveCommandLineName(const std::string& name) const {
@@ -64,25 +57,25 @@ std::string TFrmMain::ResolveCommandLineName(const std::string& name) const {
 }
 
 void TFrmMain::ProcessCommandLine(const std::vector<std::string>& args) {
-  const std::string first = ListItemOrEmpty(args, 1);
-  if (first.empty()) {
-    OpenDocument(std::string());
-  } else if (LowerAscii(first) == "p") {
-    for (std::size_t i = 2; i < args.size(); ++i) ExecuteCommand(args[i]);
-  } else if (FileExists(ResolveCommandLineName(Without(first, '"')))) {
-    for (std::size_t i = 1; i < args.size(); ++i) OpenDocument(ResolveCommandLineName(Without(args[i], '"')));
+  const TStartArguments start = ParseStartArguments(args, [this](const std::string& name) {
+    const std::string path = ResolveCommandLineName(name);
+    return FileExists(path) || DirectoryExists(path);
+  });
+  if (start.Request == TStartRequest::RunCommands) {
+    for (const std::string& command : start.Items) ExecuteCommand(command);
+    return;
+  }
+  // Help, the version and unknown options are answered by the start that
+  // was given them, in its terminal; here they open nothing.
+  if (start.Request == TStartRequest::OpenFiles && !start.Items.empty()) {
+    // Each argument is one name exactly as the shell passed it.
+    for (const std::string& name : start.Items) OpenNamedDocument(ResolveCommandLineName(name));
   } else {
-    // An unquoted name with blanks arrives in pieces.
-    std::string joined;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-      if (i > 1) joined.push_back(' ');
-      joined += args[i];
-    }
-    OpenDocument(ResolveCommandLineName(Without(joined, '"')));
+    OpenDocument(std::string());
   }
   // A name that could not be opened (a folder, no permission) has been
   // reported; the window still gets a document to type into.
-  if (LowerAscii(first) != "p" && MultiEdit_->TabCount() == 0) OpenDocument(std::string());
+  if (MultiEdit_->TabCount() == 0) OpenDocument(std::string());
 }
 
 void TFrmMain::ExecuteCommand(const std::string& rawCommand) {
@@ -159,7 +152,7 @@ void TFrmMain::CommandLineReceived() {
   if (!manager.SingleInstance) return;
   // The later start gets its answer now and ends; it must not wait for a
   // question of this window, nor for one its own files may raise.
-  PendingCommandLines_.push_back({Trim(manager.ReceivedCommandLine), manager.ReceivedWorkingDir});
+  PendingCommandLines_.push_back({manager.ReceivedCommandLine, manager.ReceivedWorkingDir});
   QMetaObject::invokeMethod(this, [this] { ProcessPendingCommandLines(); }, Qt::QueuedConnection);
 }
 
@@ -189,9 +182,9 @@ void TFrmMain::ProcessPendingCommandLines() {
   while (!PendingCommandLines_.empty() && InstanceManager().OnCommandLineReceived) {
     const TPendingCommandLine pending = PendingCommandLines_.front();
     PendingCommandLines_.pop_front();
-    if (pending.Text.empty()) continue;
+    if (pending.Arguments.empty()) continue;
     CommandLineFolder = pending.Folder;
-    RunCommand([this, &pending] { ProcessCommandLine(SplitCommandLine(pending.Text)); });
+    RunCommand([this, &pending] { ProcessCommandLine(pending.Arguments); });
     CommandLineFolder.clear();
   }
   PendingCommandLines_.clear();

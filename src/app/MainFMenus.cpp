@@ -9,6 +9,7 @@
 #include <map>
 
 #include "app/MainF.h"
+#include "app/MenuFocusReturn.h"
 #include "app/MenuProxy.h"
 #include "workspace/VMultiEdit.h"
 
@@ -70,6 +71,8 @@ void TFrmMain::CreatePopupMenus() {
 void TFrmMain::CreateMenus() {
   QMenuBar* bar = MainMenu();
   bar->setObjectName(QStringLiteral("MainMenu"));
+  // After a menu closes by Escape or a click outside, keys go to the editor.
+  new TMenuFocusReturn(bar, [this] { FocusActiveEditor(); });
   auto top = [bar](const char* title, const char* name) {
     QMenu* menu = bar->addMenu(QString::fromUtf8(title));
     menu->setObjectName(QString::fromLatin1(name));

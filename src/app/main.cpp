@@ -10,6 +10,8 @@
 #include "app/CommandLine.h"
 #include "app/InstanceManager.h"
 #include "app/MainF.h"
+#include "app/ProgramIdentity.h"
+#include "platform/Files.h"
 #include "platform/ProgramVersion.h"
 #include "platform/UserFolders.h"
 #include "platform/qt/QtClipboard.h"
@@ -44,22 +46,60 @@ QIcon ProgramIcon() {
   return icon;
 }
 
+// The name the program was called by, for its messages.
+std::string CalledAs(const std::vector<std::string>& args) {
+  const std::string path = args.empty() || args[0].empty() ? std::string("velmora") : args[0];
+  return path.substr(path.rfind('/') + 1);
+}
+
+bool ExistsOnDisk(const std::string& name) { return FileExists(name) || DirectoryExists(name); }
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QApplication::setApplicationName(QString::fromStdString(ProgramProductName()));
-  QApplication::setApplicationDisplayName(QString::fromStdString(ProgramProductName()));
-  QApplication::setApplicationVersion(QString::fromStdString(ProgramVersion()));
+  const std::vector<std::string> given(argv, argv + argc);
+  const std::string program = CalledAs(given);
+  // Help and the version need no display: they are answered before the
+  // toolkit starts.
+  const TStartArguments asked = ParseStartArguments(given, ExistsOnDisk);
+  if (asked.Request == TStartRequest::ShowHelp) {
+    std::fputs(UsageText(program).c_str(), stdout);
+    return 0;
+  }
+  if (asked.Request == TStartRequest::ShowVersion) {
+    std::fputs(VersionLines(ProgramProductName(), ProgramVersion(), ProgramLegalCopyright()).c_str(),
+               stdout);
+    return 0;
+  }
+
+  // Qt takes its own options (-platform, -style ...) out of the arguments,
+  // but only in front of "--": behind it every argument is a file name.
+  int qtArgc = argc;
+  for (int i = 1; i < argc; ++i)
+    if (given[std::size_t(i)] == "--") {
+      qtArgc = i;
+      break;
+    }
+  const int ownFrom = qtArgc;
+  QApplication app(qtArgc, argv);
+  std::vector<std::string> arguments(argv, argv + qtArgc);
+  arguments.insert(arguments.end(), given.begin() + ownFrom, given.end());
+  if (arguments.empty()) arguments.push_back(program);
+  const TStartArguments start = ParseStartArguments(arguments, ExistsOnDisk);
+  if (start.Request == TStartRequest::BadOption) {
+    std::fputs(BadOptionMessage(program, start.Option).c_str(), stderr);
+    return 2;
+  }
+
+  SetProgramIdentity();
   if (!InstallQtGermanTranslations(app))
     std::fprintf(stderr, "Velmora: Qts deutsche Übersetzungen fehlen in %s; Qt-Dialoge bleiben englisch.\n",
                  QtTranslationsFolder().toLocal8Bit().constData());
 
-  // Qt has taken its own options out of argv by now.
-  const std::vector<std::string> arguments(argv, argv + argc);
   std::string error;
-  switch (InstanceManager().Guard(SettingsFolder(), BuildCommandLine(arguments),
-                                  QDir::currentPath().toStdString(), &error)) {
+  switch (InstanceManager().Guard(SettingsFolder(),
+                                  PackHandOver(QDir::currentPath().toStdString(), arguments[0], start),
+                                  &error)) {
     case TInstanceManager::TGuardResult::HandedOver:
       return 0;
     case TInstanceManager::TGuardResult::Failed: {
@@ -73,9 +113,6 @@ int main(int argc, char** argv) {
       break;
   }
 
-  // The desktop matches the window to velmora.desktop by this name (Wayland)
-  // or by the window class (X11), and shows the same icon.
-  QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
   QApplication::setWindowIcon(ProgramIcon());
   InstallQtClipboard();
   // Pure-ASCII files on the command line open before the settings are read.
@@ -85,7 +122,7 @@ int main(int argc, char** argv) {
   QApplication::installTranslator(&keyNames);
 
   TQtDialogService dialogs;
-  TFrmMain window(dialogs, arguments);
+  TFrmMain window(dialogs, StartArgumentsList(arguments[0], start));
   dialogs.SetParent(&window);
   window.show();
   const int code = QApplication::exec();

@@ -4,6 +4,8 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
+#include <algorithm>
+#include <filesystem>
 
 #include "MainFormFixture.h"
 #include "editor/qt/CodeEditorWidget.h"
@@ -71,13 +73,60 @@ TEST_F(TCommandLineTest, FileNamesOpenInOrderWhetherOrNotTheLaterOnesExist) {
   EXPECT_EQ(Form->Caption(), "neu.txt - Velmora");
 }
 
-TEST_F(TCommandLineTest, AnUnquotedNameWithABlankIsJoinedAgain) {
-  const std::string folder = Dir.File("Eigene Dateien");
-  std::filesystem::create_directory(folder);
-  const std::string name = Dir.Write("Eigene Dateien/brief.txt", "Brief\n");
-  Make({"velmora", Dir.File("Eigene"), "Dateien/brief.txt"});
-  EXPECT_EQ(TabNames(), std::vector<std::string>{name});
-  EXPECT_EQ(Editor().Lines()[0], "Brief");
+// Each argument names one file exactly as the shell passed it; names are
+// relative to the folder of the command line.
+struct TArgumentsCase {
+  const char* Name;
+  std::vector<std::string> Args;
+  std::vector<std::string> OnDisk;  // written with the line "da"
+  std::vector<std::string> Tabs;    // "" for an untitled document
+};
+
+void PrintTo(const TArgumentsCase& c, std::ostream* out) { *out << c.Name; }
+
+class TArgumentsTest : public TMainFormTest, public testing::WithParamInterface<TArgumentsCase> {};
+
+TEST_P(TArgumentsTest, EachArgumentIsOneName) {
+  for (const std::string& name : GetParam().OnDisk) Dir.Write(name, "da\n");
+  Make({"velmora", "p"});
+  std::vector<std::string> args{"velmora"};
+  args.insert(args.end(), GetParam().Args.begin(), GetParam().Args.end());
+  Form->CommandLineFolder = Dir.Path();
+  Form->ProcessCommandLine(args);
+  std::vector<std::string> expected;
+  for (const std::string& name : GetParam().Tabs) expected.push_back(name.empty() ? name : Dir.File(name));
+  EXPECT_EQ(TabNames(), expected);
+  for (int i = 0; i < Edit().TabCount(); ++i) {
+    const bool onDisk = std::count(GetParam().OnDisk.begin(), GetParam().OnDisk.end(), GetParam().Tabs[std::size_t(i)]);
+    EXPECT_EQ(Edit().Tab(i)->Editor().Lines()[0], onDisk ? "da" : "") << i;
+  }
+  EXPECT_TRUE(Dialogs.Prompts().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, TArgumentsTest,
+    testing::Values(
+        TArgumentsCase{"TwoNewFiles", {"neu1.txt", "neu2.txt"}, {}, {"neu1.txt", "neu2.txt"}},
+        TArgumentsCase{"ANewFileBeforeAnExistingOne", {"neu3.txt", "vorhanden.txt"}, {"vorhanden.txt"},
+                       {"neu3.txt", "vorhanden.txt"}},
+        TArgumentsCase{"PiecesOfANameAreNotJoined", {"Eigene", "Dateien.txt"}, {"Eigene Dateien.txt"},
+                       {"Eigene", "Dateien.txt"}},
+        TArgumentsCase{"BlanksAndQuotesStay", {"a b.txt", "q'\"x\".txt"}, {}, {"a b.txt", "q'\"x\".txt"}},
+        TArgumentsCase{"DoubleDashEndsTheOptions", {"--", "--help", "-x"}, {}, {"--help", "-x"}},
+        TArgumentsCase{"ADashNameThatExistsOrIsWrittenAsAPath", {"-y", "./-z"}, {"-y"}, {"-y", "-z"}},
+        // Answered by the start that was given them: no document of that name.
+        TArgumentsCase{"HelpOpensNothing", {"--help"}, {}, {""}},
+        TArgumentsCase{"AnUnknownOptionOpensNothing", {"-x", "a.txt"}, {}, {""}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(TCommandLineTest, ANewNameWithQuotesIsSavedUnderThatName) {
+  const std::string name = Dir.File("q'\"x\".txt");
+  Make({"velmora", name});
+  ASSERT_EQ(TabNames(), std::vector<std::string>{name});
+  Modify("neu");
+  Run("AcSave");
+  EXPECT_TRUE(std::filesystem::exists(name));
+  EXPECT_FALSE(std::filesystem::exists(Dir.File("q'x.txt")));
 }
 
 TEST_F(TCommandLineTest, RelativeNamesAreTakenFromTheCommandLinesFolder) {

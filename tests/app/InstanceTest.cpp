@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 #include "MainFormFixture.h"
+#include "app/CommandLine.h"
 #include "app/InstanceManager.h"
 #include "platform/qt/QtInstanceChannel.h"
 
@@ -72,7 +73,7 @@ struct TInstanceTest : TMainFormTest {
 
   // Starts this process as the running instance with a window.
   void BecomeTheRunningInstance() {
-    ASSERT_EQ(InstanceManager().Guard(Home.Path(), "velmora p", "/"),
+    ASSERT_EQ(InstanceManager().Guard(Home.Path(), std::string()),
               TInstanceManager::TGuardResult::Run);
     ASSERT_TRUE(InstanceManager().Receiving());
     Make({"velmora", "p"});
@@ -145,7 +146,7 @@ struct TBusyMessageDialogs : TScriptedDialogService {
 // The error about a start's own file is open when a later start comes: the
 // later start still ends at once, and its file opens in this window.
 TEST_F(TInstanceTest, ALaterStartDuringTheStartUpErrorHandsItsFileOver) {
-  ASSERT_EQ(InstanceManager().Guard(Home.Path(), "velmora", "/"), TInstanceManager::TGuardResult::Run);
+  ASSERT_EQ(InstanceManager().Guard(Home.Path(), std::string()), TInstanceManager::TGuardResult::Run);
   const std::string folder = Dir.File("Ordner");
   std::filesystem::create_directory(folder);
   const std::string name = Dir.Write("später.txt", "später\n");
@@ -169,6 +170,19 @@ TEST_F(TInstanceTest, ALaterStartDuringTheStartUpErrorHandsItsFileOver) {
   EXPECT_TRUE(WaitFor([&form] { return !form.CommandLinesPending(); }));
   ASSERT_EQ(form.MultiEdit().TabCount(), 1);
   EXPECT_EQ(form.MultiEdit().ActiveTab()->FileName(), name);
+}
+
+// The running window opens exactly the files the later start was given.
+TEST_F(TInstanceTest, ALaterStartHandsOverEachArgumentAsOneName) {
+  BecomeTheRunningInstance();
+  const std::string existing = Dir.Write("vorhanden.txt", "da\n");
+  EXPECT_EQ(RunProgram({"neu1.txt", "neu2.txt", "vorhanden.txt", "--", "-q'\"x\" y.txt"},
+                       QString::fromStdString(Dir.Path())),
+            0);
+  EXPECT_EQ(TabNames(), (std::vector<std::string>{Dir.File("neu1.txt"), Dir.File("neu2.txt"), existing,
+                                                  Dir.File("-q'\"x\" y.txt")}));
+  EXPECT_EQ(Editor().Lines()[0], "");
+  EXPECT_EQ(Edit().Tab(2)->Editor().Lines()[0], "da");
 }
 
 TEST_F(TInstanceTest, RelativeNamesMeanTheLaterStartsFolder) {
@@ -248,8 +262,10 @@ TEST_F(TInstanceTest, ALaterStartWaitsForAStartUnderWay) {
   }
   ASSERT_EQ(later.state(), QProcess::NotRunning);
   EXPECT_EQ(later.exitCode(), 0);
-  // The working folder, a NUL, then the command line.
+  // The working folder, a NUL, the command line as one text (for earlier
+  // versions), then each argument.
   EXPECT_NE(received.find(std::string("\0", 1) + VELMORA_PROGRAM + " a.txt"), std::string::npos);
+  EXPECT_EQ(UnpackHandOver(received).Arguments, (std::vector<std::string>{VELMORA_PROGRAM, "--", "a.txt"}));
 }
 
 // A raw client of the hand-over socket; -1 when it could not connect. It
@@ -335,7 +351,7 @@ TEST_F(TInstanceTest, RemainsOfACrashedInstanceDoNotBlockTheNextStart) {
     ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
     lock.write("999999\nvelmora\n" + QSysInfo::machineHostName().toUtf8() + "\n");
   }
-  ASSERT_EQ(InstanceManager().Guard(Home.Path(), "velmora", "/"), TInstanceManager::TGuardResult::Run);
+  ASSERT_EQ(InstanceManager().Guard(Home.Path(), std::string()), TInstanceManager::TGuardResult::Run);
   EXPECT_TRUE(InstanceManager().Receiving());
 }
 

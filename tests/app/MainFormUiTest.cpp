@@ -411,6 +411,19 @@ TEST_F(TMainFormUiTest, TypingGoesToTheActiveDocumentAfterEveryCommand) {
   Make({"velmora", a});
   Form->show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+  // Without a window manager the menu keeps the activation once it has
+  // closed; a desktop gives it back to the window, as this does.
+  auto ReactivateAfterMenu = [this] {
+    QApplication::processEvents();
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+  };
+  auto OpenFileMenuByClick = [this] {
+    QMenuBar* bar = Form->MainMenu();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                      bar->actionGeometry(Form->FileMenu->menuAction()).center());
+    return QTest::qWaitFor([this] { return Form->FileMenu->isVisible(); }, 2000);
+  };
   struct TStep {
     const char* Name;
     std::function<void()> Run;
@@ -441,15 +454,34 @@ TEST_F(TMainFormUiTest, TypingGoesToTheActiveDocumentAfterEveryCommand) {
          Form->activateWindow();
          ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
        }},
+      {"\"Datei\" clicked and closed by Escape", [&] {
+         ASSERT_TRUE(OpenFileMenuByClick());
+         QTest::keyClick(Form->FileMenu, Qt::Key_Escape);
+         ReactivateAfterMenu();
+       }},
+      {"\"Datei\" clicked and closed by a click outside", [&] {
+         ASSERT_TRUE(OpenFileMenuByClick());
+         QTest::mouseClick(Form->FileMenu, Qt::LeftButton, Qt::NoModifier,
+                           Form->FileMenu->rect().bottomRight() + QPoint(40, 40));
+         ReactivateAfterMenu();
+       }},
+      {"\"Datei\" opened by Alt+D and closed by Escape", [&] {
+         QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_D, Qt::AltModifier);
+         ASSERT_TRUE(QTest::qWaitFor([&] { return Form->FileMenu->isVisible(); }, 2000));
+         QTest::keyClick(Form->FileMenu, Qt::Key_Escape);
+         ReactivateAfterMenu();
+       }},
   };
   for (const TStep& step : steps) {
     step.Run();
+    QApplication::processEvents();
     QApplication::processEvents();
     ASSERT_NE(Tab(), nullptr) << step.Name;
     EXPECT_EQ(QApplication::focusWidget(), &Tab()->EditorWidget()) << step.Name;
     const std::string before = Editor().Lines()[0];
     QTest::keyClicks(static_cast<QWidget*>(nullptr), "abc");
     EXPECT_EQ(Editor().Lines()[0].substr(0, 3), "abc") << step.Name << ": " << before;
+    EXPECT_EQ(Editor().Lines()[0].size(), before.size() + 3) << step.Name << ": " << before;
     Tab()->SetModified(false);  // no save question when the tab is closed
   }
 }

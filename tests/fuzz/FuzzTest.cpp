@@ -185,7 +185,7 @@ TEST(FuzzGeneratedTest, FileRoundTrip) {
 
 TEST(FuzzGeneratedTest, CommandLine) {
   RunGenerated(&FuzzCommandLine, 31, [](std::mt19937& rng) {
-    return BytesFrom(rng, std::string("ab \t\"\0\n\\:\xC3\xA4", 11), 120);
+    return BytesFrom(rng, std::string("ab \t\"\0\n\\:\xC3\xA4-p+", 14), 120);
   });
 }
 

@@ -74,7 +74,7 @@ if [ -f "$page" ]; then
   warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
   [ -z "$warnings" ] || fail "man reports: $warnings"
   text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$page" 2>/dev/null)
-  for word in "Velmora $version" ÜBERSICHT KOMMANDOS goto: clearhistory VELMORA_HOME EXIT-STATUS; do
+  for word in "Velmora $version" ÜBERSICHT KOMMANDOS goto: clearhistory --help --version VELMORA_HOME EXIT-STATUS; do
     grep -qF -- "$word" <<<"$text" || fail "manual page lacks \"$word\""
   done
 fi

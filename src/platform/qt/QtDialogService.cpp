@@ -16,6 +16,7 @@
 #include <QPushButton>
 
 #include "platform/CustomColors.h"
+#include "platform/ProgramVersion.h"
 #include "platform/qt/QPrinterJob.h"
 #include <climits>
 #include <cstdlib>
@@ -27,7 +28,7 @@ namespace velmora {
 TModalResult TQtDialogService::MessageDlg(const std::string& text, TMsgDlgType type,
                                           TMsgDlgButtons buttons) {
   QMessageBox box(Parent_);
-  box.setWindowTitle(QApplication::applicationDisplayName());
+  box.setWindowTitle(QString::fromStdString(ProgramProductName()));
   box.setText(QString::fromStdString(text));
   switch (type) {
     case TMsgDlgType::mtInformation: box.setIcon(QMessageBox::Information); break;

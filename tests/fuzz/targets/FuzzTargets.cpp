@@ -199,6 +199,24 @@ void FuzzCommandLine(std::string_view data) {
     if (!piece.empty() && piece.find('"') == std::string::npos && piece.size() <= kMaxParamLength)
       args.push_back(std::move(piece));
   if (SplitCommandLine(BuildCommandLine(args)) != args) Fail("Argumente kommen verändert zurück");
+
+  // Every piece as an argument of a start; pieces ending in "+" are on disk.
+  std::vector<std::string> given{"velmora"};
+  for (std::string& piece : SplitAt(data, '\0')) given.push_back(std::move(piece));
+  auto onDisk = [](const std::string& name) { return !name.empty() && name.back() == '+'; };
+  const TStartArguments start = ParseStartArguments(given, onDisk);
+  for (const std::string& item : start.Items)
+    if (item.empty() && start.Request == TStartRequest::OpenFiles) Fail("leerer Dateiname");
+  if (start.Request == TStartRequest::BadOption && (start.Option.empty() || start.Option[0] != '-'))
+    Fail("falsche Option gemeldet");
+  if (start.Request == TStartRequest::OpenFiles || start.Request == TStartRequest::RunCommands) {
+    const THandOver handOver = UnpackHandOver(PackHandOver("/w", "velmora", start));
+    const TStartArguments received = ParseStartArguments(handOver.Arguments, onDisk);
+    if (handOver.WorkingDir != "/w" || received.Request != start.Request || received.Items != start.Items)
+      Fail("die Übergabe ändert die Argumente");
+  }
+  const THandOver any = UnpackHandOver(text);
+  if (any.WorkingDir.find('\0') != std::string::npos) Fail("Ordner mit NUL");
 }
 
 }  // namespace velmora::fuzz

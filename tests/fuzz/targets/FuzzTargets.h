@@ -47,7 +47,9 @@ void FuzzFileRoundTrip(std::string_view data);
 
 // Command lines: any text splits without harm into bounded arguments, and
 // arguments (split at NUL here) that the rule can carry come back unchanged
-// through the text that joins them.
+// through the text that joins them. Any arguments are read as a start's
+// request, and that request reaches a running window unchanged through the
+// hand-over message; any message unpacks without harm.
 void FuzzCommandLine(std::string_view data);
 
 }  // namespace velmora::fuzz
