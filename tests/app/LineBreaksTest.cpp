@@ -1,12 +1,15 @@
 // Line breaks as the window handles them: the style of new documents, the
 // status-bar panels of the breaks and the size, the "Zeilenumbrüche" menu,
 // and the Tab key with and without "Tabs als Leerzeichen".
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTest>
 
 #include "MainFormFixture.h"
 #include "app/MainF.h"
+#include "editor/qt/CodeEditorWidget.h"
 #include "workspace/VMultiEditTab.h"
 
 namespace velmora::test {
@@ -37,11 +40,11 @@ TEST_F(TLineBreaksTest, NewDocumentsEndTheirLinesAsTheSettingSays) {
     EXPECT_EQ(TTempDir::Read(Dir.File("x.sh")), c.Saved);
 
     // A name that does not exist yet is a new document too.
-    ASSERT_TRUE(Form->OpenDocument(Dir.File("neu.sh")));
-    TypeInto(Editor(), "a\nb");
-    ASSERT_TRUE(Tab()->SaveToFile(Dir.File("neu.sh")));
-    EXPECT_EQ(TTempDir::Read(Dir.File("neu.sh")), std::string("a") + (c.Setting == lbsLF ? "\n" : "\r\n") + "b" +
-                                                    (c.Setting == lbsLF ? "\n" : "\r\n"));
+    const std::string fresh = Dir.File(std::string("neu ") + c.Panel + ".sh");
+    ASSERT_TRUE(Form->OpenDocument(fresh));
+    TypeInto(Editor(), "echo 1\necho 2");
+    ASSERT_TRUE(Tab()->SaveToFile(fresh));
+    EXPECT_EQ(TTempDir::Read(fresh), c.Saved);
     Tab()->SetModified(false);
   }
 }
