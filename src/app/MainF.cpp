@@ -92,6 +92,7 @@ TFrmMain::TFrmMain(TDialogService& dialogs, std::vector<std::string> arguments, 
   PlaceOnFirstStart();
   CreateHighlighterActions();
   CreateHighlighterMenu();
+  CreateLineBreakCommands();
   AddDesktopKeys();
   BuildShortCutMap();
   // A later start during this start (say while an error about a command-line
@@ -158,6 +159,9 @@ void TFrmMain::CreateLayout() {
   // The document's encoding; a double click offers the "Kodierung" menu.
   Panels_[5] = MakePanel(StatusBar_, 75, Qt::AlignHCenter, "Panel5");
   Panels_[5]->installEventFilter(this);
+  // The document's line breaks; a double click offers "Zeilenumbrüche".
+  Panels_[6] = MakePanel(StatusBar_, 60, Qt::AlignHCenter, "Panel6");
+  Panels_[6]->installEventFilter(this);
   editLayout->addWidget(ToolBar_);
   editLayout->addWidget(MultiEdit_, 1);
   editLayout->addWidget(StatusBar_);
@@ -374,6 +378,10 @@ bool TFrmMain::eventFilter(QObject* watched, QEvent* event) {
   }
   if (watched == Panels_[5] && event->type() == QEvent::MouseButtonDblClick && EncodingMenu) {
     EncodingMenu->popup(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+    return true;
+  }
+  if (watched == Panels_[6] && event->type() == QEvent::MouseButtonDblClick && LineBreakMenu) {
+    LineBreakMenu->popup(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
     return true;
   }
   if (watched == DropTabBar_ && TabBarDropEvent(event)) return true;

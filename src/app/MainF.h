@@ -20,6 +20,7 @@
 #include "app/InsertDateTimeF.h"
 #include "editor/CodeKeys.h"
 #include "editor/CodeSearchTypes.h"
+#include "editor/CodeTypes.h"
 #include "platform/TextEncoding.h"
 #include "find/VFindReplaceDialog.h"
 #include "platform/DialogService.h"
@@ -162,6 +163,7 @@ class TFrmMain : public QMainWindow {
   TCodeCustomHighlighter* GetHighlighterByFilter(const std::string& filter) const;
   QMenu* HighlighterMenu = nullptr;
   QMenu* EncodingMenu = nullptr;
+  QMenu* LineBreakMenu = nullptr;  // "Zeilenumbrüche" in "Bearbeiten"
   QAction* FontNormalSize = nullptr;  // "Normale Schriftgröße" in "Ansicht"
   // Re-chooses the active editor's highlighter from its file's extension.
   void ChooseHighlighterForActiveTab();
@@ -225,6 +227,8 @@ class TFrmMain : public QMainWindow {
   // The "Kodierung" menu: the same bytes seen anew, or the text converted.
   void ReadAsEncoding(const TTextEncoding& encoding);
   void ConvertToEncoding(const TTextEncoding& encoding);
+  // "Zeilenumbrüche": every line of the active document ends in the style.
+  void ConvertLineBreaks(TLineBreakStyle style);
   void AcFindExecute();
   void AcFindNextExecute();
   void AcReplaceExecute();
@@ -459,6 +463,10 @@ class TFrmMain : public QMainWindow {
   void TextCommandsUpdate();
   std::map<std::string, std::function<void()>> CharsetHandlers();
   void AcCharsetAnsiUpdate();
+  void CreateLineBreakCommands();
+  void LineBreaksUpdate();
+  // What the line-break panel shows for the active document.
+  std::string LineBreakPanelText() const;
   const TDateNames& DateNames() const;
   // Inserts text where the caret is, replacing the selection as typing does.
   void ReplaceSelectionAsTyped(const std::string& text);
@@ -504,7 +512,7 @@ class TFrmMain : public QMainWindow {
   TVMultiEdit* MultiEdit_ = nullptr;
   QStatusBar* StatusBar_ = nullptr;
   QStatusBar* StatusBarPrintPreview_ = nullptr;
-  QLabel* Panels_[6] = {};
+  QLabel* Panels_[7] = {};
   QLabel* PreviewPanels_[2] = {};
   std::vector<QAction*> Actions_;
   QPointer<QWidget> GutterSeparator_;

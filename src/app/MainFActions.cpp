@@ -569,6 +569,7 @@ void TFrmMain::UpdateActions() {
   DesktopUpdate();
   TextCommandsUpdate();
   AcCharsetAnsiUpdate();
+  LineBreaksUpdate();
   // Last: it sets aside what the others enabled while the preview shows.
   PrintPreviewUpdate();
   for (QAction* action : Actions_)

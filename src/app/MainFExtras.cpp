@@ -63,7 +63,8 @@ TTextStats TFrmMain::ActiveTextStats() const {
   if (!tab || !editor) return {};
   const TCodeStringList& lines = editor->Lines();
   TTextStatsCounter counter(CharUnitOf(lines));
-  for (int i = 0, count = lines.Count(); i < count; ++i) counter.AddLine(lines.LineView(i));
+  for (int i = 0, count = lines.Count(); i < count; ++i)
+    counter.AddLine(lines.LineView(i), i + 1 < count || lines.HasFinalLineBreak());
   return counter.Result();
 }
 

@@ -131,6 +131,7 @@ void TFrmMain::CollectSettings(TProgramSettings& s) const {
   s.LineNumDigits = edit.LineNumDigits();
   s.AllowMultiEdit = edit.AllowMultiEdit();
   s.EditorDeleteOldLineBreaks = edit.EditorDeleteOldLineBreaks();
+  s.EditorNewLineBreak = edit.EditorNewLineBreak() == lbsCRLF ? 1 : 0;
   s.MultiEditStyle = edit.EditStyle() == TTabStyle::tsFlatButtons ? 2 : edit.EditStyle() == TTabStyle::tsButtons ? 1 : 0;
 
   s.ShowCompleteFilePathInCaption = ShowCompleteFilePathInCaption;
@@ -187,6 +188,7 @@ void TFrmMain::ApplySettings(const TProgramSettings& s) {
   edit.SetLineNumDigits(s.LineNumDigits);
   edit.SetAllowMultiEdit(s.AllowMultiEdit);
   edit.SetEditorDeleteOldLineBreaks(s.EditorDeleteOldLineBreaks);
+  edit.SetEditorNewLineBreak(s.EditorNewLineBreak == 1 ? lbsCRLF : lbsLF);
   edit.SetEditStyle(s.MultiEditStyle == 2   ? TTabStyle::tsFlatButtons
                     : s.MultiEditStyle == 1 ? TTabStyle::tsButtons
                                             : TTabStyle::tsTabs);

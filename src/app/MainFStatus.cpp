@@ -12,6 +12,7 @@
 #include "print/CodePrint.h"
 #include "app/InstanceManager.h"
 #include "editor/CodeEditor.h"
+#include "editor/DocumentFile.h"
 #include "workspace/VMultiEdit.h"
 
 namespace velmora {
@@ -83,6 +84,7 @@ void TFrmMain::MemoStatusChange() {
   SetPanelText(Panels_[2], editor->InsertMode() ? QStringLiteral("Einfügen") : QStringLiteral("Überschreiben"));
   ShowTextSize(*editor);
   SetPanelText(Panels_[5], QString::fromStdString(editor->Lines().Encoding().DisplayName()));
+  SetPanelText(Panels_[6], QString::fromStdString(LineBreakPanelText()));
   // The current-line background follows the caret.
   if (editor->CaretLine() != LastCaretLine_ && editor->OnSpecialLineColors) {
     editor->InvalidateLine(LastCaretLine_);
@@ -116,7 +118,7 @@ void TFrmMain::ShowTextSize(TCodeMemo& editor) {
   SizeEditor_ = &editor;
   SizeLineCount_ = lines;
   SizeClock_.start();
-  SetPanelText(Panels_[3], QString::fromStdString(FormatFileSize(editor.Lines().TextLength())));
+  SetPanelText(Panels_[3], QString::fromStdString(FormatFileSize(SavedSize(editor.Lines()))));
 }
 
 void TFrmMain::ShowApplicationHint(const std::string& hint) {

@@ -267,6 +267,10 @@ class TCustomCodeEditor {
   // lines themselves: no copy of the text, every line break given back. The
   // caret goes to the start of the range; the selection is the caller's.
   void ReplaceLines(int firstY, int count, TLineBlock lines);
+  // Every line then ends in the style, as one undo step that also gives back
+  // the style new lines took; text, caret and selection stay. Nothing
+  // happens when every line already ends so.
+  void ConvertLineBreaks(TLineBreakStyle style);
   // Deletes the selection in its mode, then inserts text in the given mode; records nothing.
   void ReplaceSelection(TCodeSelectionMode mode, std::string_view text);
   // Inserts text as a column block at from; the selection mode stays smColumn.
@@ -309,6 +313,9 @@ class TCustomCodeEditor {
   // Lines start.Y .. end.Y - 1 trade places with `lines`, which then go to
   // `record` as the ucReplaceAll item that swaps them back.
   void SwapLineRange(TCodePoint start, TCodePoint end, std::unique_ptr<TLineBlock> lines, TCodeUndoList& record);
+  // Undo and redo of ucLineBreakStyle: sets the style the item names and
+  // records the one it replaces on the other list.
+  void SwapNewLineBreakStyle(const TCodeUndoItem& item, TCodeUndoList& inverse);
   // Primitives of ReplaceSelection; neither records anything.
   void DeleteSelectionText();
   void InsertTextAtCaret(TCodeSelectionMode mode, std::string_view text);

@@ -337,7 +337,11 @@ void TCustomCodeEditor::TabCommand() {
   if (HasSelection()) DeleteSelectionRecorded(false);
   const int x = CaretX_, y = CaretY_;
   int width = 0;
-  if (Options_ & eoSmartTabs) {
+  // Without eoTabsToSpaces the key types a tab character (Makefiles need them).
+  const bool tabCharacter = !(Options_ & eoTabsToSpaces);
+  if (tabCharacter) {
+    width = 1;
+  } else if (Options_ & eoSmartTabs) {
     for (int k = y - 1; k >= 1; --k) {
       std::string_view above = Lines_->LineView(k - 1);
       if (static_cast<int>(above.size()) < x) continue;
@@ -350,7 +354,7 @@ void TCustomCodeEditor::TabCommand() {
   }
   if (width == 0) width = TabWidth() - (x - 1) % TabWidth();
   const TCodePoint start = InsertionStart();
-  PutSelectedText(std::string(width, ' '));
+  PutSelectedText(tabCharacter ? std::string(1, '\t') : std::string(width, ' '));
   MoveCaret({x + width, y});
   PreferredCol_ = CaretX_;
   UndoList_->RecordChange(ucInsert, start, {x + width, y}, "", smNormal);

@@ -126,6 +126,10 @@ void TCustomCodeEditor::UndoOneItem() {
     SwapReplacedText(*owned, redo);
     return;
   }
+  if (item.Reason == ucLineBreakStyle) {
+    SwapNewLineBreakStyle(item, redo);
+    return;
+  }
   if (IsInsertion(item.Reason)) {
     PlaceCaretAndSelection(start, start, end);
     std::string inserted = SelectedTextRaw(false);
@@ -236,6 +240,10 @@ void TCustomCodeEditor::RedoOneItem() {
 
   if (item.Reason == ucReplaceAll) {
     SwapReplacedText(*owned, undo);
+    return;
+  }
+  if (item.Reason == ucLineBreakStyle) {
+    SwapNewLineBreakStyle(item, undo);
     return;
   }
   if (IsInsertion(item.Reason)) {

@@ -153,6 +153,7 @@ void TCodeStringList::AppendChunkRecord(const char* data, std::size_t length, TL
   Grow(index + 1);
   Lines_.insert(index, 1, 0);
   Lines_[index] = NewLineRecord(data, length, brk);
+  BreakCounts_.Add(brk);
   if (!Objects_.empty()) Objects_.push_back(nullptr);
 }
 
@@ -234,6 +235,7 @@ int TCodeStringList::Add(std::string_view s) {
   TCodeStringRec& rec = Lines_[index];
   rec = NewLineRecord(nullptr, 0);
   AssignText(rec, s);
+  BreakCounts_.Add(lbNone);
   if (!Objects_.empty()) Objects_.push_back(nullptr);
   NoteLineWidth(index);
   if (OnLineAdded) OnLineAdded(*this, index);
@@ -277,6 +279,7 @@ void TCodeStringList::Insert(int index, std::string_view s) {
   TCodeStringRec& rec = Lines_[index];
   rec = NewLineRecord(nullptr, 0);
   AssignText(rec, s);
+  BreakCounts_.Add(lbNone);
   if (!Objects_.empty()) Objects_.insert(Objects_.begin() + index, nullptr);
   if (LongestLineIndex_ >= index) ++LongestLineIndex_;
   NoteLineWidth(index);
@@ -290,6 +293,7 @@ void TCodeStringList::InsertEmptyLines(int index, int count) {
   // The new records are all zero: empty text, range 0, width 0, no flags.
   Grow(Lines_.size() + count);
   Lines_.insert(index, count, 0);
+  BreakCounts_.Count[lbNone] += std::size_t(count);
   if (!Objects_.empty()) Objects_.insert(Objects_.begin() + index, count, nullptr);
   // The cached longest line moves down with its neighbours.
   if (LongestLineIndex_ >= index) LongestLineIndex_ += count;
@@ -299,6 +303,7 @@ void TCodeStringList::InsertEmptyLines(int index, int count) {
 void TCodeStringList::Delete(int index) {
   CheckIndex(index, GetCount() - 1);
   TUpdateScope scope(*this);
+  BreakCounts_.Remove(Lines_[index].LineBreak);
   ReleaseLineText(Lines_[index]);
   Lines_.erase(index, 1);
   if (!Objects_.empty()) Objects_.erase(Objects_.begin() + index);
@@ -313,6 +318,7 @@ void TCodeStringList::RemoveLines(int index, int count) {
   if (count <= 0) return;
   CheckIndex(index, GetCount() - 1);
   count = std::min(count, GetCount() - index);
+  for (int i = index; i < index + count; ++i) BreakCounts_.Remove(Lines_[i].LineBreak);
   for (int i = index; i < index + count; ++i) ReleaseLineText(Lines_[i]);
   if (index + count < GetCount()) {
     TUpdateScope scope(*this);
@@ -388,6 +394,8 @@ void TCodeStringList::SwapLines(int index, int count, TLineBlock& block) {
   constexpr int kWidthsNotedEagerly = 4096;
   if (n > kWidthsNotedEagerly) LongestLineIndex_ = -1;
   for (int i = index; i < index + n && LongestLineIndex_ >= 0; ++i) NoteLineWidth(i);
+  for (int i = index; i < index + n; ++i) BreakCounts_.Add(Lines_[i].LineBreak);
+  for (const TCodeStringRec& rec : other) BreakCounts_.Remove(rec.LineBreak);
   if (OnLinesSwapped) OnLinesSwapped(*this, index, count, n);
 }
 
@@ -439,6 +447,7 @@ void TCodeStringList::Clear() {
     Chunks_.clear();
     ChunkCursor_ = ChunkEnd_ = nullptr;
     ChunkSweepAt_ = 64;
+    BreakCounts_ = {};
     if (OnListCleared) OnListCleared(*this);
   }
   LongestLineIndex_ = -1;
@@ -613,6 +622,8 @@ TLineBreak TCodeStringList::LineBreakOf(int index) const {
 void TCodeStringList::SetLineBreakStyle(TLineBreakStyle style) {
   LineBreakStyle_ = style;
   Lines_.ForEach([](TCodeStringRec& rec) { rec.LineBreak = lbNone; });
+  BreakCounts_ = {};
+  BreakCounts_.Count[lbNone] = Lines_.size();
 }
 
 // --- whole text ---
@@ -621,6 +632,12 @@ std::int64_t TCodeStringList::TextLength() const {
   std::int64_t total = 0;
   Lines_.ForEach(
       [&total](const TCodeStringRec& rec) { total += std::int64_t(rec.Length) + 2; });
+  return total;
+}
+
+std::int64_t TCodeStringList::LineBytes() const {
+  std::int64_t total = 0;
+  Lines_.ForEach([&total](const TCodeStringRec& rec) { total += std::int64_t(rec.Length); });
   return total;
 }
 

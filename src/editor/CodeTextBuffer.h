@@ -88,7 +88,13 @@ class TCodeStringList : public TStrings {
   TLineBreakStyle LineBreakStyle() const { return LineBreakStyle_; }
   // Converts the whole document: every line then ends in the new style.
   void SetLineBreakStyle(TLineBreakStyle style);
+  // Only the style of the lines without a break of their own (new lines, a
+  // new document's); lines read with a break keep it.
+  void SetNewLineBreakStyle(TLineBreakStyle style) { LineBreakStyle_ = style; }
   TLineBreak LineBreakOf(int index) const;
+  // How many lines hold each break (lbNone: the document's style), kept up
+  // to date by every change, so asking never walks the lines.
+  const TLineBreakCounts& LineBreakCounts() const { return BreakCounts_; }
   // Whether the last line is followed by a line break on save.
   bool HasFinalLineBreak() const { return FinalLineBreak_; }
   void SetFinalLineBreak(bool value) { FinalLineBreak_ = value; }
@@ -100,6 +106,7 @@ class TCodeStringList : public TStrings {
   std::string Text() const override;
   void SetText(std::string_view text) override;
   std::int64_t TextLength() const;  // length of Text() without building it
+  std::int64_t LineBytes() const;   // the bytes of all lines, without breaks
 
   TLineEvent OnLineAdded;
   TLineEvent OnLineInserted;
@@ -133,6 +140,7 @@ class TCodeStringList : public TStrings {
   char* ChunkEnd_ = nullptr;
   std::size_t ChunkSweepAt_ = 64;  // the chunk count at which a small swap sweeps unused ones
   TLineBreakStyle LineBreakStyle_ = lbsCRLF;
+  TLineBreakCounts BreakCounts_;
   bool FinalLineBreak_ = true;
   TTextEncoding Encoding_ = DefaultEncoding();
   int TabWidth_ = 0;

@@ -31,6 +31,7 @@ enum TCodeUndoReason : std::uint8_t {
   // never merges it with a neighbour.
   ucReplaceAll,
   ucSelection,  // no text change: the selection (anchor StartPos, active EndPos) a group restores
+  ucLineBreakStyle,  // the style of lines without a break of their own; ChangeText names the one before
   ucNone,  // TopReason of an empty list; never stored in an item
 };
 

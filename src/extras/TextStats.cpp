@@ -10,9 +10,9 @@ std::int64_t CountCharacters(std::string_view text, TCharUnit unit) {
                        [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
 }
 
-void TTextStatsCounter::AddLine(std::string_view line) {
+void TTextStatsCounter::AddLine(std::string_view line, bool lineBreak) {
   Chars_ += CountCharacters(line, Unit_);
-  ++Lines_;
+  Breaks_ += lineBreak;
   // Tabs and spaces are single bytes in every encoding the editor reads.
   for (char c : line) {
     Tabs_ += c == '\t';
@@ -22,7 +22,7 @@ void TTextStatsCounter::AddLine(std::string_view line) {
 
 TTextStats TTextStatsCounter::Result() const {
   TTextStats stats;
-  stats.Linebreaks = 2 * Lines_;
+  stats.Linebreaks = Breaks_;
   stats.Chars = Chars_ + stats.Linebreaks;
   stats.Tabs = Tabs_;
   stats.Spaces = Spaces_;

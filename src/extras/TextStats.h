@@ -20,23 +20,23 @@ std::int64_t CountCharacters(std::string_view text, TCharUnit unit);
 struct TTextStats {
   std::int64_t Chars = 0;       // everything, line breaks included
   std::int64_t TextChars = 0;   // everything but line breaks and tabs
-  std::int64_t Linebreaks = 0;  // two per line (CR LF)
+  std::int64_t Linebreaks = 0;  // one per break, whether LF, CR LF or CR
   std::int64_t Tabs = 0;
   std::int64_t Spaces = 0;      // code 32 only
 };
 
-// Feeds the lines of a document one by one; every line counts as followed
-// by CR LF, the last one included, as the status bar's size does.
+// Feeds the lines of a document one by one, each with whether a line break
+// follows it in the file (the last line may have none).
 class TTextStatsCounter {
  public:
   explicit TTextStatsCounter(TCharUnit unit = TCharUnit::cuByte) : Unit_(unit) {}
-  void AddLine(std::string_view line);
+  void AddLine(std::string_view line, bool lineBreak = true);
   TTextStats Result() const;
 
  private:
   TCharUnit Unit_;
   std::int64_t Chars_ = 0;
-  std::int64_t Lines_ = 0;
+  std::int64_t Breaks_ = 0;
   std::int64_t Tabs_ = 0;
   std::int64_t Spaces_ = 0;
 };

@@ -305,6 +305,8 @@ void ReadSettings(TVPlacement& store, TProgramSettings& s, const TSettingsClient
   });
   r.Int("Editor.BreakLinesBefore", s.EditorBreakLinesBefore, s.EditorBreakLinesBefore);
   r.Bool("Editor.DeleteOldLineBreaks", s.EditorDeleteOldLineBreaks, true);
+  r.Int("Editor.NewLineBreak", s.EditorNewLineBreak, 0);
+  if (s.EditorNewLineBreak != 1) s.EditorNewLineBreak = 0;
   r.Color("Editor.CurrentLineBKColor", s.EditorCurrLineBK, 0xFFFF);
   r.Bool("Editor.ShowCurrentLineWithDifferentBackground", s.EditorShowCurrLineDiffColor, false);
   r.Bool("Editor.SmartTabs", s.EditorSmartTabs, s.EditorSmartTabs);
@@ -368,6 +370,7 @@ void SaveSettings(TVPlacement& store, const TProgramSettings& s, const TSettings
   store.WriteString("ToolBar.Buttons", CommaText(s.ToolBarButtons));
   store.WriteInteger("Editor.BreakLinesBefore", s.EditorBreakLinesBefore);
   store.WriteBool("Editor.DeleteOldLineBreaks", s.EditorDeleteOldLineBreaks);
+  store.WriteInteger("Editor.NewLineBreak", s.EditorNewLineBreak);
   color("Editor.CurrentLineBKColor", s.EditorCurrLineBK);
   store.WriteBool("Editor.ShowCurrentLineWithDifferentBackground", s.EditorShowCurrLineDiffColor);
   store.WriteBool("Editor.SmartTabs", s.EditorSmartTabs);

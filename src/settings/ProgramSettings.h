@@ -47,6 +47,8 @@ struct TProgramSettings {
   int EditorBreakLinesBefore = 80;
   // Manual line breaking first joins the lines it is given.
   bool EditorDeleteOldLineBreaks = true;
+  // "Zeilenumbruch neuer Dokumente": 0 LF, 1 CR LF (any other value reads as LF).
+  int EditorNewLineBreak = 0;
   TColor EditorCurrLineBK = 0;  // the reader's default is yellow; the legacy reader leaves it
   bool EditorShowCurrLineDiffColor = false;
   bool EditorSmartTabs = true;

@@ -79,6 +79,7 @@ TVMultiEditTab* TVMultiEdit::AddTab(const std::string& fileName) {
     delete tab;
     throw;
   }
+  if (!FileExists(fileName)) tab->StartNewDocument();
   tab->SetModified(false);
   tab->ApplySettings();
   tab->UpdateCaption();
@@ -101,7 +102,10 @@ void TVMultiEdit::LoadIntoFirstTab(TVMultiEditTab* tab, const std::string& fileN
     tab->UpdateCaption();
     throw;
   }
-  if (!FileExists(fileName)) tab->Editor().Lines().Clear();
+  if (!FileExists(fileName)) {
+    tab->Editor().Lines().Clear();
+    tab->StartNewDocument();
+  }
   tab->SetModified(false);
   tab->UpdateCaption();
 }
@@ -261,6 +265,11 @@ void TVMultiEdit::SetEditorCurrLineBK(TColor color) {
 void TVMultiEdit::SetEditorDeleteOldLineBreaks(bool del) {
   EditorDeleteOldLineBreaks_ = del;
   ApplyEditorSettings();
+}
+void TVMultiEdit::SetEditorNewLineBreak(TLineBreakStyle style) {
+  EditorNewLineBreak_ = style;
+  for (int i = 0; i < count(); ++i)
+    if (Tab(i)->HoldsNewDocument()) Tab(i)->StartNewDocument();
 }
 void TVMultiEdit::SetEditorFont(const TCanvasFont& font, TColor color) {
   EditorFont_ = font;

@@ -66,6 +66,10 @@ class TVMultiEdit : public QTabWidget {
   void SetEditorCurrLineBK(TColor color);
   bool EditorDeleteOldLineBreaks() const { return EditorDeleteOldLineBreaks_; }
   void SetEditorDeleteOldLineBreaks(bool del);
+  // The break the lines of new documents end in (files keep their own).
+  // Setting it also changes the documents that are still new and empty.
+  TLineBreakStyle EditorNewLineBreak() const { return EditorNewLineBreak_; }
+  void SetEditorNewLineBreak(TLineBreakStyle style);
   const TCanvasFont& EditorFont() const { return EditorFont_; }
   TColor EditorFontColor() const { return EditorFontColor_; }
   void SetEditorFont(const TCanvasFont& font, TColor color);
@@ -126,6 +130,7 @@ class TVMultiEdit : public QTabWidget {
   TColor EditorBkColor_ = clWindow;
   TColor EditorCurrLineBK_ = 0;
   bool EditorDeleteOldLineBreaks_ = true;
+  TLineBreakStyle EditorNewLineBreak_ = lbsLF;
   TCanvasFont EditorFont_{"Courier New", 10, 0};
   int FontZoom_ = 0;
   TColor EditorFontColor_ = clWindowText;

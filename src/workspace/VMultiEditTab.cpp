@@ -225,9 +225,20 @@ void TVMultiEditTab::Clear() {
   Editor().Lines().Clear();
   // A new document takes the encoding of new documents, not the last file's.
   Editor().Lines().SetEncoding(DefaultEncoding());
+  StartNewDocument();
   SetModified(false);
   ApplySettings();
   UpdateCaption();
+}
+
+void TVMultiEditTab::StartNewDocument() {
+  Editor().Lines().SetNewLineBreakStyle(Owner_.EditorNewLineBreak());
+}
+
+bool TVMultiEditTab::HoldsNewDocument() const {
+  const TCodeStringList& lines = EditorWidget_->Editor().Lines();
+  const bool empty = lines.Count() == 0 || (lines.Count() == 1 && lines.LineView(0).empty());
+  return empty && !Modified() && !FileExists(FileName_);
 }
 
 void TVMultiEditTab::Reload() {

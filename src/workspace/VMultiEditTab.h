@@ -67,6 +67,10 @@ class TVMultiEditTab : public QWidget {
 
  private:
   friend class TVMultiEdit;
+  // A document without a file yet: its lines will end as new documents' do.
+  void StartNewDocument();
+  // No file on disk, no text, no edits: still as a new document starts.
+  bool HoldsNewDocument() const;
   void LoadLines(const std::string& fileName);
   void RememberDiskState();
   bool ChangedOnDisk(const std::string& fileName) const;

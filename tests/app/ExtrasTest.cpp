@@ -74,7 +74,8 @@ TEST_F(TExtrasTest, StatisticsCountTheActiveDocument) {
     EXPECT_EQ(form.windowTitle(), "Textstatistik");
   });
   Run("AcShowTextStats");
-  EXPECT_EQ(shown, (std::vector<std::string>{"8", "3", "4", "1", "0"}));
+  // Each CR LF of the file counts as one line break.
+  EXPECT_EQ(shown, (std::vector<std::string>{"6", "3", "2", "1", "0"}));
 }
 
 TEST_F(TExtrasTest, StatisticsCountCharactersOfAUtf8Document) {
@@ -83,7 +84,7 @@ TEST_F(TExtrasTest, StatisticsCountCharactersOfAUtf8Document) {
   Editor().Lines().SetText("\xC3\xA4\xC3\xB6 \xC3\xBC\t\xC3\x9F\n");
   const TTextStats stats = Form->ActiveTextStats();
   EXPECT_EQ((std::vector<std::int64_t>{stats.Chars, stats.TextChars, stats.Linebreaks, stats.Tabs, stats.Spaces}),
-            (std::vector<std::int64_t>{8, 5, 2, 1, 1}));
+            (std::vector<std::int64_t>{7, 5, 1, 1, 1}));
 }
 
 TEST_F(TExtrasTest, StatisticsNeedADocument) {

@@ -197,8 +197,8 @@ TEST_F(TFileCommandsTest, StatusBarShowsCaretModifiedModeAndSize) {
   EXPECT_EQ(Form->PanelText(0), "Ze 12;  Sp 5");
   EXPECT_EQ(Form->PanelText(1), "");
   EXPECT_EQ(Form->PanelText(2), "Einfügen");
-  // Every line counts with CR LF: 20 * 12 bytes.
-  EXPECT_EQ(Form->PanelText(3), FormatFileSize(240));
+  // The size the file has: 20 lines of 10 characters and an LF.
+  EXPECT_EQ(Form->PanelText(3), FormatFileSize(220));
   Editor().DispatchCommand(ecToggleMode);
   Editor().DispatchCommand(ecChar, 'x');
   EXPECT_EQ(Form->PanelText(1), "Geändert");
@@ -216,7 +216,7 @@ TEST_F(TFileCommandsTest, StatusBarPanelsShowTheirTextsWhole) {
   Form->resize(300, 200);
   Form->show();
   QApplication::processEvents();
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < 7; ++i) {
     auto* panel = Form->StatusBar()->findChild<QLabel*>(QStringLiteral("Panel%1").arg(i));
     ASSERT_NE(panel, nullptr) << i;
     EXPECT_GE(panel->contentsRect().width(), panel->fontMetrics().horizontalAdvance(panel->text()))
@@ -230,12 +230,12 @@ TEST_F(TFileCommandsTest, TheSizeOfAHugeTextCatchesUpWithTyping) {
   for (int i = 0; i < 250000; ++i) text += "x\n";
   Editor().Lines().SetText(text);
   Form->MemoStatusChange();
-  EXPECT_EQ(Form->PanelText(3), FormatFileSize(750000));
+  EXPECT_EQ(Form->PanelText(3), FormatFileSize(500000));
   for (char c : std::string("abc")) Editor().DispatchCommand(ecChar, c);
   QElapsedTimer timer;
   timer.start();
   while (timer.elapsed() < 400) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-  EXPECT_EQ(Form->PanelText(3), FormatFileSize(750003));
+  EXPECT_EQ(Form->PanelText(3), FormatFileSize(500003));
 }
 
 TEST_F(TFileCommandsTest, TheHintPanelShowsTheStatusTextOrTheVersion) {

@@ -58,8 +58,9 @@ TEST_F(TMainFormUiTest, TheCatalogueKeepsItsOrderAndNames) {
     EXPECT_TRUE(names.insert(action->objectName()).second) << action->objectName().toStdString();
     EXPECT_FALSE(action->text().isEmpty()) << action->objectName().toStdString();
   }
-  // 140 designed actions, five of the encodings, then one per highlighter.
-  EXPECT_EQ(actions.size(), 140u + 5u + 35u);
+  // 140 designed actions, five of the encodings, one per highlighter, then
+  // the two line-break conversions.
+  EXPECT_EQ(actions.size(), 140u + 5u + 35u + 2u);
   EXPECT_EQ(Form->Action("AcPaste")->text(), "Aus Zwischenablage &einfügen");
   EXPECT_EQ(Form->Action("AcReload")->statusTip().toStdString(),
             "Lädt die aktuell geöffnete Datei neu ein (sinnvoll, falls externe Änderungen "

@@ -214,6 +214,14 @@ TEST_F(TSettingsDialogTest, ValuesShowInEveryTabAndSurviveARestart) {
       {"old line breaks", [](auto& d) { Check(d, "CbEditorDeleteOldLineBreaks", false); },
        [&] { EXPECT_FALSE(Edit().EditorDeleteOldLineBreaks()); },
        [](auto& d) { EXPECT_FALSE(Checked(d, "CbEditorDeleteOldLineBreaks")); }},
+      {"line breaks of new documents",
+       [](auto& d) {
+         auto* box = Find<QComboBox>(d, "CbEditorNewLineBreak");
+         EXPECT_EQ(box->currentText().toStdString(), "LF");
+         box->setCurrentIndex(box->findText(QStringLiteral("CR LF")));
+       },
+       [&] { EXPECT_EQ(Edit().EditorNewLineBreak(), lbsCRLF); },
+       [](auto& d) { EXPECT_EQ(Find<QComboBox>(d, "CbEditorNewLineBreak")->currentText().toStdString(), "CR LF"); }},
   };
   for (const TRow& row : rows) {
     SCOPED_TRACE(row.What);

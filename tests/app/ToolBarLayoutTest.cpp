@@ -244,7 +244,9 @@ TEST_F(TToolBarLayoutTest, TheBuiltInLayoutAndTheActionPositionsArePinned) {
   EXPECT_EQ(Form->ActionIndex(Form->Action("AcHighlighter" + Form->HighlighterName(0))), 145);
   const std::string last = "AcHighlighter" + Form->HighlighterName(Form->HighlighterCount() - 1);
   EXPECT_EQ(Form->ActionIndex(Form->Action(last)), 179);
-  EXPECT_EQ(int(Form->Actions().size()), 180);
+  // Newer commands come after them, so the older positions stay.
+  EXPECT_EQ(Form->ActionIndex(Form->Action("AcLineBreaksToLF")), 180);
+  EXPECT_EQ(int(Form->Actions().size()), 182);
 }
 
 TEST_F(TToolBarLayoutTest, AStoredLayoutTheBarCannotShowGivesTheBuiltInOne) {

@@ -164,6 +164,7 @@ TEST_F(ProgramSettingsTest, FirstStartReadsDefaultsAndTheFirstCloseWritesEveryVa
                                       "ToolBar.Buttons",
                                       "Editor.BreakLinesBefore",
                                       "Editor.DeleteOldLineBreaks",
+                                      "Editor.NewLineBreak",
                                       "Editor.CurrentLineBKColor",
                                       "Editor.ShowCurrentLineWithDifferentBackground",
                                       "Editor.SmartTabs",

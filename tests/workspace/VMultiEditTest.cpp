@@ -180,7 +180,7 @@ TEST_F(TMultiEditTest, YesSavesAndCloses) {
   Dialogs.QueueFile(target);
   EXPECT_TRUE(Edit.CloseActive());
   EXPECT_EQ(Edit.TabCount(), 1);
-  EXPECT_EQ(TTempDir::Read(target), "saved\r\n");
+  EXPECT_EQ(TTempDir::Read(target), "saved\n");  // a new document ends its lines in LF
   EXPECT_EQ(Closed, std::vector<std::string>{target});
 }
 

@@ -164,6 +164,7 @@ void TFrmSettingsDLG::ShowValues(const TSettingsDialogValues& values) {
   CbEditorTabsToSpaces->setChecked(s.EditorTabsToSpaces);
   EdEditorBreakLinesBefore->setText(QString::number(s.EditorBreakLinesBefore));
   CbEditorDeleteOldLineBreaks->setChecked(s.EditorDeleteOldLineBreaks);
+  CbEditorNewLineBreak->setCurrentIndex(s.EditorNewLineBreak == 1 ? 1 : 0);
 
   const bool standardBackground = s.EditorBkColor == clWindow;
   RbEditorBkColorWindow->setChecked(standardBackground);
@@ -279,6 +280,7 @@ std::optional<TSettingsDialogValues> TFrmSettingsDLG::ReadValues() {
   s.EditorTabsToSpaces = CbEditorTabsToSpaces->isChecked();
   s.EditorBreakLinesBefore = *breakWidth;
   s.EditorDeleteOldLineBreaks = CbEditorDeleteOldLineBreaks->isChecked();
+  s.EditorNewLineBreak = CbEditorNewLineBreak->currentIndex() == 1 ? 1 : 0;
 
   s.EditorBkColor = RbEditorBkColorWindow->isChecked() ? clWindow : BtEditorBkColor->Color();
   s.EditorShowCurrLineDiffColor = CbEditorShowCurrLineDiffColor->isChecked();

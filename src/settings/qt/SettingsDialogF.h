@@ -115,6 +115,7 @@ class TFrmSettingsDLG : public QDialog {
   QCheckBox* CbEditorTabsToSpaces = nullptr;
   QLineEdit* EdEditorBreakLinesBefore = nullptr;
   QCheckBox* CbEditorDeleteOldLineBreaks = nullptr;
+  QComboBox* CbEditorNewLineBreak = nullptr;  // item 0 LF, 1 CR LF
   // "Ansicht\Farben"
   QRadioButton* RbEditorBkColorWindow = nullptr;
   QRadioButton* RbEditorBkColorCustom = nullptr;

@@ -151,6 +151,16 @@ void TFrmSettingsDLG::CreateEditorPage() {
       Named<QCheckBox>(breaks, "CbEditorDeleteOldLineBreaks", "Alte Zeilenumbrüche vorher entfernen");
   breaksLayout->addWidget(CbEditorDeleteOldLineBreaks, 1, 0, 1, 4);
   layout->addWidget(breaks);
+
+  auto* newBreak = new QHBoxLayout;
+  auto* newBreakLabel = Named<QLabel>(page, "LbEditorNewLineBreak", "Zeilenumbruch neuer Dokumente:");
+  CbEditorNewLineBreak = Named<QComboBox>(page, "CbEditorNewLineBreak");
+  CbEditorNewLineBreak->addItems({QStringLiteral("LF"), QStringLiteral("CR LF")});
+  newBreakLabel->setBuddy(CbEditorNewLineBreak);
+  newBreak->addWidget(newBreakLabel);
+  newBreak->addWidget(CbEditorNewLineBreak);
+  newBreak->addStretch(1);
+  layout->addLayout(newBreak);
   layout->addStretch(1);
 }
 
