@@ -117,7 +117,8 @@ void TFrmMain::CreateMenus() {
                 "AcCharsetKorea2", "AcCharsetMac", "AcCharsetRussky", "AcCharsetThai",
                 "AcCharsetTurkey", "AcCharsetVietnam", "-", "AcCharsetUtf8"});
   EncodingMenu = AddSubMenu(edit, "Kodierung", "MenuEncoding");
-  add(EncodingMenu, {"AcReadAsUtf8", "AcReadAsAnsi", "-", "AcConvertToUtf8", "AcConvertToAnsi"});
+  add(EncodingMenu, {"AcReadAsUtf8", "AcReadAsAnsi", "-", "AcConvertToUtf8", "AcConvertToAnsi",
+                     "AcConvertToUtf16LE", "AcConvertToUtf16BE"});
   QMenu* selection = AddSubMenu(edit, "Selektionsmodus", "MenuSelectionMode");
   add(selection, {"AcNormalMode", "AcColumnMode"});
   add(edit, {"AcFont", "-", "AcBreakLinesBefore"});

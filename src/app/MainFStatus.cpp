@@ -116,7 +116,9 @@ void TFrmMain::ShowTextSize(TCodeMemo& editor) {
   SizeEditor_ = &editor;
   SizeLineCount_ = lines;
   SizeClock_.start();
-  SetPanelText(Panels_[3], QString::fromStdString(FormatFileSize(editor.Lines().TextLength())));
+  const TCodeStringList& text = editor.Lines();
+  // A UTF-16 file's bytes are not the text's: count what a save writes.
+  SetPanelText(Panels_[3], QString::fromStdString(FormatFileSize(text.Encoding().IsUtf16() ? text.FileSize() : text.TextLength())));
 }
 
 void TFrmMain::ShowApplicationHint(const std::string& hint) {

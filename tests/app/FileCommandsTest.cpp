@@ -262,6 +262,32 @@ TEST(FormatFileSize, CountsBytesKilobytesMegabytesAndGigabytes) {
   EXPECT_EQ(FormatFileSize(1536, QLocale(QLocale::English)), "1.5 K");
 }
 
+
+// A UTF-16 file: the panel names it, the size is its bytes on disk, and the
+// "Kodierung" menu converts to and from it; a save writes the byte-order mark.
+TEST_F(TFileCommandsTest, AUtf16FileIsNamedSizedAndConverted) {
+  const std::string path = Dir.Write("reg.txt", std::string("\xFF\xFE" "a\0\xFC\0\r\0\n\0", 10));
+  Make({"velmora", path});
+  EXPECT_EQ(Form->PanelText(5), "UTF-16 LE");
+  EXPECT_EQ(Form->PanelText(3), FormatFileSize(10));
+  EXPECT_EQ(Editor().Lines()[0], "a\xC3\xBC");
+  Form->UpdateActions();
+  EXPECT_FALSE(Form->Action("AcReadAsAnsi")->isEnabled()) << "the file's bytes are not the text's";
+  EXPECT_FALSE(Form->Action("AcConvertToUtf16LE")->isEnabled());
+  EXPECT_TRUE(Form->Action("AcConvertToUtf16BE")->isEnabled());
+  EXPECT_TRUE(Form->Action("AcConvertToUtf8")->isEnabled());
+  Form->Action("AcConvertToUtf16BE")->trigger();
+  EXPECT_EQ(Form->PanelText(5), "UTF-16 BE");
+  Run("AcSave");
+  EXPECT_EQ(TTempDir::Read(path), std::string("\xFE\xFF\0a\0\xFC\0\r\0\n", 10));
+  Form->Action("AcConvertToUtf8")->trigger();
+  Run("AcSave");
+  EXPECT_EQ(TTempDir::Read(path), "a\xC3\xBC\r\n");
+  Form->Action("AcConvertToUtf16LE")->trigger();
+  Run("AcSave");
+  EXPECT_EQ(TTempDir::Read(path), std::string("\xFF\xFE" "a\0\xFC\0\r\0\n\0", 10));
+}
+
 }  // namespace
 TEST_F(TFileCommandsTest, TheSixthPanelNamesTheEncodingAndTheMenuConvertsAfterAQuestion) {
   Make({"velmora", Dir.Write("u.txt", "Gr\xC3\xBC\xC3\x9F" "e \xE6\x97\xA5\n")});
