@@ -118,7 +118,8 @@ void TFrmMain::ShowTextSize(TCodeMemo& editor) {
   SizeClock_.start();
   const TCodeStringList& text = editor.Lines();
   // A UTF-16 file's bytes are not the text's: count what a save writes.
-  SetPanelText(Panels_[3], QString::fromStdString(FormatFileSize(text.Encoding().IsUtf16() ? text.FileSize() : text.TextLength())));
+  const std::int64_t size = text.Encoding().IsUtf16() ? text.FileSize() : text.TextLength();
+  SetPanelText(Panels_[3], QString::fromStdString(FormatFileSize(size)));
 }
 
 void TFrmMain::ShowApplicationHint(const std::string& hint) {
