@@ -130,10 +130,6 @@ const TActionDef kActions[] = {
      "In UTF-8 umwandeln|Speichert den Text künftig als UTF-8"},
     {"AcConvertToAnsi", "Bearbeiten", "In Windows-1252 umwandeln", "", -1,
      "In Windows-1252 umwandeln|Speichert den Text künftig als Windows-1252"},
-    {"AcConvertToUtf16LE", "Bearbeiten", "In UTF-16 LE umwandeln", "", -1,
-     "In UTF-16 LE umwandeln|Speichert den Text künftig als UTF-16 (Little Endian) mit Byte-Order-Mark"},
-    {"AcConvertToUtf16BE", "Bearbeiten", "In UTF-16 BE umwandeln", "", -1,
-     "In UTF-16 BE umwandeln|Speichert den Text künftig als UTF-16 (Big Endian) mit Byte-Order-Mark"},
     {"AcFont", "Bearbeiten", "Schrift&art..", "Ctrl+Shift+S", 25,
      "Schriftart|Öffnet einen Dialog zur Auswahl der Standard-Schriftart"},
     {"AcBreakLinesBefore", "Bearbeiten", "Zeilen manuell umbrechen", "Ctrl+B", -1,
@@ -466,8 +462,6 @@ void TFrmMain::ConnectActions() {
       {"AcReadAsAnsi", [this] { ReadAsEncoding(TTextEncoding::CodePage()); }},
       {"AcConvertToUtf8", [this] { ConvertToEncoding(TTextEncoding::Utf8()); }},
       {"AcConvertToAnsi", [this] { ConvertToEncoding(TTextEncoding::CodePage()); }},
-      {"AcConvertToUtf16LE", [this] { ConvertToEncoding(TTextEncoding::Utf16(false)); }},
-      {"AcConvertToUtf16BE", [this] { ConvertToEncoding(TTextEncoding::Utf16(true)); }},
   };
   handlers.merge(ExternalToolHandlers());
   handlers.merge(FavouriteHandlers());
@@ -614,8 +608,6 @@ void TFrmMain::ActionsUpdate() {
   Action("AcReadAsAnsi")->setEnabled(!utf16);
   Action("AcConvertToUtf8")->setEnabled((!utf8 || utf16) && writable);
   Action("AcConvertToAnsi")->setEnabled(utf8 && writable);
-  Action("AcConvertToUtf16LE")->setEnabled(!(utf16 && !encoding.BigEndian()) && writable);
-  Action("AcConvertToUtf16BE")->setEnabled(!(utf16 && encoding.BigEndian()) && writable);
 }
 
 void TFrmMain::FileExistsUpdate() {

@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QStatusBar>
 #include <QElapsedTimer>
 #include <QLocale>
@@ -273,17 +274,23 @@ TEST_F(TFileCommandsTest, AUtf16FileIsNamedSizedAndConverted) {
   EXPECT_EQ(Editor().Lines()[0], "a\xC3\xBC");
   Form->UpdateActions();
   EXPECT_FALSE(Form->Action("AcReadAsAnsi")->isEnabled()) << "the file's bytes are not the text's";
-  EXPECT_FALSE(Form->Action("AcConvertToUtf16LE")->isEnabled());
-  EXPECT_TRUE(Form->Action("AcConvertToUtf16BE")->isEnabled());
   EXPECT_TRUE(Form->Action("AcConvertToUtf8")->isEnabled());
-  Form->Action("AcConvertToUtf16BE")->trigger();
+  QMenu* menu = Form->EncodingMenu;
+  QAction* toLE = menu->findChild<QAction*>("ItemConvertToUtf16LE");
+  QAction* toBE = menu->findChild<QAction*>("ItemConvertToUtf16BE");
+  ASSERT_TRUE(toLE && toBE);
+  emit menu->aboutToShow();
+  EXPECT_FALSE(toLE->isEnabled());
+  EXPECT_TRUE(toBE->isEnabled());
+  toBE->trigger();
   EXPECT_EQ(Form->PanelText(5), "UTF-16 BE");
   Run("AcSave");
   EXPECT_EQ(TTempDir::Read(path), std::string("\xFE\xFF\0a\0\xFC\0\r\0\n", 10));
   Form->Action("AcConvertToUtf8")->trigger();
   Run("AcSave");
   EXPECT_EQ(TTempDir::Read(path), "a\xC3\xBC\r\n");
-  Form->Action("AcConvertToUtf16LE")->trigger();
+  emit menu->aboutToShow();
+  toLE->trigger();
   Run("AcSave");
   EXPECT_EQ(TTempDir::Read(path), std::string("\xFF\xFE" "a\0\xFC\0\r\0\n\0", 10));
 }
