@@ -599,12 +599,16 @@ void TFrmMain::ActionsUpdate() {
   Action("AcShowGutter")->setChecked(editor->Gutter().Visible());
   Action("AcShowFlatToolBar")->setChecked(ToolBarFlat());
   Action("AcShowToolBar")->setChecked(!ToolBar_->isHidden());
-  const bool utf8 = editor->Lines().Encoding().IsUtf8();
+  const TTextEncoding& encoding = editor->Lines().Encoding();
+  const bool utf8 = encoding.IsUtf8(), utf16 = encoding.IsUtf16(), writable = !editor->ReadOnly();
   Action("AcCharsetUtf8")->setChecked(utf8);
-  Action("AcReadAsUtf8")->setChecked(utf8);
+  // A UTF-16 document holds its text, not the file's bytes: nothing to read anew.
+  Action("AcReadAsUtf8")->setChecked(utf8 && !utf16);
   Action("AcReadAsAnsi")->setChecked(!utf8);
-  Action("AcConvertToUtf8")->setEnabled(!utf8 && !editor->ReadOnly());
-  Action("AcConvertToAnsi")->setEnabled(utf8 && !editor->ReadOnly());
+  Action("AcReadAsUtf8")->setEnabled(!utf16);
+  Action("AcReadAsAnsi")->setEnabled(!utf16);
+  Action("AcConvertToUtf8")->setEnabled((!utf8 || utf16) && writable);
+  Action("AcConvertToAnsi")->setEnabled(utf8 && writable);
 }
 
 void TFrmMain::FileExistsUpdate() {

@@ -87,6 +87,14 @@ void TFrmMain::RunTextCipher(bool encrypt) {
           "unverändert.",
           TMsgDlgType::mtError, mbOK);
       break;
+    case TDecryptStatus::dsDamaged:
+      // Readable apart from a few bytes around each damaged one: the user
+      // may take what can be read (one undo step gives the lines back).
+      if (Dialogs_.MessageDlg("Das Paßwort ist falsch, oder der verschlüsselte Text wurde verändert. "
+                              "Trotzdem entschlüsseln?",
+                              TMsgDlgType::mtConfirmation, mbYes | mbNo | mbDefaultNo) == TModalResult::mrYes)
+        editor->ReplaceAllText(WithoutFinalBreak(std::move(decrypted.Text)));
+      break;
     case TDecryptStatus::dsUnsupportedFormat:
       Dialogs_.MessageDlg("Dieses Format der Verschlüsselung wird nicht unterstützt.", TMsgDlgType::mtError,
                           mbOK);

@@ -11,6 +11,7 @@
 #include "app/MainF.h"
 #include "app/MenuFocusReturn.h"
 #include "app/MenuProxy.h"
+#include "editor/CodeEditor.h"
 #include "workspace/VMultiEdit.h"
 
 namespace velmora {
@@ -121,6 +122,26 @@ void TFrmMain::CreateMenus() {
                 "AcCharsetTurkey", "AcCharsetVietnam", "-", "AcCharsetUtf8"});
   EncodingMenu = AddSubMenu(edit, "Kodierung", "MenuEncoding");
   add(EncodingMenu, {"AcReadAsUtf8", "AcReadAsAnsi", "-", "AcConvertToUtf8", "AcConvertToAnsi"});
+  // UTF-16 items stand outside the action catalogue: stored tool-bar layouts
+  // name actions by their position in it.
+  for (const bool bigEndian : {false, true}) {
+    const QString name = bigEndian ? QStringLiteral("UTF-16 BE") : QStringLiteral("UTF-16 LE");
+    auto* item = new QAction(QStringLiteral("In ") + name + QStringLiteral(" umwandeln"), EncodingMenu);
+    item->setObjectName(bigEndian ? QStringLiteral("ItemConvertToUtf16BE") : QStringLiteral("ItemConvertToUtf16LE"));
+    item->setStatusTip(QStringLiteral("Speichert den Text künftig als ") + name + QStringLiteral(" mit Byte-Order-Mark"));
+    connect(item, &QAction::triggered, this, [this, bigEndian] { ConvertToEncoding(TTextEncoding::Utf16(bigEndian)); });
+    EncodingMenu->addAction(item);
+  }
+  connect(EncodingMenu, &QMenu::aboutToShow, this, [this] {
+    const TCodeMemo* editor = ActiveEditor();
+    for (const bool bigEndian : {false, true}) {
+      QAction* item = EncodingMenu->findChild<QAction*>(bigEndian ? QStringLiteral("ItemConvertToUtf16BE")
+                                                                  : QStringLiteral("ItemConvertToUtf16LE"));
+      const TTextEncoding* encoding = editor ? &editor->Lines().Encoding() : nullptr;
+      item->setEnabled(encoding && !editor->ReadOnly() &&
+                       !(encoding->IsUtf16() && encoding->BigEndian() == bigEndian));
+    }
+  });
   QMenu* selection = AddSubMenu(edit, "Selektionsmodus", "MenuSelectionMode");
   add(selection, {"AcNormalMode", "AcColumnMode"});
   add(edit, {"AcFont", "-", "AcBreakLinesBefore"});

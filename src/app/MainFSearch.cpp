@@ -114,8 +114,14 @@ int TFrmMain::SearchDocument(TVMultiEditTab& tab, const std::string& findStr, co
   }
   reopen = true;
   try {
-    return editor.SearchReplace(encoding.FromUtf8(findStr), encoding.FromUtf8(replaceStr),
-                                SearchReplaceOptionsOf(options));
+    // A replacement the document's code page cannot hold may make it UTF-8 first.
+    const bool replacing = options & (soReplace | soReplaceAll);
+    int found = 0;
+    editor.TakeInput(replacing ? replaceStr : std::string(), [&] {
+      const TTextEncoding& now = editor.Lines().Encoding();
+      found = editor.SearchReplace(now.FromUtf8(findStr), now.FromUtf8(replaceStr), SearchReplaceOptionsOf(options));
+    });
+    return found;
   } catch (const ERegexError& e) {
     switch (e.Kind()) {
       case ERegexError::TKind::Invalid:

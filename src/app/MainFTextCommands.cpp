@@ -89,12 +89,14 @@ void TFrmMain::ReplaceSelectionAsTyped(const std::string& text) {
   TCodeMemo* editor = ActiveEditor();
   if (!editor) return;
   // Dates and fields are UTF-8; the document takes them in its own encoding.
-  const std::string bytes = editor->Lines().Encoding().FromUtf8(text);
-  // One line goes in as typed text (overwrite mode included).
-  if (bytes.find_first_of("\r\n") == std::string::npos)
-    editor->Dispatcher().ImeResult(bytes, false);
-  else
-    editor->SetSelectedText(bytes);
+  editor->TakeInput(text, [&] {
+    const std::string bytes = editor->Lines().Encoding().FromUtf8(text);
+    // One line goes in as typed text (overwrite mode included).
+    if (bytes.find_first_of("\r\n") == std::string::npos)
+      editor->Dispatcher().ImeResult(bytes, false);
+    else
+      editor->SetSelectedText(bytes);
+  });
 }
 
 void TFrmMain::TransformActiveSelection(std::string (*bytes)(std::string_view, const TCodePage&),

@@ -68,7 +68,7 @@ void TBase64LineWriter::Finish() {
   std::memset(Pending_, 0, sizeof Pending_);
 }
 
-std::optional<std::string> DecodeBase64Lines(std::string_view text) {
+std::optional<std::string> DecodeBase64Lines(std::string_view text, bool anyDigit) {
   std::string out;
   out.reserve(text.size() / 4 * 3);
   unsigned value = 0;
@@ -90,8 +90,8 @@ std::optional<std::string> DecodeBase64Lines(std::string_view text) {
       }
       continue;
     }
-    if (code == kInvalid || padding) return std::nullopt;
-    value = (value << 6) | unsigned(code);
+    if ((code == kInvalid && !anyDigit) || padding) return std::nullopt;
+    value = (value << 6) | unsigned(code == kInvalid ? 0 : code);
     if (++digits == 4) {
       out.push_back(char(value >> 16));
       out.push_back(char(value >> 8));

@@ -33,8 +33,9 @@ class TBase64LineWriter {
 };
 
 // The bytes of Base64 text; blanks, tabs and line breaks anywhere are
-// ignored. Nothing when another character appears, when text follows the
+// ignored. Nothing when another character appears (with anyDigit, such a
+// character counts as the digit for zero bits instead), when text follows the
 // padding or when the length does not fit.
-std::optional<std::string> DecodeBase64Lines(std::string_view text);
+std::optional<std::string> DecodeBase64Lines(std::string_view text, bool anyDigit = false);
 
 }  // namespace velmora

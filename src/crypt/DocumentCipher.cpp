@@ -82,6 +82,16 @@ void MarkersToLineBreaks(std::string& text) {
   text.resize(write);
 }
 
+// Whether a decryption reads as text. Under a wrong password the bytes are
+// random, and about one in nine is a control character; a text garbled only
+// around a few damaged bytes has almost none.
+bool ReadsAsText(std::string_view plain) {
+  std::size_t controls = 0;
+  for (unsigned char c : plain)
+    if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f') || c == 0x7F) ++controls;
+  return controls * 100 < plain.size();
+}
+
 TDecryptedText DecryptRaw(std::string_view text, const TSecureBytes& password, const TCipherProgress& progress) {
   // Reading the ciphertext back gave its last line a CR LF it never had.
   if (text.ends_with("\r\n")) text.remove_suffix(2);
@@ -133,7 +143,9 @@ TDecryptedText DecryptDocumentText(std::string_view text, const TSecureBytes& pa
 
   TCipher_Blowfish cipher(password);
   cipher.Begin(TCipherDirection::cdDecrypt);
-  std::optional<std::string> data = DecodeBase64Lines(header->Body);
+  // A character that is no Base64 digit stands for zero bits, so the bytes
+  // around a damaged one can still be read; the check then fails.
+  std::optional<std::string> data = DecodeBase64Lines(header->Body, true);
   if (!data || data->size() < kCheckSize) return {TDecryptStatus::dsWrongPassword, {}};
   const std::size_t textSize = data->size() - kCheckSize;
   CryptoPP::RIPEMD256 hash;
@@ -143,10 +155,11 @@ TDecryptedText DecryptDocumentText(std::string_view text, const TSecureBytes& pa
               });
   TSecureBytes digest(CryptoPP::RIPEMD256::DIGESTSIZE);
   hash.Final(digest.data());
-  if (!CryptoPP::VerifyBufsEqual(digest.data(), Bytes(*data) + textSize, kCheckSize))
-    return {TDecryptStatus::dsWrongPassword, {}};
+  const bool checked = CryptoPP::VerifyBufsEqual(digest.data(), Bytes(*data) + textSize, kCheckSize);
   data->resize(textSize);
-  return {TDecryptStatus::dsChecked, std::move(*data)};
+  if (checked) return {TDecryptStatus::dsChecked, std::move(*data)};
+  if (!ReadsAsText(*data)) return {TDecryptStatus::dsWrongPassword, {}};
+  return {TDecryptStatus::dsDamaged, std::move(*data)};
 }
 
 }  // namespace velmora

@@ -39,13 +39,18 @@ enum class TDecryptStatus {
   dsChecked,            // the check bytes matched: Text is the original text
   dsUnchecked,          // raw form: Text is what the password gives
   dsWrongPassword,      // wrong password, or the lines were changed or cut
+  // The check failed, yet the decryption reads as text: most likely damaged
+  // lines under the right password (a damaged byte garbles only itself and
+  // the eight after it). Text is the decryption; a very short text under a
+  // wrong password can look like this too.
+  dsDamaged,
   dsUnsupportedFormat,  // the first line names another version
 };
 
 struct TDecryptedText {
   TDecryptStatus Status = TDecryptStatus::dsWrongPassword;
   // Lines each followed by CR LF (raw form: whatever the bytes give);
-  // empty unless the status is dsChecked or dsUnchecked.
+  // empty unless the status is dsChecked, dsUnchecked or dsDamaged.
   std::string Text;
 };
 

@@ -362,8 +362,15 @@ class TCustomCodeEditor {
   void ReadAsEncoding(const TTextEncoding& encoding);
   // Characters the text has that the encoding cannot hold.
   std::size_t CountUnencodable(const TTextEncoding& encoding) const;
-  // The text re-encoded, one undo step; characters the target lacks become "?".
+  // The text re-encoded, one undo step; characters the target lacks become
+  // "?". Caret and selection stay at their characters.
   void ConvertToEncoding(const TTextEncoding& encoding);
+  // Runs put, which inserts the text utf8 in the document's encoding of that
+  // moment, as one undo step. When the document's 8-bit code page lacks some
+  // of the text's characters, OnUnencodableInput decides first whether the
+  // document becomes UTF-8 for it; a conversion that nothing followed is
+  // taken back.
+  void TakeInput(std::string_view utf8, const std::function<void()>& put);
   // The encoding a name of TTextEncoding::DisplayName stands for.
   // An 8-bit one is read in the code page of the font's character set.
   TTextEncoding EncodingNamed(const std::string& name) const;
@@ -399,6 +406,9 @@ class TCustomCodeEditor {
   TDropFilesEvent OnDropFiles;
   // The pointer moved far enough with the button held inside the selection.
   TEditorNotifyEvent OnStartDrag;
+  // Text on its way in holds characters the document's code page lacks
+  // (chars: those characters, UTF-8); true makes the document UTF-8 first.
+  std::function<bool(TCustomCodeEditor& sender, const std::string& chars)> OnUnencodableInput;
   // Word at the caret for context help; nothing assigns it by default.
   std::function<void(TCustomCodeEditor& sender, const std::string& word)> OnContextHelp;
 

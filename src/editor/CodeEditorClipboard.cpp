@@ -64,14 +64,14 @@ void TCustomCodeEditor::ClipboardPaste() {
   } else {
     return;
   }
-  PasteText(mode, Lines_->Encoding().FromUtf8(text));
+  TakeInput(text, [&] { PasteText(mode, Lines_->Encoding().FromUtf8(text)); });
 }
 
 void TCustomCodeEditor::PasteAtPixel(int x, int y, std::string_view utf8) {
   if (ReadOnly_) return;
   const TCodePoint p = PointToPos(x, y);
   PlaceCaretAndSelection(p, p, p);
-  PasteText(smNormal, Lines_->Encoding().FromUtf8(utf8));
+  TakeInput(utf8, [&] { PasteText(smNormal, Lines_->Encoding().FromUtf8(utf8)); });
 }
 
 void TCustomCodeEditor::PasteText(TCodeSelectionMode mode, std::string text) {
@@ -173,33 +173,40 @@ void TCustomCodeEditor::DragDrop(TCustomCodeEditor& source, TCodePoint p, TShift
   const bool move = same ? !(shift & ssCtrl) : (shift & ssShift) && !source.ReadOnly();
   const TCodePoint first = ClampToLineEnd(*Lines_, SelFirst()), last = ClampToLineEnd(*Lines_, SelLast());
   if (same && !PointBefore(p, first) && !PointBefore(last, p)) return;
-  std::string text = source.SelectedText();
+  const std::string text = source.SelectedText();
   if (text.empty()) return;
-  // Text dragged from a document of another encoding keeps its characters.
-  if (!(source.Lines().Encoding() == Lines_->Encoding()))
-    text = Lines_->Encoding().FromUtf8(source.Lines().Encoding().ToUtf8(text));
-  TUndoGroupScope group(*this);
-  if (same && move) {
-    DeleteSelectionRecorded(false);
-    // The drop point moves with the text behind the removed selection.
-    if (PointBefore(last, p)) {
-      if (p.Y == last.Y)
-        p = {first.X + (p.X - last.X), first.Y};
-      else
-        p.Y -= last.Y - first.Y;
+  auto drop = [&](std::string_view piece, TCodePoint at) {
+    TUndoGroupScope group(*this);
+    if (same && move) {
+      DeleteSelectionRecorded(false);
+      // The drop point moves with the text behind the removed selection.
+      if (PointBefore(last, at)) {
+        if (at.Y == last.Y)
+          at = {first.X + (at.X - last.X), first.Y};
+        else
+          at.Y -= last.Y - first.Y;
+      }
+    } else if (move) {
+      source.SetSelectedText("");
     }
-  } else if (move) {
-    source.SetSelectedText("");
+    MoveCaret(at);
+    SetSelAnchor(at);
+    const TCodePoint start = InsertionStart();
+    PutSelectedText(piece);
+    const TCodePoint end = CaretPos();
+    UndoList_->RecordChange(same ? ucDrop : ucInsert, start, end, "", smNormal);
+    // The record includes padding up to a drop point past the line end; the
+    // selection shows only the dropped text.
+    PlaceCaretAndSelection(at, at, end);
+  };
+  if (source.Lines().Encoding() == Lines_->Encoding()) {
+    drop(text, p);
+    return;
   }
-  MoveCaret(p);
-  SetSelAnchor(p);
-  const TCodePoint start = InsertionStart();
-  PutSelectedText(text);
-  const TCodePoint end = CaretPos();
-  UndoList_->RecordChange(same ? ucDrop : ucInsert, start, end, "", smNormal);
-  // The record includes padding up to a drop point past the line end; the
-  // selection shows only the dropped text.
-  PlaceCaretAndSelection(p, p, end);
+  // Text dragged from a document of another encoding keeps its characters;
+  // a conversion of this document keeps the drop point at its character.
+  const std::string utf8 = source.Lines().Encoding().ToUtf8(text);
+  TakeInput(utf8, [&] { drop(Lines_->Encoding().FromUtf8(utf8), CaretPos()); });
 }
 
 }  // namespace velmora

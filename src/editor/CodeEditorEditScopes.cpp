@@ -84,7 +84,7 @@ TCustomCodeEditor::TUndoGroupScope::TUndoGroupScope(TCustomCodeEditor& editor)
 
 TCustomCodeEditor::TUndoGroupScope::~TUndoGroupScope() {
   Editor_.UndoList_->CloseGroup();
-  if (Outermost_ && std::uncaught_exceptions() > Exceptions_) RollBack();
+  if (Outermost_ && (Discard_ || std::uncaught_exceptions() > Exceptions_)) RollBack();
 }
 
 void TCustomCodeEditor::TUndoGroupScope::RollBack() noexcept {

@@ -43,6 +43,9 @@ class TCustomCodeEditor::TUndoGroupScope {
   TUndoGroupScope(const TUndoGroupScope&) = delete;
   TUndoGroupScope& operator=(const TUndoGroupScope&) = delete;
 
+  // The outermost group's changes are undone again when it closes.
+  void Discard() { Discard_ = true; }
+
  private:
   void RollBack() noexcept;
 
@@ -50,6 +53,7 @@ class TCustomCodeEditor::TUndoGroupScope {
   int Exceptions_;
   std::uint32_t Group_;
   bool Outermost_;
+  bool Discard_ = false;
 };
 
 // For the length of an edit: caret and selection may stand beyond line ends,

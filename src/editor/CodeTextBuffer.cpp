@@ -1,11 +1,14 @@
 #include "editor/CodeTextBuffer.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstring>
 
 #include "editor/CodeFiler.h"
+#include "platform/Files.h"
 #include "platform/UnicodeText.h"
+#include "platform/Utf16Text.h"
 
 namespace velmora {
 
@@ -573,22 +576,36 @@ void TCodeStringList::LoadFromFile(const std::string& fileName) {
     progress = [&](std::int64_t done, std::int64_t) { OnLoadProgress(done, total); };
   reader.ReadAll(progress);
   const TTextEncoding encoding = DetectEncoding(reader.Data(), DefaultEncoding());
-  if (encoding.HasBom()) reader.Skip(kUtf8Bom.size());  // kept in the encoding, written back
+  // A byte-order mark is kept in the encoding and written back.
+  reader.Skip(encoding.FileBom().size());
+  // A UTF-16 file is edited as its UTF-8 text.
+  TMemoryBlock decoded;
+  std::size_t decodedSize = 0;
+  if (encoding.IsUtf16()) {
+    const std::string text = Utf16ToUtf8(reader.Data().substr(encoding.FileBom().size()), encoding.BigEndian());
+    decodedSize = text.size();
+    try {
+      decoded = AllocateBlock(decodedSize);
+    } catch (const std::bad_alloc&) {
+      RaiseReadError(fileName, ENOMEM);
+    }
+    if (decodedSize) std::memcpy(decoded.get(), text.data(), decodedSize);
+  }
   TUpdateScope scope(*this);
   Clear();
   Encoding_ = encoding;
   // One allocation for all records; a lone CR may still add some.
-  Lines_.reserve(reader.CountLineFeeds() + 1);
+  Lines_.reserve((decoded ? CountLineFeeds(decoded.get(), decodedSize) : reader.CountLineFeeds()) + 1);
   // The lines stay where the file was read to: no copy of the text.
   const char* block = nullptr;
-  if (auto taken = reader.TakeBlock()) {
+  if (auto taken = decoded ? std::move(decoded) : reader.TakeBlock()) {
     block = taken.get();
-    Chunks_.push_back(TTextChunk::Adopt(std::move(taken), reader.Data().size()));
+    Chunks_.push_back(TTextChunk::Adopt(std::move(taken), encoding.IsUtf16() ? decodedSize : reader.Data().size()));
   }
   constexpr std::int64_t kProgressStep = 8 << 20;
   std::int64_t nextProgress = kProgressStep;
   TLineBreak lastBreak = lbNone;
-  reader.ScanLines([&](std::string_view line, TLineBreak brk) {
+  auto onLine = [&](std::string_view line, TLineBreak brk) {
     AppendChunkRecord(line.data(), line.size(), brk);
     lastBreak = brk;
     if (OnLineAdded) OnLineAdded(*this, GetCount() - 1);
@@ -596,21 +613,52 @@ void TCodeStringList::LoadFromFile(const std::string& fileName) {
       nextProgress += kProgressStep;
       OnLoadProgress(reader.FileSize() + (line.data() - block), total);
     }
-  });
-  LineBreakStyle_ = reader.LineBreakStyle();
+  };
+  if (encoding.IsUtf16()) {
+    LineBreakStyle_ = ForEachLine(block, decodedSize, onLine).Majority();
+  } else {
+    reader.ScanLines(onLine);
+    LineBreakStyle_ = reader.LineBreakStyle();
+  }
   FinalLineBreak_ = GetCount() == 0 || lastBreak != lbNone;
+}
+
+std::int64_t TCodeStringList::FileSize() const {
+  std::int64_t total = std::int64_t(Encoding_.FileBom().size());
+  const std::string_view documentBreak = LineBreakBytes(LineBreakStyle_);
+  const bool utf16 = Encoding_.IsUtf16();
+  for (int i = 0, n = GetCount(); i < n; ++i) {
+    const TLineBreak brk = Lines_[i].LineBreak;
+    std::size_t breakSize = brk == lbNone ? documentBreak.size() : LineBreakBytes(StyleOf(brk)).size();
+    if (i == n - 1 && !FinalLineBreak_) breakSize = 0;
+    const std::string_view line = LineView(i);
+    total += std::int64_t((utf16 ? Encoding_.FileSize(line) : line.size()) + (utf16 ? 2 : 1) * breakSize);
+  }
+  return total;
 }
 
 void TCodeStringList::SaveToFile(const std::string& fileName) const {
   TCodeFileWriter writer(fileName, LineBreakStyle_);
-  if (Encoding_.HasBom()) writer.AppendLine(kUtf8Bom, {});
+  writer.Write(Encoding_.FileBom());
   const std::string_view documentBreak = LineBreakBytes(LineBreakStyle_);
+  // UTF-16 goes out through a buffer of its own, a megabyte at a time.
+  std::string units;
   for (int i = 0, n = GetCount(); i < n; ++i) {
     const TLineBreak brk = Lines_[i].LineBreak;
     std::string_view lineBreak = brk == lbNone ? documentBreak : LineBreakBytes(StyleOf(brk));
     if (i == n - 1 && !FinalLineBreak_) lineBreak = {};
-    writer.AppendLine(LineView(i), lineBreak);
+    if (!Encoding_.IsUtf16()) {
+      writer.AppendLine(LineView(i), lineBreak);
+      continue;
+    }
+    Encoding_.AppendFileBytes(units, LineView(i));
+    Encoding_.AppendFileBytes(units, lineBreak);
+    if (units.size() >= (1u << 20)) {
+      writer.Write(units);
+      units.clear();
+    }
   }
+  writer.Write(units);
   writer.Commit();
 }
 

@@ -84,6 +84,9 @@ class TCodeStringList : public TStrings {
   // break, so an unedited file is written back byte for byte. The old file
   // stays intact when the save fails.
   void SaveToFile(const std::string& fileName) const;
+  // The bytes SaveToFile would write: byte-order mark, lines in the file's
+  // encoding, each with its break.
+  std::int64_t FileSize() const;
   // The document's style: the break most lines of the loaded file ended in.
   TLineBreakStyle LineBreakStyle() const { return LineBreakStyle_; }
   // Converts the whole document: every line then ends in the new style.

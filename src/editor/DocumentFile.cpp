@@ -39,6 +39,8 @@ std::string_view ByteOrderMark(const TTextEncoding& encoding) {
 }
 
 std::int64_t SavedSize(const TCodeStringList& lines) {
+  // UTF-16 text is held as UTF-8: only a walk over the lines knows its unit count.
+  if (lines.Encoding().IsUtf16()) return lines.FileSize();
   const TLineBreakCounts breaks = SavedLineBreaks(lines);
   std::int64_t size = std::int64_t(ByteOrderMark(lines.Encoding()).size()) + lines.LineBytes();
   for (TLineBreak brk : {lbLF, lbCRLF, lbCR})

@@ -21,6 +21,8 @@ enum TMsgDlgBtn : unsigned {
   mbOK = 1 << 2,
   mbCancel = 1 << 3,
   mbAll = 1 << 4,
+  // No button: "Nein" is the default instead of the first button.
+  mbDefaultNo = 1 << 5,
 };
 using TMsgDlgButtons = unsigned;
 

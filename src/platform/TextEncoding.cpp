@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/Utf16Text.h"
+
 namespace velmora {
 
 namespace {
@@ -56,6 +58,12 @@ TTextEncoding TTextEncoding::Utf8(bool withBom) {
   return e;
 }
 
+TTextEncoding TTextEncoding::Utf16(bool bigEndian) {
+  TTextEncoding e = Utf8();
+  e.Utf16_ = bigEndian ? 2 : 1;
+  return e;
+}
+
 TTextEncoding TTextEncoding::CodePage(const TCodePage& page) {
   TTextEncoding e;
   e.Page_ = &page;
@@ -64,7 +72,25 @@ TTextEncoding TTextEncoding::CodePage(const TCodePage& page) {
 
 std::string TTextEncoding::DisplayName() const {
   if (!Utf8_) return "ANSI";
+  if (Utf16_) return BigEndian() ? "UTF-16 BE" : "UTF-16 LE";
   return Bom_ ? "UTF-8 BOM" : "UTF-8";
+}
+
+std::string_view TTextEncoding::FileBom() const {
+  if (Utf16_) return BigEndian() ? kUtf16BEBom : kUtf16LEBom;
+  return Bom_ ? kUtf8Bom : std::string_view();
+}
+
+void TTextEncoding::AppendFileBytes(std::string& out, std::string_view bytes) const {
+  if (Utf16_)
+    AppendUtf16(out, bytes, BigEndian());
+  else
+    out.append(bytes);
+}
+
+std::size_t TTextEncoding::FileSize(std::string_view bytes) const {
+  if (!Utf16_) return bytes.size();
+  return IsAscii(bytes) ? 2 * bytes.size() : Utf16Size(bytes);
 }
 
 std::string TTextEncoding::ToUtf8(std::string_view bytes) const {
@@ -172,9 +198,17 @@ bool TTextEncoding::IsWordCharAt(std::string_view bytes, std::size_t pos) const 
 
 TTextEncoding DetectEncoding(std::string_view bytes, const TTextEncoding& forAscii) {
   if (bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom) return TTextEncoding::Utf8(true);
+  // A last odd byte is no code unit: such a file opens as it did without the
+  // mark's meaning, so that no byte of it is lost.
+  if (bytes.size() % 2 == 0) {
+    if (bytes.substr(0, 2) == kUtf16LEBom) return TTextEncoding::Utf16(false);
+    if (bytes.substr(0, 2) == kUtf16BEBom) return TTextEncoding::Utf16(true);
+  }
   const unsigned char* p = Bytes(bytes);
   const std::size_t n = bytes.size();
-  bool multiByte = false;
+  std::size_t multiByte = 0;  // valid sequences of more than one byte
+  std::size_t high = 0;       // bytes above 0x7F
+  std::size_t invalid = 0;    // bytes that start no valid sequence
   std::size_t i = 0;
   while (i < n) {
     // Skip ASCII a word at a time.
@@ -187,17 +221,28 @@ TTextEncoding DetectEncoding(std::string_view bytes, const TTextEncoding& forAsc
     while (i < n && p[i] < 0x80) ++i;
     if (i >= n) break;
     if (p[i] >= 0xC2 && p[i] <= 0xDF && i + 1 < n && (p[i + 1] & 0xC0) == 0x80) {
-      multiByte = true;  // the common two-byte case without a call
+      ++multiByte;  // the common two-byte case without a call
+      high += 2;
       i += 2;
       continue;
     }
     char32_t c;
     int len = DecodeUtf8(p + i, n - i, c);
-    if (len == 0) return TTextEncoding::CodePage(EightBitPage());
-    multiByte = true;
+    if (len == 0) {
+      ++invalid;
+      ++high;
+      ++i;
+      // Stop once even the rest of the file all above 0x7F could not make
+      // the bad bytes few enough: binary files end their scan early.
+      if (invalid * 100 >= high + (n - i)) break;
+      continue;
+    }
+    ++multiByte;
+    high += std::size_t(len);
     i += std::size_t(len);
   }
-  return multiByte ? TTextEncoding::Utf8() : forAscii;
+  if (multiByte == 0) return invalid ? TTextEncoding::CodePage(EightBitPage()) : forAscii;
+  return invalid * 100 < high ? TTextEncoding::Utf8() : TTextEncoding::CodePage(EightBitPage());
 }
 
 const TCodePage& EightBitPage() { return gEightBitPage ? *gEightBitPage : Windows1252(); }

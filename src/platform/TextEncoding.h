@@ -1,7 +1,8 @@
-// The encoding of a document: UTF-8 (with or without a byte-order mark) or an
-// 8-bit code page. Documents stay in their own bytes; this service decodes
-// them for the screen, encodes what the user types, and steps over whole
-// characters, so no feature needs to know which encoding it works in.
+// The encoding of a document: UTF-8 (with or without a byte-order mark), an
+// 8-bit code page, or UTF-16 with its byte-order mark. Documents stay in their
+// own bytes (UTF-16 files are held as UTF-8 and written back as UTF-16); this
+// service decodes them for the screen, encodes what the user types, and steps
+// over whole characters, so no feature needs to know which encoding it works in.
 #pragma once
 
 #include <cstddef>
@@ -33,20 +34,34 @@ class TTextEncoding {
   // Windows-1252.
   TTextEncoding() : Page_(&Windows1252()) {}
   static TTextEncoding Utf8(bool withBom = false);
+  // A UTF-16 file: its text is held as UTF-8, so IsUtf8() is true.
+  static TTextEncoding Utf16(bool bigEndian);
   // By default the page 8-bit documents are currently read in.
   static TTextEncoding CodePage(const TCodePage& page = EightBitPage());
 
+  // The document's bytes are UTF-8 (also for a UTF-16 file).
   bool IsUtf8() const { return Utf8_; }
+  bool IsUtf16() const { return Utf16_ != 0; }
+  bool BigEndian() const { return Utf16_ == 2; }
   // Every character one byte: an 8-bit code page that has no pairs.
   bool SingleByteChars() const { return !Utf8_ && !Page_->DoubleByte(); }
   // The file began with a UTF-8 byte-order mark, which is written back.
   bool HasBom() const { return Bom_; }
   const TCodePage& Page() const { return *Page_; }
-  // The short name the status bar shows: "UTF-8", "UTF-8 BOM" or "ANSI".
+  // The short name the status bar shows: "UTF-8", "UTF-8 BOM", "UTF-16 LE",
+  // "UTF-16 BE" or "ANSI".
   std::string DisplayName() const;
   friend bool operator==(const TTextEncoding& a, const TTextEncoding& b) {
-    return a.Utf8_ == b.Utf8_ && a.Bom_ == b.Bom_ && (a.Utf8_ || a.Page_ == b.Page_);
+    return a.Utf8_ == b.Utf8_ && a.Bom_ == b.Bom_ && a.Utf16_ == b.Utf16_ && (a.Utf8_ || a.Page_ == b.Page_);
   }
+
+  // --- the file's form of document bytes ---
+  // The byte-order mark a file of this encoding starts with (none: empty).
+  std::string_view FileBom() const;
+  // Document bytes as the file holds them, appended to out.
+  void AppendFileBytes(std::string& out, std::string_view bytes) const;
+  // How many bytes AppendFileBytes writes for them.
+  std::size_t FileSize(std::string_view bytes) const;
 
   // Document bytes to UTF-8 for display.
   std::string ToUtf8(std::string_view bytes) const;
@@ -78,15 +93,18 @@ class TTextEncoding {
  private:
   bool Utf8_ = false;
   bool Bom_ = false;
+  std::uint8_t Utf16_ = 0;  // 1: little-endian, 2: big-endian
   const TCodePage* Page_;
 };
 
 // The UTF-8 byte-order mark.
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
-// The encoding of a file's bytes: a byte-order mark means UTF-8; bytes that
-// are valid UTF-8 with at least one multi-byte sequence mean UTF-8; pure ASCII
-// takes forAscii; anything else is 8-bit text in EightBitPage().
+// The encoding of a file's bytes: a UTF-8 byte-order mark means UTF-8; a
+// UTF-16 one means UTF-16 when whole code units follow it; bytes with valid
+// multi-byte UTF-8 sequences mean UTF-8 when the bytes that start none are
+// fewer than one in a hundred of those above 0x7F (they stay as they are);
+// pure ASCII takes forAscii; anything else is 8-bit text in EightBitPage().
 TTextEncoding DetectEncoding(std::string_view bytes, const TTextEncoding& forAscii);
 
 // The encoding of new documents and pure-ASCII files: Windows-1252 until the

@@ -8,6 +8,7 @@
 #include "editor/CodeEditor.h"
 #include "editor/qt/CodeEditorWidget.h"
 #include "platform/Files.h"
+#include "platform/FontCharset.h"
 #include "workspace/LineBreaker.h"
 #include "workspace/VMultiEdit.h"
 
@@ -47,6 +48,7 @@ TVMultiEditTab::TVMultiEditTab(TVMultiEdit& owner) : QWidget(&owner), Owner_(own
   gutter.SetRightOffset(5);
   gutter.SetColor(clWindow);
   Editor().SetWantTabs(true);
+  Editor().OnUnencodableInput = [this](TCustomCodeEditor&, const std::string& chars) { return AskForUtf8(chars); };
   EditorWidget_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(EditorWidget_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
     if (QMenu* menu = Owner_.EditorPopUp()) menu->popup(EditorWidget_->mapToGlobal(pos));
@@ -98,6 +100,7 @@ void TVMultiEditTab::LoadLines(const std::string& fileName) {
     throw;
   }
   finish();
+  Utf8Declined_ = false;  // another text: its characters are asked about anew
   RememberDiskState();
 }
 
@@ -217,7 +220,18 @@ bool TVMultiEditTab::SaveToFile(const std::string& fileName) {
   return true;
 }
 
+bool TVMultiEditTab::AskForUtf8(const std::string& chars) {
+  if (Utf8Declined_) return false;
+  const std::string question = "Das Dokument ist in " + CodePageCaption(Editor().Lines().Encoding().Page()) +
+                               " kodiert und kann „" + chars + "“ nicht aufnehmen. In UTF-8 umwandeln?";
+  if (Owner_.Dialogs().MessageDlg(question, TMsgDlgType::mtConfirmation, mbYes | mbNo) == TModalResult::mrYes)
+    return true;
+  Utf8Declined_ = true;
+  return false;
+}
+
 void TVMultiEditTab::Clear() {
+  Utf8Declined_ = false;
   FileName_.clear();
   DiskName_.clear();
   DiskTime_ = 0;

@@ -74,6 +74,9 @@ class TVMultiEditTab : public QWidget {
   void LoadLines(const std::string& fileName);
   void RememberDiskState();
   bool ChangedOnDisk(const std::string& fileName) const;
+  // Asked once per document when typed or pasted text holds characters its
+  // 8-bit code page lacks: true makes it UTF-8; a "Nein" is kept.
+  bool AskForUtf8(const std::string& chars);
 
   TVMultiEdit& Owner_;
   std::string FileName_;
@@ -83,6 +86,7 @@ class TVMultiEditTab : public QWidget {
   std::string DiskName_;
   long long DiskTime_ = 0;
   long long DiskSize_ = -1;
+  bool Utf8Declined_ = false;
 };
 
 }  // namespace velmora

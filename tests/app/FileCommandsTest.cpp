@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QStatusBar>
 #include <QElapsedTimer>
 #include <QLocale>
@@ -260,6 +261,38 @@ TEST(FormatFileSize, CountsBytesKilobytesMegabytesAndGigabytes) {
   };
   for (const auto& [bytes, text] : cases) EXPECT_EQ(FormatFileSize(bytes, german), text) << bytes;
   EXPECT_EQ(FormatFileSize(1536, QLocale(QLocale::English)), "1.5 K");
+}
+
+
+// A UTF-16 file: the panel names it, the size is its bytes on disk, and the
+// "Kodierung" menu converts to and from it; a save writes the byte-order mark.
+TEST_F(TFileCommandsTest, AUtf16FileIsNamedSizedAndConverted) {
+  const std::string path = Dir.Write("reg.txt", std::string("\xFF\xFE" "a\0\xFC\0\r\0\n\0", 10));
+  Make({"velmora", path});
+  EXPECT_EQ(Form->PanelText(5), "UTF-16 LE");
+  EXPECT_EQ(Form->PanelText(3), FormatFileSize(10));
+  EXPECT_EQ(Editor().Lines()[0], "a\xC3\xBC");
+  Form->UpdateActions();
+  EXPECT_FALSE(Form->Action("AcReadAsAnsi")->isEnabled()) << "the file's bytes are not the text's";
+  EXPECT_TRUE(Form->Action("AcConvertToUtf8")->isEnabled());
+  QMenu* menu = Form->EncodingMenu;
+  QAction* toLE = menu->findChild<QAction*>("ItemConvertToUtf16LE");
+  QAction* toBE = menu->findChild<QAction*>("ItemConvertToUtf16BE");
+  ASSERT_TRUE(toLE && toBE);
+  emit menu->aboutToShow();
+  EXPECT_FALSE(toLE->isEnabled());
+  EXPECT_TRUE(toBE->isEnabled());
+  toBE->trigger();
+  EXPECT_EQ(Form->PanelText(5), "UTF-16 BE");
+  Run("AcSave");
+  EXPECT_EQ(TTempDir::Read(path), std::string("\xFE\xFF\0a\0\xFC\0\r\0\n", 10));
+  Form->Action("AcConvertToUtf8")->trigger();
+  Run("AcSave");
+  EXPECT_EQ(TTempDir::Read(path), "a\xC3\xBC\r\n");
+  emit menu->aboutToShow();
+  toLE->trigger();
+  Run("AcSave");
+  EXPECT_EQ(TTempDir::Read(path), std::string("\xFF\xFE" "a\0\xFC\0\r\0\n\0", 10));
 }
 
 }  // namespace

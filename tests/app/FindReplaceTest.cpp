@@ -215,6 +215,34 @@ TEST_F(TFindReplaceTest, TextsWithUmlautsMeetTheDocumentsCodePage) {
   EXPECT_EQ(Text(), "Ma\xdf und Gr\xf6\xdf" "e\r\n");
 }
 
+// A replacement the code page cannot hold asks first: "Ja" makes the
+// document UTF-8 and replaces, one undo step for both; a yes with nothing to
+// replace leaves the document as it was.
+TEST_F(TFindReplaceTest, AReplacementTheCodePageLacksMayMakeTheDocumentUtf8) {
+  Make({"velmora", Dir.Write("a.txt", "Gr\xf6\xdf" "e x\n")});
+  Dialogs.QueueMessage(TModalResult::mrYes);
+  Answer("x", "\xE6\x97\xA5", soWholeText, true);  // 日
+  Run("AcReplace");
+  EXPECT_EQ(Dialogs.Prompts()[0].Text,
+            "Das Dokument ist in Windows-1252 kodiert und kann „\xE6\x97\xA5“ nicht aufnehmen. In UTF-8 "
+            "umwandeln?");
+  EXPECT_EQ(Text(), "Gr\xC3\xB6\xC3\x9F" "e \xE6\x97\xA5\r\n");
+  EXPECT_EQ(Editor().Lines().Encoding().DisplayName(), "UTF-8");
+  Run("AcUndo");
+  EXPECT_EQ(Text(), "Gr\xf6\xdf" "e x\r\n");
+  EXPECT_EQ(Editor().Lines().Encoding().DisplayName(), "ANSI");
+  EXPECT_FALSE(Editor().UndoAvailable());
+
+  Dialogs.Reset();
+  Dialogs.QueueMessage(TModalResult::mrYes);
+  Dialogs.QueueMessage(TModalResult::mrOk);
+  Answer("nirgends", "\xE6\x97\xA5", soWholeText, true);
+  Run("AcReplace");
+  EXPECT_EQ(LastPrompt(), kNotFound("nirgends"));
+  EXPECT_EQ(Editor().Lines().Encoding().DisplayName(), "ANSI");
+  EXPECT_FALSE(Editor().UndoAvailable());
+}
+
 TEST_F(TFindReplaceTest, RegularExpressionsReplaceWithGroupsAndAskWithTheExpandedText) {
   Make({"velmora", Dir.Write("a.txt", "anna@host bob@site\n")});
   Dialogs.QueueMessage(TModalResult::mrNo);

@@ -119,7 +119,7 @@ TEST_F(TMainFormUiTest, MenusListTheirActionsInOrder) {
   EXPECT_EQ(ItemNames(charset).back(), "AcCharsetUtf8");
   EXPECT_EQ(ItemNames(SubMenu(edit, "Kodierung")),
             (std::vector<std::string>{"AcReadAsUtf8", "AcReadAsAnsi", "-", "AcConvertToUtf8",
-                                      "AcConvertToAnsi"}));
+                                      "AcConvertToAnsi", "ItemConvertToUtf16LE", "ItemConvertToUtf16BE"}));
   EXPECT_EQ(ItemNames(bar->findChild<QMenu*>("MenuView")),
             (std::vector<std::string>{"AcShowGutter", "AcShowFlatToolBar", "AcShowToolBar",
                                       "AcAllowMultiEdit", "AcShowCompleteFilePathInCaption", "-",

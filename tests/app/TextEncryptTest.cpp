@@ -26,6 +26,8 @@ const std::string kMismatch = "Die Paßwörter stimmen nicht überein.";
 const std::string kWrong =
     "Das Paßwort ist falsch, oder der verschlüsselte Text wurde verändert. Der Text bleibt unverändert.";
 const std::string kUnsupported = "Dieses Format der Verschlüsselung wird nicht unterstützt.";
+const std::string kDamaged =
+    "Das Paßwort ist falsch, oder der verschlüsselte Text wurde verändert. Trotzdem entschlüsseln?";
 
 // What the user types into the form before pressing "&Ok"; the repeated
 // field gets the password unless told otherwise.
@@ -188,6 +190,51 @@ TEST_F(TTextEncryptTest, RefusalsLeaveTextAndUndoListAlone) {
     EXPECT_EQ(Editor().Lines().Text(), c.Text);
     EXPECT_EQ(Editor().UndoList().Count(), 0);
     EXPECT_FALSE(Tab()->Modified());
+  }
+}
+
+// One damaged character: the question comes with "Nein" as its default;
+// "Nein" leaves everything as it was, "Ja" takes what can be read as one
+// undo step.
+TEST_F(TTextEncryptTest, DamagedLinesAreDecryptedOnlyWhenTheUserAsks) {
+  Make();
+  std::string text;
+  for (int i = 0; i < 40; ++i) text += "Zeile " + std::to_string(i) + ": Gr\xFC\xDF" "e aus K\xF6ln.\r\n";
+  Modify(text);
+  QueuePassword(Dialogs, "Geheimnis");
+  Run("AcTextEncrypt");
+  std::string damaged = Editor().Lines().Text();
+  const std::size_t at = damaged.size() / 2;
+  ASSERT_NE(damaged[at], '\r');
+  ASSERT_NE(damaged[at], '\n');
+  damaged[at] = damaged[at] == 'A' ? 'B' : 'A';
+  for (TModalResult answer : {TModalResult::mrNo, TModalResult::mrYes}) {
+    Editor().Lines().SetText(damaged);
+    Editor().UndoList().Clear();
+    Tab()->SetModified(false);
+    Dialogs.Reset();
+    QueuePassword(Dialogs, "Geheimnis");
+    Dialogs.QueueMessage(answer);
+    Run("AcTextDecrypt");
+    ASSERT_EQ(Dialogs.Prompts().size(), 2u);
+    EXPECT_EQ(Dialogs.Prompts()[1].Text, kDamaged);
+    EXPECT_EQ(Dialogs.Prompts()[1].Buttons, mbYes | mbNo | mbDefaultNo);
+    if (answer == TModalResult::mrNo) {
+      EXPECT_EQ(Editor().Lines().Text(), damaged);
+      EXPECT_FALSE(Editor().UndoAvailable());
+      continue;
+    }
+    // All but a few bytes around the damage come back (a garbled byte may
+    // break a line, so the text is compared from both ends).
+    const std::string back = Editor().Lines().Text();
+    std::size_t head = 0, tail = 0;
+    while (head < std::min(back.size(), text.size()) && back[head] == text[head]) ++head;
+    while (tail < std::min(back.size(), text.size()) - head && back[back.size() - 1 - tail] == text[text.size() - 1 - tail])
+      ++tail;
+    EXPECT_LT(head, text.size());
+    EXPECT_GE(head + tail + 12, text.size());
+    Run("AcUndo");
+    EXPECT_EQ(Editor().Lines().Text(), damaged);
   }
 }
 

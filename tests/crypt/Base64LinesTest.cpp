@@ -58,5 +58,11 @@ TEST(Base64LinesTest, RefusesWhatIsNotBase64) {
     EXPECT_FALSE(DecodeBase64Lines(text).has_value()) << text;
 }
 
+TEST(Base64LinesTest, AForeignCharacterCanStandForZeroBits) {
+  EXPECT_EQ(DecodeBase64Lines("Zm9*YmFy", true), "fo@bar");
+  // The length must still fit.
+  EXPECT_FALSE(DecodeBase64Lines("Zm9*YmF", true).has_value());
+}
+
 }  // namespace
 }  // namespace velmora::test

@@ -2,6 +2,8 @@
 // check that refuses a wrong password or changed lines, and the raw form.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "CryptTestSupport.h"
 #include "crypt/CipherBlowfish.h"
 #include "crypt/DocumentCipher.h"
@@ -65,22 +67,16 @@ TEST(DocumentCipherTest, SurvivesLineBreakConversionAndBlanks) {
   }
 }
 
-TEST(DocumentCipherTest, WrongPasswordOrChangedLinesAreRefused) {
+TEST(DocumentCipherTest, AWrongPasswordOrBrokenLinesAreRefused) {
   const std::string text = AwkwardText();
   const std::string encrypted = EncryptDocumentText(text, Password("Geheim"));
   const std::size_t body = encrypted.find("\r\n") + 2;
-  std::string flipped = encrypted;
-  flipped[body + 100] = flipped[body + 100] == 'A' ? 'B' : 'A';
-  std::string lastCut = encrypted;
-  lastCut.erase(lastCut.rfind("\r\n", lastCut.size() - 3) + 2);
   struct TCase {
     const char* Name;
     std::string Text;
     const char* Password;
   } cases[] = {
       {"wrong password", encrypted, "geheim"},
-      {"one character changed", flipped, "Geheim"},
-      {"last line cut", lastCut, "Geheim"},
       {"a foreign character", encrypted.substr(0, body) + "*" + encrypted.substr(body), "Geheim"},
       {"nothing after the first line", encrypted.substr(0, body), "Geheim"},
   };
@@ -89,6 +85,41 @@ TEST(DocumentCipherTest, WrongPasswordOrChangedLinesAreRefused) {
     EXPECT_EQ(back.Status, TDecryptStatus::dsWrongPassword) << c.Name;
     EXPECT_TRUE(back.Text.empty()) << c.Name;
   }
+}
+
+// A damaged character garbles the bytes it stands for and the eight after
+// them; the rest of the text is given back, marked as not checked. A wrong
+// password gives random bytes and stays a refusal.
+TEST(DocumentCipherTest, DamagedLinesDecryptExceptAroundTheDamage) {
+  std::string text;
+  for (int i = 0; text.size() < 10000; ++i)
+    text += "Zeile " + std::to_string(i) + ": Gr\xC3\xBC\xC3\x9F" "e aus K\xC3\xB6ln, Tabs\tund Leerzeichen.\r\n";
+  const std::string encrypted = EncryptDocumentText(text, Password("Geheim"));
+  const std::size_t at = encrypted.size() / 2;
+  ASSERT_NE(encrypted[at], '\r');
+  ASSERT_NE(encrypted[at], '\n');
+  std::string changed = encrypted, foreign = encrypted;
+  changed[at] = changed[at] == 'A' ? 'B' : 'A';
+  foreign[at] = '*';
+  for (const std::string& damaged : {changed, foreign}) {
+    const TDecryptedText back = DecryptDocumentText(damaged, Password("Geheim"));
+    ASSERT_EQ(back.Status, TDecryptStatus::dsDamaged);
+    ASSERT_EQ(back.Text.size(), text.size());
+    std::size_t first = text.size(), last = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+      if (back.Text[i] != text[i]) first = std::min(first, i), last = i;
+    ASSERT_LE(first, last);
+    EXPECT_LE(last - first, 9u) << "two damaged bytes at most, and the eight after them";
+  }
+  // Without its last line the text decrypts up to the cut.
+  std::string lastCut = encrypted;
+  lastCut.erase(lastCut.rfind("\r\n", lastCut.size() - 3) + 2);
+  const TDecryptedText cut = DecryptDocumentText(lastCut, Password("Geheim"));
+  EXPECT_EQ(cut.Status, TDecryptStatus::dsDamaged);
+  EXPECT_GT(cut.Text.size(), text.size() - 100);
+  EXPECT_EQ(cut.Text, text.substr(0, cut.Text.size()));
+  EXPECT_EQ(DecryptDocumentText(changed, Password("geheim")).Status, TDecryptStatus::dsWrongPassword);
+  EXPECT_EQ(DecryptDocumentText(encrypted, Password("geheim")).Status, TDecryptStatus::dsWrongPassword);
 }
 
 TEST(DocumentCipherTest, AnotherVersionIsNotDecrypted) {

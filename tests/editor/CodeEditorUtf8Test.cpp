@@ -2,7 +2,9 @@
 // work in whole characters and screen cells; the bytes stay UTF-8.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "EditingFixture.h"
 #include "support/TempDir.h"
@@ -190,6 +192,106 @@ TEST_F(TUtf8Fixture, ConvertingIsOneUndoStepAndCountsWhatIsLost) {
   EXPECT_FALSE(Editor.Lines().Encoding().IsUtf8());
   Editor.ConvertToEncoding(TTextEncoding::Utf8());
   EXPECT_EQ(Text(), "gr\xC3\xBC\xC3\x9F\nplain\n? \xE2\x82\xAC");
+}
+
+
+// "Grüße x" in Windows-1252, the caret before the x.
+constexpr const char* kAnsiGreeting = "Gr\xFC\xDF" "e x";
+constexpr const char* kUtf8Greeting = "Gr\xC3\xBC\xC3\x9F" "e x";
+constexpr const char* kNippon = "\xE6\x97\xA5\xE6\x9C\xAC";  // 日本
+
+struct TUnencodableFixture : TEditingFixture {
+  std::vector<std::string> Asked;
+  bool Answer = true;
+  void SetUp() override {
+    TEditingFixture::SetUp();
+    Editor.Lines().SetEncoding(TTextEncoding::CodePage());
+    Editor.OnUnencodableInput = [this](TCustomCodeEditor&, const std::string& chars) {
+      Asked.push_back(chars);
+      return Answer;
+    };
+    Given(kAnsiGreeting, {7, 1});
+  }
+};
+
+// Pasting, dropping or typing what the code page lacks asks first; a yes
+// makes the document UTF-8 and the text goes in whole, one undo step with
+// the conversion; a no gives "?" as before.
+TEST_F(TUnencodableFixture, InputTheCodePageLacksMayMakeTheDocumentUtf8) {
+  struct Case {
+    const char* Name;
+    bool Answer;
+    std::function<void(TUnencodableFixture&)> Input;
+  };
+  const Case cases[] = {
+      {"paste, yes", true, [](TUnencodableFixture& f) { f.Clip.SetText(std::string(kNippon) + "\xC3\xA4" + kNippon); f.Run(ecPaste); }},
+      {"paste, no", false, [](TUnencodableFixture& f) { f.Clip.SetText(std::string(kNippon) + "\xC3\xA4" + kNippon); f.Run(ecPaste); }},
+      {"drop from a UTF-8 document, yes", true,
+       [](TUnencodableFixture& f) {
+         TCodeMemo source;
+         source.SetHost(&f.Host);
+         source.Lines().SetEncoding(TTextEncoding::Utf8());
+         SetTextOf(source, std::string(kNippon) + "\xC3\xA4" + kNippon);
+         source.SelectAll();
+         f.Editor.DragDrop(source, {7, 1}, 0);
+       }},
+  };
+  for (const Case& c : cases) {
+    Asked.clear();
+    Answer = c.Answer;
+    Editor.Lines().SetEncoding(TTextEncoding::CodePage());
+    Given(kAnsiGreeting, {7, 1});
+    c.Input(*this);
+    ASSERT_EQ(Asked, std::vector<std::string>{kNippon}) << c.Name << ": the characters, each once";
+    if (c.Answer) {
+      EXPECT_EQ(Text(), std::string("Gr\xC3\xBC\xC3\x9F" "e ") + kNippon + "\xC3\xA4" + kNippon + "x") << c.Name;
+      EXPECT_EQ(Editor.Lines().Encoding().DisplayName(), "UTF-8") << c.Name;
+    } else {
+      EXPECT_EQ(Text(), "Gr\xFC\xDF" "e ??\xE4??x") << c.Name;
+      EXPECT_EQ(Editor.Lines().Encoding().DisplayName(), "ANSI") << c.Name;
+    }
+    Editor.Undo();
+    EXPECT_EQ(Text(), kAnsiGreeting) << c.Name << ": one undo step";
+    EXPECT_EQ(Editor.Lines().Encoding().DisplayName(), "ANSI") << c.Name;
+    EXPECT_FALSE(Editor.UndoAvailable()) << c.Name;
+  }
+}
+
+TEST_F(TUnencodableFixture, TheConversionKeepsTheCaretAtItsCharacterAndNeedsInput) {
+  // Text the code page holds asks nothing.
+  Editor.TakeInput("\xC3\xA4", [] {});
+  EXPECT_TRUE(Asked.empty());
+  // A yes with nothing going in after it changes nothing.
+  Editor.TakeInput(kNippon, [] {});
+  EXPECT_EQ(Asked.size(), 1u);
+  EXPECT_EQ(Text(), kAnsiGreeting);
+  EXPECT_EQ(Editor.Lines().Encoding().DisplayName(), "ANSI");
+  EXPECT_FALSE(Editor.UndoAvailable());
+  // Converting keeps caret and selection on their characters.
+  Editor.PlaceCaretAndSelection({7, 1}, {3, 1}, {7, 1});
+  Editor.ConvertToEncoding(TTextEncoding::Utf8());
+  EXPECT_EQ(Text(), kUtf8Greeting);
+  EXPECT_EQ(Editor.SelAnchor(), (TCodePoint{3, 1}));
+  EXPECT_EQ(Editor.CaretPos(), (TCodePoint{9, 1}));
+  EXPECT_EQ(Editor.SelectedText(), "\xC3\xBC\xC3\x9F" "e ");
+}
+
+TEST_F(TEditingFixture, ConvertingToAndFromUtf16ChangesTheEncodingOnly) {
+  Editor.Lines().SetEncoding(TTextEncoding::CodePage());
+  Given(kAnsiGreeting, {7, 1});
+  Editor.ConvertToEncoding(TTextEncoding::Utf16(false));
+  EXPECT_EQ(Text(), kUtf8Greeting);
+  EXPECT_EQ(Editor.Lines().Encoding().DisplayName(), "UTF-16 LE");
+  Editor.ConvertToEncoding(TTextEncoding::Utf16(true));
+  EXPECT_EQ(Editor.Lines().Encoding().DisplayName(), "UTF-16 BE");
+  Editor.ConvertToEncoding(TTextEncoding::Utf8());
+  EXPECT_EQ(Text(), kUtf8Greeting);
+  EXPECT_EQ(Editor.Lines().Encoding().DisplayName(), "UTF-8");
+  UndoAll();
+  EXPECT_EQ(Text(), kAnsiGreeting);
+  EXPECT_EQ(Editor.Lines().Encoding().DisplayName(), "ANSI");
+  RedoAll();
+  EXPECT_EQ(Editor.Lines().Encoding().DisplayName(), "UTF-8");
 }
 
 }  // namespace

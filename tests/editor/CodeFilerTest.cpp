@@ -59,6 +59,16 @@ TEST(CodeFiler, LoadAndSaveRoundTrip) {
       {"UTF-8 with BOM", "\xEF\xBB\xBF" "a\xC3\xBC\n", {"a\xC3\xBC"}, lbsLF, "UTF-8 BOM"},
       {"BOM alone", "\xEF\xBB\xBF", {}, lbsLF, "UTF-8 BOM"},
       {"invalid UTF-8", "\xC3\xBC\xC3\n", {"\xC3\xBC\xC3"}, lbsLF, "ANSI"},
+      // UTF-16 is edited as UTF-8 and written back unit for unit.
+      {"UTF-16 LE", std::string("\xFF\xFE" "a\0\xFC\0\r\0\n\0" "=\xD8\0\xDE\n\0" "b\0", 18),
+       {"a\xC3\xBC", "\xF0\x9F\x98\x80", "b"}, lbsCRLF, "UTF-16 LE"},
+      {"UTF-16 BE, lone CR", std::string("\xFE\xFF\0a\0\r\0b", 8), {"a", "b"}, lbsCR, "UTF-16 BE"},
+      {"UTF-16 lone surrogates and NUL", std::string("\xFF\xFE\0\xD8x\0\0\0\0\xDC", 10),
+       {std::string("\xED\xA0\x80x\0\xED\xB0\x80", 8)}, lbsLF, "UTF-16 LE"},
+      {"UTF-16 mark alone", "\xFF\xFE", {}, lbsLF, "UTF-16 LE"},
+      // An odd last byte is no code unit: the file opens as before and keeps it.
+      {"UTF-16 with an odd byte", std::string("\xFF\xFE" "a\0b", 5), {std::string("\xFF\xFE" "a\0b", 5)},
+       lbsLF, "ANSI"},
   };
   TTempDir dir;
   for (const auto& c : cases) {
@@ -68,10 +78,23 @@ TEST(CodeFiler, LoadAndSaveRoundTrip) {
     EXPECT_EQ(Lines(list), c.Lines) << c.Name;
     EXPECT_EQ(list.LineBreakStyle(), c.Style) << c.Name;
     EXPECT_EQ(list.Encoding().DisplayName(), c.Encoding) << c.Name;
+    EXPECT_EQ(list.FileSize(), std::int64_t(c.Bytes.size())) << c.Name;
     std::string out = dir.File("out.txt");
     list.SaveToFile(out);
     EXPECT_EQ(TTempDir::Read(out), c.Bytes) << c.Name;
   }
+}
+
+TEST(CodeFiler, AnEditedUtf16FileIsSavedAsUtf16WithItsMark) {
+  TTempDir dir;
+  const std::string path = dir.Write("reg.txt", std::string("\xFE\xFF\0a\0\r\0\n\0b", 10));
+  TCodeStringList list;
+  list.LoadFromFile(path);
+  list.Put(1, "\xC3\xA4\xF0\x9F\x98\x80");  // ä and an emoji
+  list.Add("c");
+  EXPECT_EQ(list.FileSize(), 20);
+  list.SaveToFile(path);
+  EXPECT_EQ(TTempDir::Read(path), std::string("\xFE\xFF\0a\0\r\0\n\0\xE4\xD8\x3D\xDE\x00\0\r\0\n\0c", 20));
 }
 
 TEST(CodeFiler, ABinaryFileIsWrittenBackUnchanged) {

@@ -7,12 +7,19 @@
 
 #include "platform/TextEncoding.h"
 #include "platform/UnicodeText.h"
+#include "platform/Utf16Text.h"
 
 namespace velmora {
 namespace {
 
 const TTextEncoding kUtf8 = TTextEncoding::Utf8();
 const TTextEncoding kAnsi = TTextEncoding::CodePage();
+
+std::string Repeat(const std::string& s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
 
 TEST(TextEncoding, DetectsTheEncodingOfFileBytes) {
   struct Case {
@@ -34,9 +41,66 @@ TEST(TextEncoding, DetectsTheEncodingOfFileBytes) {
       {"overlong slash", "\xC0\xAF", kUtf8, "ANSI"},
       {"surrogate half", "\xED\xA0\x80", kUtf8, "ANSI"},
       {"NUL bytes are ASCII", std::string("a\0b", 3), kUtf8, "UTF-8"},
+      // One bad byte among many valid sequences stays a byte of a UTF-8 text.
+      {"UTF-8 with one bad byte", Repeat("Gr\xC3\xBC\xC3\x9F" "e ", 30) + "\xE9", kAnsi, "UTF-8"},
+      {"UTF-8 with too many bad bytes", Repeat("Gr\xC3\xBC\xC3\x9F" "e ", 30) + "\xE9\xE9", kAnsi, "ANSI"},
+      {"8-bit text with one valid pair", Repeat("Gr\xFC\xDF" "e ", 30) + "\xC3\xBC", kUtf8, "ANSI"},
+      {"UTF-16 LE mark", std::string("\xFF\xFE" "a\0", 4), kUtf8, "UTF-16 LE"},
+      {"UTF-16 BE mark", std::string("\xFE\xFF\0a", 4), kUtf8, "UTF-16 BE"},
+      {"UTF-16 mark, odd byte count", std::string("\xFF\xFE" "a\0b", 5), kUtf8, "ANSI"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(DetectEncoding(c.Bytes, c.ForAscii).DisplayName(), c.Expected) << c.Name;
+}
+
+// Whatever code units a UTF-16 file holds (pairs, lone surrogates, NULs,
+// breaks), its UTF-8 form encodes back to the same bytes.
+TEST(TextEncoding, Utf16UnitsComeBackByteForByte) {
+  struct Case {
+    const char* Name;
+    std::u16string Units;
+    std::string Utf8;
+  };
+  const Case cases[] = {
+      {"ASCII, umlaut, euro", u"a\u00FC\u20AC", "a\xC3\xBC\xE2\x82\xAC"},
+      {"a pair", u"\U0001F600", "\xF0\x9F\x98\x80"},
+      {"lone high, then a letter", u"\xD800x", "\xED\xA0\x80x"},
+      {"lone low at the end", u"x\xDC00", "x\xED\xB0\x80"},
+      {"high high low", u"\xD83D\xD83D\xDE00", "\xED\xA0\xBD\xF0\x9F\x98\x80"},
+      {"NUL and breaks", std::u16string(u"a\0\r\n", 4), std::string("a\0\r\n", 4)},
+  };
+  for (const Case& c : cases) {
+    for (bool bigEndian : {false, true}) {
+      std::string bytes;
+      for (char16_t u : c.Units) {
+        const char hi = char(u >> 8), lo = char(u & 0xFF);
+        bytes += bigEndian ? hi : lo;
+        bytes += bigEndian ? lo : hi;
+      }
+      EXPECT_EQ(Utf16ToUtf8(bytes, bigEndian), c.Utf8) << c.Name;
+      std::string back;
+      AppendUtf16(back, c.Utf8, bigEndian);
+      EXPECT_EQ(back, bytes) << c.Name;
+      EXPECT_EQ(Utf16Size(c.Utf8), bytes.size()) << c.Name;
+    }
+  }
+  // Random units of every kind, surrogates often.
+  unsigned seed = 7;
+  for (int round = 0; round < 200; ++round) {
+    std::string bytes;
+    for (int i = 0; i < 64; ++i) {
+      seed = seed * 1103515245u + 12345u;
+      bytes += char(seed >> 16);
+      bytes += char((seed >> 8) % 3 == 0 ? 0xD8 + ((seed >> 24) & 7) : seed >> 24);
+    }
+    std::string back;
+    AppendUtf16(back, Utf16ToUtf8(bytes, false), false);
+    ASSERT_EQ(back, bytes) << "round " << round;
+  }
+  // Bytes that are no character in memory are written as the screen shows them.
+  std::string replaced;
+  AppendUtf16(replaced, "\xFF", false);
+  EXPECT_EQ(replaced, "\xFD\xFF");
 }
 
 TEST(TextEncoding, DecodesForDisplayAndShowsInvalidBytesAsReplacements) {

@@ -5,6 +5,7 @@
 #include <QTabBar>
 
 #include "editor/qt/CodeEditorWidget.h"
+#include "platform/Clipboard.h"
 #include "platform/Files.h"
 #include "platform/ScriptedDialogService.h"
 #include "support/TempDir.h"
@@ -384,6 +385,36 @@ TEST_F(TMultiEditTest, TheCurrentLineGetsItsOwnBackground) {
   bg = clWhite;
   e.OnSpecialLineColors(e, e.CaretLine() + 1, special, fg, bg);
   EXPECT_EQ(bg, clWhite);
+}
+
+
+// A character the document's code page lacks is asked about once per
+// document: "Nein" keeps the "?" and is not asked again until another text
+// is loaded; "Ja" makes it UTF-8, which a save writes.
+TEST_F(TMultiEditTest, CharactersTheCodePageLacksAreAskedAboutOncePerDocument) {
+  TMemoryClipboard clipboard;
+  SetClipboard(&clipboard);
+  const std::string path = Dir.Write("gruss.txt", "Gr\xFC\xDF" "e\n");
+  TVMultiEditTab* tab = Edit.OpenFile(path);
+  TCodeMemo& editor = tab->Editor();
+  ASSERT_EQ(editor.Lines().Encoding().DisplayName(), "ANSI");
+  clipboard.SetText("\xE6\x97\xA5\xE6\x9C\xAC");  // 日本
+  Dialogs.QueueMessage(TModalResult::mrNo);
+  tab->Paste();
+  tab->Paste();
+  EXPECT_EQ(editor.Lines().Get(0), "????Gr\xFC\xDF" "e");
+  ASSERT_EQ(Dialogs.Prompts().size(), 1u);
+  EXPECT_EQ(Dialogs.Prompts()[0].Text,
+            "Das Dokument ist in Windows-1252 kodiert und kann „\xE6\x97\xA5\xE6\x9C\xAC“ nicht aufnehmen. In "
+            "UTF-8 umwandeln?");
+  EXPECT_EQ(Dialogs.Prompts()[0].Buttons, mbYes | mbNo);
+  tab->Reload();
+  Dialogs.QueueMessage(TModalResult::mrYes);
+  tab->Paste();
+  EXPECT_EQ(Dialogs.Prompts().size(), 2u);
+  ASSERT_TRUE(tab->SaveToFile(path));
+  EXPECT_EQ(TTempDir::Read(path), "\xE6\x97\xA5\xE6\x9C\xAC" "Gr\xC3\xBC\xC3\x9F" "e\n");
+  SetClipboard(nullptr);
 }
 
 }  // namespace

@@ -292,26 +292,28 @@ const TTextEncoding& TCodeEditorWidget::Encoding() const { return Editor_->Lines
 
 void TCodeEditorWidget::TypeText(const QString& text) {
   const std::string utf8 = text.toStdString();
-  const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
-  for (std::size_t i = 0; i < utf8.size();) {
-    char32_t c = 0;
-    const int len = std::max(1, DecodeUtf8(p + i, utf8.size() - i, c));
-    const std::string bytes = Encoding().FromUtf8(std::string_view(utf8).substr(i, std::size_t(len)));
-    i += std::size_t(len);
-    if (bytes.size() == 1) {
-      char ch = bytes[0];
-      Editor().Dispatcher().KeyPress(ch);
-    } else {
-      // A character of several bytes (UTF-8) is typed whole.
-      Editor().Dispatcher().ImeResult(bytes, false);
+  Editor().TakeInput(utf8, [&] {
+    const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
+    for (std::size_t i = 0; i < utf8.size();) {
+      char32_t c = 0;
+      const int len = std::max(1, DecodeUtf8(p + i, utf8.size() - i, c));
+      const std::string bytes = Encoding().FromUtf8(std::string_view(utf8).substr(i, std::size_t(len)));
+      i += std::size_t(len);
+      if (bytes.size() == 1) {
+        char ch = bytes[0];
+        Editor().Dispatcher().KeyPress(ch);
+      } else {
+        // A character of several bytes (UTF-8) is typed whole.
+        Editor().Dispatcher().ImeResult(bytes, false);
+      }
     }
-  }
+  });
 }
 
 void TCodeEditorWidget::inputMethodEvent(QInputMethodEvent* event) {
-  const QString committed = event->commitString();
-  if (!committed.isEmpty())
-    Editor().Dispatcher().ImeResult(Encoding().FromUtf8(committed.toStdString()), false);
+  const std::string committed = event->commitString().toStdString();
+  if (!committed.empty())
+    Editor().TakeInput(committed, [&] { Editor().Dispatcher().ImeResult(Encoding().FromUtf8(committed), false); });
   event->accept();
 }
 

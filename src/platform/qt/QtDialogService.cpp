@@ -55,7 +55,7 @@ TModalResult TQtDialogService::MessageDlg(const std::string& text, TMsgDlgType t
     if (!(buttons & b.Flag)) continue;
     QPushButton* button = box.addButton(QString::fromUtf8(b.Caption), b.Role);
     made.emplace_back(button, b.Result);
-    if (made.size() == 1) box.setDefaultButton(button);
+    if (made.size() == 1 || (b.Flag == mbNo && (buttons & mbDefaultNo))) box.setDefaultButton(button);
   }
   box.exec();
   for (const auto& [button, result] : made)

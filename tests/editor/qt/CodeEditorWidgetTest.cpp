@@ -202,6 +202,30 @@ TEST_F(CodeEditorWidgetTest, TypedTextIsEncodedThroughTheCodePage) {
   }
 }
 
+// A typed character or an input-method result the code page lacks: with
+// the owner's yes the document becomes UTF-8 and the character goes in whole.
+TEST_F(CodeEditorWidgetTest, TypingWhatTheCodePageLacksMayMakeTheDocumentUtf8) {
+  std::vector<std::string> asked;
+  Editor().OnUnencodableInput = [&](TCustomCodeEditor&, const std::string& chars) {
+    asked.push_back(chars);
+    return true;
+  };
+  Editor().Lines().SetEncoding(TTextEncoding::CodePage());
+  SetText("\xE4");
+  Editor().SetCaretPos({2, 1});
+  Key(0x014B, Qt::NoModifier, QString::fromUtf8("ŋ"));
+  EXPECT_EQ(Editor().Lines()[0], "\xC3\xA4\xC5\x8B");
+  EXPECT_TRUE(Editor().Lines().Encoding().IsUtf8());
+  Editor().Lines().SetEncoding(TTextEncoding::CodePage());
+  SetText("");
+  QInputMethodEvent event;
+  event.setCommitString(QString::fromUtf8("日本"));
+  QApplication::sendEvent(&Widget, &event);
+  EXPECT_EQ(Editor().Lines()[0], "\xE6\x97\xA5\xE6\x9C\xAC");
+  EXPECT_EQ(asked, (std::vector<std::string>{"ŋ", "日本"}));
+  Editor().OnUnencodableInput = nullptr;
+}
+
 TEST_F(CodeEditorWidgetTest, ControlAndMenuKeysTypeNothing) {
   SetText("abc");
   Key(Qt::Key_Q, Qt::ControlModifier, QString(QChar(0x11)));  // unbound, gives a control character
