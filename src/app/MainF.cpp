@@ -266,7 +266,7 @@ bool TFrmMain::OpenDocument(const std::string& fileName) {
       if (c != '"') name.push_back(c);
   }
   TVMultiEditTab* tab = MultiEdit_->OpenFile(name);
-  if (tab) tab->Editor().SetHighlighter(GetHighlighterByExt(ExtractFileExt(tab->FileName())));
+  if (tab) tab->Editor().SetHighlighter(HighlighterForTab(*tab));
   UpdateMainCaption();
   MemoStatusChange();
   FocusActiveEditor();
