@@ -102,7 +102,8 @@ void TJSONHighlighter::StringToken() {
   if (At(p) == ':') Kind_ = tkKey;
 }
 
-// -?digits[.digits][e[+-]digits]; anything of a word glued to it spoils it.
+// -?digits[.digits][e[+-]digits] without a leading zero; anything of a word
+// glued to it spoils it.
 void TJSONHighlighter::NumberToken() {
   Kind_ = tkNumber;
   if (Cur() == '-') ++Run_;
@@ -110,10 +111,11 @@ void TJSONHighlighter::NumberToken() {
     Kind_ = tkIllegal;
     return;
   }
+  const bool leadingZero = Cur() == '0' && IsDecimalDigit(At(Run_ + 1));
   DigitRun();
   FractionRun();
   ExponentRun();
-  if (IsWordChar(Cur()) || Cur() == '.') {
+  if (leadingZero || IsWordChar(Cur()) || Cur() == '.') {
     Kind_ = tkIllegal;
     while (IsWordChar(Cur()) || Cur() == '.') ++Run_;
   }

@@ -181,7 +181,20 @@ void TMakefileHighlighter::Scan() {
     RunToLineEnd();
     return;
   }
-  if (LineKind_ == lkDefineBody || (LineKind_ == lkRecipe && !RecipePrefix_ && !IsSpace(c))) {
+  if (LineKind_ == lkRecipe) {
+    if (Run_ == 0 && IsSpace(c)) {
+      SpaceToken();
+      return;
+    }
+    // "@" (silent), "-" (errors ignored) and "+" before the command.
+    if (RecipePrefix_ && (c == '@' || c == '-' || c == '+')) {
+      Kind_ = tkSymbol;
+      ++Run_;
+      return;
+    }
+    RecipePrefix_ = false;
+  }
+  if (LineKind_ == lkRecipe || LineKind_ == lkDefineBody) {
     if (c == '$') {
       ReferenceToken();
       return;
@@ -192,16 +205,6 @@ void TMakefileHighlighter::Scan() {
   }
   if (IsSpace(c)) {
     SpaceToken();
-    return;
-  }
-  if (LineKind_ == lkRecipe) {
-    if (c == '@' || c == '-' || c == '+') {
-      Kind_ = tkSymbol;
-      ++Run_;
-      return;
-    }
-    RecipePrefix_ = false;
-    Scan();
     return;
   }
   if (Run_ == SeparatorPos_) {

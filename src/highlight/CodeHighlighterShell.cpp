@@ -190,6 +190,14 @@ void TShellHighlighter::Scan() {
       Kind_ = tkSymbol;
       ++Run_;
       return;
+    case '+':
+      if (At(Run_ + 1) == '=') {
+        Kind_ = tkSymbol;
+        Run_ += 2;
+        return;
+      }
+      WordToken();
+      return;
     case ';': case '|': case '&': case '(': case ')': case '{': case '}':
       Symbol(true);
       return;
@@ -221,7 +229,7 @@ void TShellHighlighter::Symbol(bool commandFollows) {
 // before a "$" that begins an expansion, which then gets its own token.
 void TShellHighlighter::QuotedBody(unsigned char quote, bool escapes, bool expansions) {
   Kind_ = tkString;
-  if (expansions && Cur() == '$' && VariableAhead()) {
+  if (expansions && Run_ == TokenPos_ && Cur() == '$' && VariableAhead()) {
     VariableToken(true);
     return;
   }
@@ -263,10 +271,11 @@ void TShellHighlighter::HereDocBody() {
   }
 }
 
-// Whether the "$" at Run_ begins an expansion inside quotes.
+// Whether the "$" at Run_ begins an expansion inside quotes; a command
+// substitution there stays part of the string.
 bool TShellHighlighter::VariableAhead() const {
   const unsigned char c = At(Run_ + 1);
-  return IsNameChar(c) || c == '{' || c == '(' || c == '@' || c == '*' || c == '#' || c == '?' ||
+  return IsNameChar(c) || c == '{' || c == '@' || c == '*' || c == '#' || c == '?' ||
          c == '$' || c == '!' || c == '-';
 }
 
@@ -293,11 +302,6 @@ void TShellHighlighter::VariableToken(bool inQuotes) {
     if (Cur() == '(') ++Run_;
     CommandPos_ = true;
     AssignValue_ = false;
-    return;
-  } else if (c == '(') {
-    // Inside quotes the substitution stays part of the string.
-    Kind_ = tkString;
-    Run_ += 2;
     return;
   } else if (c == '\'' && !inQuotes) {
     Run_ += 2;
