@@ -328,7 +328,8 @@ void TShellHighlighter::VariableToken(bool inQuotes) {
 void TShellHighlighter::WordToken() {
   bool digitsOnly = true;
   bool name = IsNameStart(Cur());
-  while (IsWordChar(Cur()) || Cur() >= 128) {
+  while (IsWordChar(Cur())) {
+    if (name && Cur() == '+' && At(Run_ + 1) == '=') break;  // "NAME+=value"
     digitsOnly = digitsOnly && IsDecimalDigit(Cur());
     name = name && IsNameChar(Cur());
     ++Run_;
