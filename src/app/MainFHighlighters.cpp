@@ -161,7 +161,7 @@ const TComponentDef kComponents[] = {
     {"M3Highlighter1", &Make<TM3Highlighter>, "Modula-3 files (*.m3)|*.m3", nullptr},
     {"ShellHighlighter1", &Make<TShellHighlighter>,
      "Shell scripts (*.sh,*.bash,*.zsh,*.ksh)|*.sh;*.bash;*.zsh;*.ksh", nullptr},
-    {"MakefileHighlighter1", &Make<TMakefileHighlighter>, "Makefiles (*.mk,*.mak)|*.mk;*.mak", nullptr},
+    {"MakefileHighlighter1", &Make<TMakefileHighlighter>, "Makefile (*.mk,*.mak)|*.mk;*.mak", nullptr},
     {"CMakeHighlighter1", &Make<TCMakeHighlighter>, "CMake files (*.cmake)|*.cmake", nullptr},
     {"MarkdownHighlighter1", &Make<TMarkdownHighlighter>, "Markdown files (*.md,*.markdown)|*.md;*.markdown",
      nullptr},

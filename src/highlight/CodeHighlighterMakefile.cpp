@@ -69,7 +69,7 @@ TMakefileHighlighter::TMakefileHighlighter() {
   KindAttri_ = {nullptr,       SpaceAttri_,   CommentAttri_, IdentifierAttri_, KeyAttri_,
                 FunctionAttri_, TargetAttri_, VariableAttri_, RecipeAttri_,    SymbolAttri_};
   StrayKind_ = tkSymbol;
-  SetDefaultFilter("Makefiles (*.mk,*.mak)|*.mk;*.mak");
+  SetDefaultFilter("Makefile (*.mk,*.mak)|*.mk;*.mak");
 }
 
 TCodeHighlighterAttributes* TMakefileHighlighter::DefaultAttribute(int role) const {

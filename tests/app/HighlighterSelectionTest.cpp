@@ -136,6 +136,9 @@ TEST_F(THighlighterTest, TheMenuIsSortedAfterFavouritesWithKeinerAndBenutzerdefi
   EXPECT_NE(std::find(captions.begin(), captions.end(), "Benutzerdefiniert"), captions.end());
   // The blanks around the removed word stay.
   EXPECT_NE(std::find(captions.begin(), captions.end(), "C++  "), captions.end());
+  // "files" goes, a word that only contains it stays whole.
+  EXPECT_NE(std::find(captions.begin(), captions.end(), "Makefile "), captions.end());
+  EXPECT_NE(std::find(captions.begin(), captions.end(), "Shell scripts "), captions.end());
   QCollator collator;
   collator.setCaseSensitivity(Qt::CaseInsensitive);
   for (std::size_t i = 1; i < captions.size(); ++i)

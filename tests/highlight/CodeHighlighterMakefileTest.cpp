@@ -48,7 +48,7 @@ TEST(MakefileHighlighterTest, Snippets) {
 TEST(MakefileHighlighterTest, ClassFacts) {
   Mk hl;
   EXPECT_EQ(hl.LanguageName(), "Makefile");
-  EXPECT_EQ(hl.DefaultFilter(), "Makefiles (*.mk,*.mak)|*.mk;*.mak");
+  EXPECT_EQ(hl.DefaultFilter(), "Makefile (*.mk,*.mak)|*.mk;*.mak");
   EXPECT_EQ(hl.DefaultAttribute(arKeyword), hl.KeyAttri());
   EXPECT_EQ(hl.DefaultAttribute(arString), nullptr);
   EXPECT_EQ(hl.CommentAttri()->Foreground(), clNavy);
