@@ -159,6 +159,9 @@ const TComponentDef kComponents[] = {
     {"AsmHighlighter1", &Make<TAsmHighlighter>, "x86 Assembly Files (*.asm)|*.ASM", nullptr},
     {"ModelicaHighlighter1", &Make<TModelicaHighlighter>, "Modelica files (*.mo)|*.mo", nullptr},
     {"M3Highlighter1", &Make<TM3Highlighter>, "Modula-3 files (*.m3)|*.m3", nullptr},
+    {"GeneralHighlighter1", &Make<TGeneralHighlighter>, "", &ConfigureGeneral},
+    // Later additions come after the original set, so that the positions of
+    // its actions, by which stored tool-bar layouts name them, stay.
     {"ShellHighlighter1", &Make<TShellHighlighter>,
      "Shell scripts (*.sh,*.bash,*.zsh,*.ksh)|*.sh;*.bash;*.zsh;*.ksh", nullptr},
     {"MakefileHighlighter1", &Make<TMakefileHighlighter>, "Makefile (*.mk,*.mak)|*.mk;*.mak", nullptr},
@@ -172,7 +175,6 @@ const TComponentDef kComponents[] = {
     {"RustHighlighter1", &Make<TRustHighlighter>, "Rust files (*.rs)|*.rs", nullptr},
     {"GoHighlighter1", &Make<TGoHighlighter>, "Go files (*.go)|*.go", nullptr},
     {"DiffHighlighter1", &Make<TDiffHighlighter>, "Diff files (*.diff,*.patch)|*.diff;*.patch", nullptr},
-    {"GeneralHighlighter1", &Make<TGeneralHighlighter>, "", &ConfigureGeneral},
 };
 
 // Masks the extension look-up takes beyond a highlighter's filter: the other

@@ -86,6 +86,7 @@ void RegisterStandardHighlighters() {
   RegisterHighlighterClass(HighlighterClassOf<TAsmHighlighter>());
   RegisterHighlighterClass(HighlighterClassOf<TModelicaHighlighter>());
   RegisterHighlighterClass(HighlighterClassOf<TM3Highlighter>());
+  RegisterHighlighterClass(HighlighterClassOf<TGeneralHighlighter>());
   RegisterHighlighterClass(HighlighterClassOf<TShellHighlighter>());
   RegisterHighlighterClass(HighlighterClassOf<TMakefileHighlighter>());
   RegisterHighlighterClass(HighlighterClassOf<TCMakeHighlighter>());
@@ -96,7 +97,6 @@ void RegisterStandardHighlighters() {
   RegisterHighlighterClass(HighlighterClassOf<TRustHighlighter>());
   RegisterHighlighterClass(HighlighterClassOf<TGoHighlighter>());
   RegisterHighlighterClass(HighlighterClassOf<TDiffHighlighter>());
-  RegisterHighlighterClass(HighlighterClassOf<TGeneralHighlighter>());
 }
 
 }  // namespace velmora

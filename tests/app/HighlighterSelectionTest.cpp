@@ -55,9 +55,11 @@ TEST_F(THighlighterTest, TheWindowHoldsOneOfEachInTheTablesOrder) {
       "FoxproHighlighter1", "GalaxyHighlighter1", "DmlHighlighter1", "HP48Highlighter1",
       "KixHighlighter1", "PHPHighlighter1", "ProgressHighlighter1", "PythonHighlighter1",
       "SMLHighlighter1", "TclTkHighlighter1", "AsmHighlighter1", "ModelicaHighlighter1",
-      "M3Highlighter1", "ShellHighlighter1", "MakefileHighlighter1", "CMakeHighlighter1",
-      "MarkdownHighlighter1", "JSONHighlighter1", "YAMLHighlighter1", "XMLHighlighter1", "RustHighlighter1",
-      "GoHighlighter1", "DiffHighlighter1", "GeneralHighlighter1"};
+      "M3Highlighter1", "GeneralHighlighter1",
+      // Added later, behind the original set.
+      "ShellHighlighter1", "MakefileHighlighter1", "CMakeHighlighter1", "MarkdownHighlighter1",
+      "JSONHighlighter1", "YAMLHighlighter1", "XMLHighlighter1", "RustHighlighter1", "GoHighlighter1",
+      "DiffHighlighter1"};
   std::vector<std::string> names;
   for (int i = 0; i < Form->HighlighterCount(); ++i) names.push_back(Form->HighlighterName(i));
   EXPECT_EQ(names, expected);

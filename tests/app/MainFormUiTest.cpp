@@ -59,7 +59,7 @@ TEST_F(TMainFormUiTest, TheCatalogueKeepsItsOrderAndNames) {
     EXPECT_FALSE(action->text().isEmpty()) << action->objectName().toStdString();
   }
   // 140 designed actions, five of the encodings, then one per highlighter.
-  EXPECT_EQ(actions.size(), 140u + 5u + 35u);
+  EXPECT_EQ(actions.size(), 140u + 5u + 45u);
   EXPECT_EQ(Form->Action("AcPaste")->text(), "Aus Zwischenablage &einfügen");
   EXPECT_EQ(Form->Action("AcReload")->statusTip().toStdString(),
             "Lädt die aktuell geöffnete Datei neu ein (sinnvoll, falls externe Änderungen "
