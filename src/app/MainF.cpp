@@ -274,7 +274,7 @@ bool TFrmMain::OpenDocument(const std::string& fileName) {
 
 bool TFrmMain::OpenNamedDocument(const std::string& name) {
   TVMultiEditTab* tab = MultiEdit_->OpenFile(name);
-  if (tab) tab->Editor().SetHighlighter(GetHighlighterByExt(ExtractFileExt(tab->FileName())));
+  if (tab) tab->Editor().SetHighlighter(HighlighterForTab(*tab));
   UpdateMainCaption();
   MemoStatusChange();
   FocusActiveEditor();

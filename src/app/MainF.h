@@ -161,6 +161,9 @@ class TFrmMain : public QMainWindow {
   TCodeCustomHighlighter* HighlighterByName(const std::string& name) const;
   TCodeCustomHighlighter* GetHighlighterByExt(const std::string& ext) const;
   TCodeCustomHighlighter* GetHighlighterByFilter(const std::string& filter) const;
+  TCodeCustomHighlighter* HighlighterByLanguage(const std::string& language) const;
+  // By the file's name, extension or first line.
+  TCodeCustomHighlighter* HighlighterForTab(TVMultiEditTab& tab) const;
   QMenu* HighlighterMenu = nullptr;
   QMenu* EncodingMenu = nullptr;
   QMenu* LineBreakMenu = nullptr;  // "Zeilenumbrüche" in "Bearbeiten"

@@ -16,33 +16,44 @@
 #include "highlight/CodeHighlighterCAC.h"
 #include "highlight/CodeHighlighterCache.h"
 #include "highlight/CodeHighlighterCpp.h"
+#include "highlight/CodeHighlighterCMake.h"
+#include "highlight/CodeHighlighterChoice.h"
 #include "highlight/CodeHighlighterCss.h"
 #include "highlight/CodeHighlighterDfm.h"
+#include "highlight/CodeHighlighterDiff.h"
 #include "highlight/CodeHighlighterDml.h"
 #include "highlight/CodeHighlighterFortran.h"
 #include "highlight/CodeHighlighterFoxpro.h"
 #include "highlight/CodeHighlighterGalaxy.h"
 #include "highlight/CodeHighlighterGeneral.h"
+#include "highlight/CodeHighlighterGo.h"
 #include "highlight/CodeHighlighterHC11.h"
 #include "highlight/CodeHighlighterHP48.h"
 #include "highlight/CodeHighlighterHtml.h"
 #include "highlight/CodeHighlighterIni.h"
 #include "highlight/CodeHighlighterInno.h"
 #include "highlight/CodeHighlighterJScript.h"
+#include "highlight/CodeHighlighterJSON.h"
 #include "highlight/CodeHighlighterJava.h"
 #include "highlight/CodeHighlighterKix.h"
 #include "highlight/CodeHighlighterM3.h"
+#include "highlight/CodeHighlighterMakefile.h"
+#include "highlight/CodeHighlighterMarkdown.h"
 #include "highlight/CodeHighlighterModelica.h"
 #include "highlight/CodeHighlighterPHP.h"
 #include "highlight/CodeHighlighterPas.h"
 #include "highlight/CodeHighlighterPerl.h"
 #include "highlight/CodeHighlighterProgress.h"
 #include "highlight/CodeHighlighterPython.h"
+#include "highlight/CodeHighlighterRust.h"
 #include "highlight/CodeHighlighterSML.h"
 #include "highlight/CodeHighlighterSQL.h"
+#include "highlight/CodeHighlighterShell.h"
 #include "highlight/CodeHighlighterTclTk.h"
 #include "highlight/CodeHighlighterVB.h"
 #include "highlight/CodeHighlighterVBScript.h"
+#include "highlight/CodeHighlighterXML.h"
+#include "highlight/CodeHighlighterYAML.h"
 #include "highlight/CodeHighlighters.h"
 #include "workspace/VMultiEdit.h"
 
@@ -72,6 +83,15 @@ void ConfigureHtml(TCodeCustomHighlighter& h) {
   html.IdentifierAttri()->SetForeground(clNavy);
   html.KeyAttri()->SetForeground(clNavy);
   html.ValueAttri()->SetForeground(clNavy);
+}
+// XML looks as the window's HTML does.
+void ConfigureXml(TCodeCustomHighlighter& h) {
+  auto& xml = static_cast<TXMLHighlighter&>(h);
+  xml.AndAttri()->SetForeground(clSilver);
+  xml.CommentAttri()->SetForeground(clGray);
+  xml.IdentifierAttri()->SetForeground(clNavy);
+  xml.KeyAttri()->SetForeground(clNavy);
+  xml.ValueAttri()->SetForeground(clNavy);
 }
 void ConfigureGalaxy(TCodeCustomHighlighter& h) {
   auto& galaxy = static_cast<TGalaxyHighlighter&>(h);
@@ -140,16 +160,36 @@ const TComponentDef kComponents[] = {
     {"ModelicaHighlighter1", &Make<TModelicaHighlighter>, "Modelica files (*.mo)|*.mo", nullptr},
     {"M3Highlighter1", &Make<TM3Highlighter>, "Modula-3 files (*.m3)|*.m3", nullptr},
     {"GeneralHighlighter1", &Make<TGeneralHighlighter>, "", &ConfigureGeneral},
+    // Later additions come after the original set, so that the positions of
+    // its actions, by which stored tool-bar layouts name them, stay.
+    {"ShellHighlighter1", &Make<TShellHighlighter>,
+     "Shell scripts (*.sh,*.bash,*.zsh,*.ksh)|*.sh;*.bash;*.zsh;*.ksh", nullptr},
+    {"MakefileHighlighter1", &Make<TMakefileHighlighter>, "Makefile (*.mk,*.mak)|*.mk;*.mak", nullptr},
+    {"CMakeHighlighter1", &Make<TCMakeHighlighter>, "CMake files (*.cmake)|*.cmake", nullptr},
+    {"MarkdownHighlighter1", &Make<TMarkdownHighlighter>, "Markdown files (*.md,*.markdown)|*.md;*.markdown",
+     nullptr},
+    {"JSONHighlighter1", &Make<TJSONHighlighter>, "JSON files (*.json)|*.json", nullptr},
+    {"YAMLHighlighter1", &Make<TYAMLHighlighter>, "YAML files (*.yaml,*.yml)|*.yaml;*.yml", nullptr},
+    {"XMLHighlighter1", &Make<TXMLHighlighter>, "XML files (*.xml,*.xsd,*.xsl,*.xslt)|*.xml;*.xsd;*.xsl;*.xslt",
+     &ConfigureXml},
+    {"RustHighlighter1", &Make<TRustHighlighter>, "Rust files (*.rs)|*.rs", nullptr},
+    {"GoHighlighter1", &Make<TGoHighlighter>, "Go files (*.go)|*.go", nullptr},
+    {"DiffHighlighter1", &Make<TDiffHighlighter>, "Diff files (*.diff,*.patch)|*.diff;*.patch", nullptr},
 };
 
 // Masks the extension look-up takes beyond a highlighter's filter: the other
-// names C and C++ sources have. Kept out of the filter, whose text names the
+// names C and C++ sources, Fortran sources and Perl modules, tests and
+// documentation have. Kept out of the filter, whose text names the
 // highlighter in its menu item and in stored settings.
 struct TMoreMasks {
   const char* Component;
   const char* Masks;
 };
-const TMoreMasks kMoreMasks[] = {{"C", "*.c;*.cc;*.cxx;*.hh;*.hxx;*.inl"}};
+const TMoreMasks kMoreMasks[] = {
+    {"C", "*.c;*.cc;*.cxx;*.hh;*.hxx;*.inl"},
+    {"FortranHighlighter1", "*.f;*.f77;*.f90;*.f95"},
+    {"Perl", "*.pm;*.t;*.pod"},
+};
 
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; }
 
@@ -222,10 +262,33 @@ TCodeCustomHighlighter* TFrmMain::GetHighlighterByFilter(const std::string& filt
   return nullptr;
 }
 
+TCodeCustomHighlighter* TFrmMain::HighlighterByLanguage(const std::string& language) const {
+  if (language.empty()) return nullptr;
+  for (const THighlighterComponent& component : Highlighters_)
+    if (component.Instance->LanguageName() == language) return component.Instance.get();
+  return nullptr;
+}
+
+// The file's name first (CMakeLists.txt is no plain text), then its
+// extension; a file without one is known by its first line ("#!/bin/sh").
+TCodeCustomHighlighter* TFrmMain::HighlighterForTab(TVMultiEditTab& tab) const {
+  const std::string& fileName = tab.FileName();
+  const std::size_t slash = fileName.rfind('/');
+  const std::string name = slash == std::string::npos ? fileName : fileName.substr(slash + 1);
+  if (TCodeCustomHighlighter* byName = HighlighterByLanguage(LanguageForFileName(name))) return byName;
+  const std::string ext = ExtractFileExt(fileName);
+  if (TCodeCustomHighlighter* byExt = GetHighlighterByExt(ext)) return byExt;
+  // A leading dot makes a hidden file, not an extension.
+  const bool noExtension = ext.empty() || ext.size() == name.size();
+  const TCodeStringList& lines = tab.Editor().Lines();
+  if (!noExtension || lines.Count() == 0) return nullptr;
+  return HighlighterByLanguage(LanguageForFirstLine(lines.LineView(0)));
+}
+
 void TFrmMain::ChooseHighlighterForActiveTab() {
   TVMultiEditTab* tab = ActiveTab();
   if (!tab) return;
-  tab->Editor().SetHighlighter(GetHighlighterByExt(ExtractFileExt(tab->FileName())));
+  tab->Editor().SetHighlighter(HighlighterForTab(*tab));
 }
 
 void TFrmMain::CreateHighlighterAction(int index) {

@@ -36,6 +36,16 @@
 #include "highlight/CodeHighlighterTclTk.h"
 #include "highlight/CodeHighlighterVB.h"
 #include "highlight/CodeHighlighterVBScript.h"
+#include "highlight/CodeHighlighterCMake.h"
+#include "highlight/CodeHighlighterDiff.h"
+#include "highlight/CodeHighlighterGo.h"
+#include "highlight/CodeHighlighterJSON.h"
+#include "highlight/CodeHighlighterMakefile.h"
+#include "highlight/CodeHighlighterMarkdown.h"
+#include "highlight/CodeHighlighterRust.h"
+#include "highlight/CodeHighlighterShell.h"
+#include "highlight/CodeHighlighterXML.h"
+#include "highlight/CodeHighlighterYAML.h"
 #include "highlight/CodeHighlighterList.h"
 
 namespace velmora {
@@ -77,6 +87,16 @@ void RegisterStandardHighlighters() {
   RegisterHighlighterClass(HighlighterClassOf<TModelicaHighlighter>());
   RegisterHighlighterClass(HighlighterClassOf<TM3Highlighter>());
   RegisterHighlighterClass(HighlighterClassOf<TGeneralHighlighter>());
+  RegisterHighlighterClass(HighlighterClassOf<TShellHighlighter>());
+  RegisterHighlighterClass(HighlighterClassOf<TMakefileHighlighter>());
+  RegisterHighlighterClass(HighlighterClassOf<TCMakeHighlighter>());
+  RegisterHighlighterClass(HighlighterClassOf<TMarkdownHighlighter>());
+  RegisterHighlighterClass(HighlighterClassOf<TJSONHighlighter>());
+  RegisterHighlighterClass(HighlighterClassOf<TYAMLHighlighter>());
+  RegisterHighlighterClass(HighlighterClassOf<TXMLHighlighter>());
+  RegisterHighlighterClass(HighlighterClassOf<TRustHighlighter>());
+  RegisterHighlighterClass(HighlighterClassOf<TGoHighlighter>());
+  RegisterHighlighterClass(HighlighterClassOf<TDiffHighlighter>());
 }
 
 }  // namespace velmora

@@ -30,6 +30,13 @@ TEST_F(THighlighterTest, ExtensionsGoToTheFirstHighlighterListingThem) {
       // C and C++ sources under their other names, beyond the filter's masks.
       {"main.c", "C"},           {"lib.CC", "C"},         {"x.cxx", "C"},
       {"x.hh", "C"},             {"x.hxx", "C"},          {"vec.inl", "C"},
+      // Fortran and Perl under their other names on Linux.
+      {"a.f", "FortranHighlighter1"}, {"a.F90", "FortranHighlighter1"}, {"a.f77", "FortranHighlighter1"},
+      {"a.f95", "FortranHighlighter1"}, {"Lib.pm", "Perl"},  {"basic.t", "Perl"}, {"doc.pod", "Perl"},
+      {"run.sh", "ShellHighlighter1"}, {"x.zsh", "ShellHighlighter1"}, {"rules.mk", "MakefileHighlighter1"},
+      {"deps.cmake", "CMakeHighlighter1"}, {"README.md", "MarkdownHighlighter1"},
+      {"package.json", "JSONHighlighter1"}, {"ci.yml", "YAMLHighlighter1"}, {"pom.xml", "XMLHighlighter1"},
+      {"main.rs", "RustHighlighter1"}, {"main.go", "GoHighlighter1"}, {"fix.patch", "DiffHighlighter1"},
   };
   for (const TExtCase& c : cases) {
     const TCodeCustomHighlighter* expected = *c.Component ? Form->HighlighterByName(c.Component) : nullptr;
@@ -48,7 +55,11 @@ TEST_F(THighlighterTest, TheWindowHoldsOneOfEachInTheTablesOrder) {
       "FoxproHighlighter1", "GalaxyHighlighter1", "DmlHighlighter1", "HP48Highlighter1",
       "KixHighlighter1", "PHPHighlighter1", "ProgressHighlighter1", "PythonHighlighter1",
       "SMLHighlighter1", "TclTkHighlighter1", "AsmHighlighter1", "ModelicaHighlighter1",
-      "M3Highlighter1", "GeneralHighlighter1"};
+      "M3Highlighter1", "GeneralHighlighter1",
+      // Added later, behind the original set.
+      "ShellHighlighter1", "MakefileHighlighter1", "CMakeHighlighter1", "MarkdownHighlighter1",
+      "JSONHighlighter1", "YAMLHighlighter1", "XMLHighlighter1", "RustHighlighter1", "GoHighlighter1",
+      "DiffHighlighter1"};
   std::vector<std::string> names;
   for (int i = 0; i < Form->HighlighterCount(); ++i) names.push_back(Form->HighlighterName(i));
   EXPECT_EQ(names, expected);
@@ -68,6 +79,48 @@ TEST_F(THighlighterTest, OpeningAndSavingAsChooseByExtension) {
   EXPECT_EQ(Form->Caption(), "a.pl - Velmora");
 }
 
+struct TOpenCase {
+  const char* File;
+  const char* Text;
+  const char* Component;  // empty for none
+};
+
+// Where the extension says nothing, the file's name or its first line does;
+// a first line never overrides an extension.
+TEST_F(THighlighterTest, FilesWithoutAKnownExtensionGoByNameOrFirstLine) {
+  const TOpenCase cases[] = {
+      {"Makefile", "all:\n", "MakefileHighlighter1"},
+      {"GNUmakefile", "", "MakefileHighlighter1"},
+      {"CMakeLists.txt", "project(x)\n", "CMakeHighlighter1"},
+      {".bashrc", "alias ll='ls -l'\n", "ShellHighlighter1"},
+      {"PKGBUILD", "pkgname=x\n", "ShellHighlighter1"},
+      {"ldd", "#! /bin/bash\n", "ShellHighlighter1"},
+      {"configure", "#!/bin/sh\r\n", "ShellHighlighter1"},
+      {"tool", "#!/usr/bin/env python3\nprint(1)\n", "PythonHighlighter1"},
+      {"cpanm", "#!/usr/bin/perl -w\n", "Perl"},
+      {"settings", "<?xml version=\"1.0\"?>\n<a/>\n", "XMLHighlighter1"},
+      {".xsession-local", "#!/bin/sh\n", "ShellHighlighter1"},
+      {"notes", "just text\n", ""},
+      {"script.txt", "#!/bin/sh\n", ""},
+      {"x.py", "#!/bin/sh\n", "PythonHighlighter1"},
+  };
+  for (const TOpenCase& c : cases) {
+    const std::string file = Dir.Write(c.File, c.Text);
+    Make({"velmora", file});
+    const TCodeCustomHighlighter* expected = *c.Component ? Form->HighlighterByName(c.Component) : nullptr;
+    EXPECT_EQ(Editor().Highlighter(), expected) << c.File;
+  }
+}
+
+TEST_F(THighlighterTest, SavingUnderANameChoosesByTheName) {
+  const std::string txt = Dir.Write("rules.txt", "all:\n\techo hi\n");
+  Make({"velmora", txt});
+  EXPECT_EQ(Editor().Highlighter(), nullptr);
+  Dialogs.QueueFile(Dir.File("Makefile"));
+  Run("AcSaveTo");
+  EXPECT_EQ(Editor().Highlighter(), Form->HighlighterByName("MakefileHighlighter1"));
+}
+
 TEST_F(THighlighterTest, TheMenuIsSortedAfterFavouritesWithKeinerAndBenutzerdefiniert) {
   Make();
   QList<QAction*> tops = Form->MainMenu()->actions();
@@ -79,12 +132,15 @@ TEST_F(THighlighterTest, TheMenuIsSortedAfterFavouritesWithKeinerAndBenutzerdefi
 
   std::vector<std::string> captions;
   for (QAction* item : Form->HighlighterMenu->actions()) captions.push_back(item->text().toStdString());
-  ASSERT_EQ(captions.size(), 36u);
+  ASSERT_EQ(captions.size(), 46u);
   EXPECT_EQ(captions.front(), "68HC11 Assembler  ");
   EXPECT_NE(std::find(captions.begin(), captions.end(), "Keiner"), captions.end());
   EXPECT_NE(std::find(captions.begin(), captions.end(), "Benutzerdefiniert"), captions.end());
   // The blanks around the removed word stay.
   EXPECT_NE(std::find(captions.begin(), captions.end(), "C++  "), captions.end());
+  // "files" goes, a word that only contains it stays whole.
+  EXPECT_NE(std::find(captions.begin(), captions.end(), "Makefile "), captions.end());
+  EXPECT_NE(std::find(captions.begin(), captions.end(), "Shell scripts "), captions.end());
   QCollator collator;
   collator.setCaseSensitivity(Qt::CaseInsensitive);
   for (std::size_t i = 1; i < captions.size(); ++i)

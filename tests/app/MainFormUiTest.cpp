@@ -60,7 +60,7 @@ TEST_F(TMainFormUiTest, TheCatalogueKeepsItsOrderAndNames) {
   }
   // 140 designed actions, five of the encodings, one per highlighter, then
   // the two line-break conversions.
-  EXPECT_EQ(actions.size(), 140u + 5u + 35u + 2u);
+  EXPECT_EQ(actions.size(), 140u + 5u + 45u + 2u);
   EXPECT_EQ(Form->Action("AcPaste")->text(), "Aus Zwischenablage &einfügen");
   EXPECT_EQ(Form->Action("AcReload")->statusTip().toStdString(),
             "Lädt die aktuell geöffnete Datei neu ein (sinnvoll, falls externe Änderungen "

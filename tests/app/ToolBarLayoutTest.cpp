@@ -242,11 +242,13 @@ TEST_F(TToolBarLayoutTest, TheBuiltInLayoutAndTheActionPositionsArePinned) {
   EXPECT_EQ(text, "0,1,5,-2,10,12,-2,15,16,-2,17,18,19,-2,21,22,-2,23,-2,46,47,-2,48,49,-2,89,-2,76,77,-2");
   // The highlighter actions come after every designed one.
   EXPECT_EQ(Form->ActionIndex(Form->Action("AcHighlighter" + Form->HighlighterName(0))), 145);
+  // Highlighters added later come behind the original 35, whose positions stay.
+  EXPECT_EQ(Form->ActionIndex(Form->Action("AcHighlighterGeneralHighlighter1")), 179);
   const std::string last = "AcHighlighter" + Form->HighlighterName(Form->HighlighterCount() - 1);
-  EXPECT_EQ(Form->ActionIndex(Form->Action(last)), 179);
+  EXPECT_EQ(Form->ActionIndex(Form->Action(last)), 189);
   // Newer commands come after them, so the older positions stay.
-  EXPECT_EQ(Form->ActionIndex(Form->Action("AcLineBreaksToLF")), 180);
-  EXPECT_EQ(int(Form->Actions().size()), 182);
+  EXPECT_EQ(Form->ActionIndex(Form->Action("AcLineBreaksToLF")), 190);
+  EXPECT_EQ(int(Form->Actions().size()), 192);
 }
 
 TEST_F(TToolBarLayoutTest, AStoredLayoutTheBarCannotShowGivesTheBuiltInOne) {

@@ -80,7 +80,9 @@ std::string HighlighterInput(std::mt19937& rng) {
       "begin", "end", "Dim", "x1", "_y", ";", ":", "=", "{", "}", "(*", "*)", "/*", "*/", "//", "/",
       "*", "(", ")", "[", "]", "#", "#define", "$", "$a", "@", "@@", "&", "&H", "&o", "%", "'", "\"",
       "\"\"\"", "'''", "\\", "<", "<!--", "-->", "<?php", "?>", "<%", "%>", "<<EOF", "EOF", "q{", "#!",
-      "0x", "1.5e+", "1..2", " ", "\t", "\r", "\r\n", std::string(1, '\0'), "\x80", "\xE4", "\xFF", "é"};
+      "0x", "1.5e+", "1..2", " ", "\t", "\r", "\r\n", std::string(1, '\0'), "\x80", "\xE4", "\xFF", "é",
+      "<<-X", "X", "${", "$'", "`", "```", "~~~~", "|-", "---", ": ", "- ", "r##\"", "\"##", "'a", "#[",
+      "[=[", "]=]", "<![CDATA[", "]]>", "@@ -1,2 +1 @@", "define", "endef", "**", "_", "[a](b)"};
   std::string text(1, static_cast<char>(Between(rng, 0, 255)));
   for (int lines = Between(rng, 1, 12); lines > 0; --lines) {
     for (int n = Between(rng, 0, 16); n > 0; --n) {
@@ -222,7 +224,9 @@ TEST(FuzzLinearTest, EveryHighlighterScansALineInLinearTime) {
   std::vector<std::string> patterns;
   for (char c = 33; c < 127; ++c)
     if (!(c >= 'b' && c <= 'z') && !(c >= 'B' && c <= 'Z') && !(c >= '1' && c <= '9')) patterns.push_back(std::string(1, c));
-  for (const char* p : {" ", "\t", "\xE4", "/*", "(*", "<!", "--", "a ", "$a", "@a", "&H"}) patterns.push_back(p);
+  for (const char* p : {" ", "\t", "\xE4", "/*", "(*", "<!", "--", "a ", "$a", "@a", "&H", "<<a", "${", "r#\"",
+                        "`a", "*a", "_a", "[a]", "<a", "a: ", "&a;", "[=["})
+    patterns.push_back(p);
   for (const THighlighterConfiguration& configuration : HighlighterConfigurations()) {
     auto hl = configuration.Make(configuration.Variant);
     // Each run alone: one slow character must not hide among fast ones.

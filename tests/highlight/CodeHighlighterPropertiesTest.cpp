@@ -24,7 +24,11 @@ std::vector<std::string> GeneratedLines(unsigned seed, int count) {
       ".)", "/*", "*/", "/*/", "//", "/", "*", "(", ")", "[", "]", "#", "#13", "#define",
       "$", "$1F", "0x1F", "1..9", "1.5e+3", "1'0", ".5", "'", "''", "\"", "\\", "\\\"",
       "L\"", "u8'", "@", "|", "&&", "->*", "<=>", "<<=", " ", "  ", "\t", "\r", "\n",
-      "\r\n", std::string(1, '\0'), "\x80", "\xE9", "\x7F", "\x01", "é"};
+      "\r\n", std::string(1, '\0'), "\x80", "\xE9", "\x7F", "\x01", "é",
+      // Openers and closers of the shell, build-file, markup and data languages.
+      "<<EOF", "EOF", "<<-'X'", "\tX", "$(", "${", "$'", "`", "```", "~~~", "|", ">-", "---", "- ", ": ",
+      "#[", "r#\"", "\"#", "r##\"", "'a", "[==[", "]==]", "<![CDATA[", "]]>", "<?", "?>", "<!--", "-->",
+      "@@ -1,3 +1,2 @@", "\tcc", "define", "endef", "**", "_", "[x](y)"};
   std::mt19937 rng(seed);
   std::uniform_int_distribution<int> length(0, 14);
   std::uniform_int_distribution<std::size_t> pick(0, fragments.size() - 1);
