@@ -42,9 +42,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VELMORA_HOMEPAGE}")
 # in for "Courier New", and the icon theme folders of its icon.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, hicolor-icon-theme")
-# Tool-bar pictures, a second fixed-pitch font, German Qt dialogs and opening
+# Tool-bar pictures, a second fixed-pitch font, colour emoji, German Qt dialogs and opening
 # links and files with the desktop's programs.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "adwaita-icon-theme, fonts-dejavu-core, qt6-translations-l10n, xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "adwaita-icon-theme, fonts-dejavu-core, fonts-noto-color-emoji, qt6-translations-l10n, xdg-utils")
 # postinst refreshes the desktop's caches at once. There is no postrm: after a
 # removal the triggers of the tools that own the caches refresh them, and a
 # package without postrm and conffiles leaves nothing behind on "apt remove"

@@ -10,7 +10,7 @@ VELMORA_PACKAGES=(
   libcrypto++-dev
   libutf8proc-dev
   libpcre2-dev
-  fonts-liberation fonts-dejavu-core
+  fonts-liberation fonts-dejavu-core fonts-noto-color-emoji
   adwaita-icon-theme
   xvfb xauth
   desktop-file-utils appstream man-db

@@ -1,6 +1,7 @@
 #include "app/EditFavouriteF.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +30,12 @@ void TFrmEditFavourite::CreateControls() {
   CBPfad = PlaceControl<QComboBox>(GroupBox2, "CBPfad", "", {10, 39, 255, 26});
   CBPfad->setEditable(true);
   CBPfad->setInsertPolicy(QComboBox::NoInsert);
+  // The paths in use are offered in a list below the box; what was typed is
+  // what is stored. Inline completion would make "projekte" + Ok store
+  // "Projekte\Alt", and a case-blind match would swap a typed "projekte"
+  // for an item "Projekte" when editing ends.
+  CBPfad->completer()->setCompletionMode(QCompleter::PopupCompletion);
+  CBPfad->completer()->setCaseSensitivity(Qt::CaseSensitive);
   Label1->setBuddy(CBPfad);
   SpeedButton3 = PlaceFlatButton(GroupBox2, "SpeedButton3", "?", {270, 39, 26, 26});
   SpeedButton3->setToolTip(QStringLiteral("Hinweise zum Pfad"));

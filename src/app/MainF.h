@@ -471,8 +471,9 @@ class TFrmMain : public QMainWindow {
   // What the line-break panel shows for the active document.
   std::string LineBreakPanelText() const;
   const TDateNames& DateNames() const;
-  // Inserts text where the caret is, replacing the selection as typing does.
-  void ReplaceSelectionAsTyped(const std::string& text);
+  // Replaces the selection with a UTF-8 text, or inserts it at the caret; in
+  // overwrite mode too, the text goes in whole and overwrites nothing.
+  void InsertAtSelection(const std::string& text);
   // The selection mapped by bytes in an 8-bit document (in its code page), by utf8 in a UTF-8 one.
   void TransformActiveSelection(std::string (*bytes)(std::string_view, const TCodePage&),
                                 std::string (*utf8)(std::string_view));

@@ -85,17 +85,13 @@ const TDateNames& TFrmMain::DateNames() const {
   return *DateNames_;
 }
 
-void TFrmMain::ReplaceSelectionAsTyped(const std::string& text) {
+void TFrmMain::InsertAtSelection(const std::string& text) {
   TCodeMemo* editor = ActiveEditor();
   if (!editor) return;
   // Dates and fields are UTF-8; the document takes them in its own encoding.
+  // Inserted at the caret or over the selection, in overwrite mode too.
   editor->TakeInput(text, [&] {
-    const std::string bytes = editor->Lines().Encoding().FromUtf8(text);
-    // One line goes in as typed text (overwrite mode included).
-    if (bytes.find_first_of("\r\n") == std::string::npos)
-      editor->Dispatcher().ImeResult(bytes, false);
-    else
-      editor->SetSelectedText(bytes);
+    editor->SetSelectedText(editor->Lines().Encoding().FromUtf8(text));
   });
 }
 
@@ -129,7 +125,7 @@ void TFrmMain::ConvertOemAnsi(bool toAnsi) {
 void TFrmMain::AcInsertDateTimeExecute() {
   if (!ActiveEditor()) return;
   if (!InsertDateTimeForm) InsertDateTimeForm = QtInsertDateTimeRunner(this, Dialogs_);
-  if (std::optional<std::string> text = InsertDateTimeForm()) ReplaceSelectionAsTyped(*text);
+  if (std::optional<std::string> text = InsertDateTimeForm()) InsertAtSelection(*text);
 }
 
 void TFrmMain::AcGotoExecute() {
@@ -148,7 +144,7 @@ void TFrmMain::AcInsertField1Execute(int index) {
     Dialogs_.MessageDlg(kEmptyFieldMessage, TMsgDlgType::mtCustom, mbOK);
     return;
   }
-  ReplaceSelectionAsTyped(value);
+  InsertAtSelection(value);
 }
 
 void TFrmMain::AcSetField1Execute(int index) {

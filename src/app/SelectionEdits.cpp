@@ -68,11 +68,13 @@ class TLineRewrite {
   }
 
   // A position on an edited line moves with the bytes before it; one right
-  // at an insertion stays in front of it, so the new text is selected.
-  TCodePoint Moved(TCodePoint p) const {
+  // at an insertion stays in front of it unless it takes the insertion in
+  // (the end of a selection that is to hold the new text).
+  TCodePoint Moved(TCodePoint p, bool takeInsertion = false) const {
     int dx = 0;
     for (const auto& [y, e] : Kept_)
-      if (y == p.Y && (e.Lo == e.Hi ? p.X - 1 > e.Lo : p.X - 1 >= e.Hi))
+      if (y == p.Y && (e.Lo == e.Hi ? p.X - 1 > e.Lo || (takeInsertion && p.X - 1 == e.Lo)
+                                    : p.X - 1 >= e.Hi))
         dx += int(e.Text.size()) - (e.Hi - e.Lo);
     return {std::max(1, p.X + dx), p.Y};
   }
@@ -150,13 +152,35 @@ bool TransformSelection(TCustomCodeEditor& editor, const std::function<std::stri
   return true;
 }
 
+namespace {
+
+// Two characters before p, a line break counting as two: the end of the line
+// above when p is at (or one character past) a line start, the text's start
+// when there is no line above.
+TCodePoint TwoCharsBack(const TCustomCodeEditor& editor, TCodePoint p) {
+  int x = p.X;
+  int steps = 2;
+  while (steps > 0 && x > 1) {
+    x = editor.CharStartCol(p.Y, x - 1);
+    --steps;
+  }
+  if (steps == 0) return {x, p.Y};
+  if (p.Y == 1) return {1, 1};
+  return {int(editor.Lines().LineView(p.Y - 2).size()) + 1, p.Y - 1};
+}
+
+}  // namespace
+
 bool ShiftSelection(TCustomCodeEditor& editor, bool right) {
   if (!editor.HasSelection() || editor.ReadOnly()) return false;
   const TCodePoint first = editor.SelFirst(), last = editor.SelLast();
   const TCodeSelectionMode mode = editor.SelectionMode();
   int lastLine = std::min(last.Y, editor.Lines().Count());
-  // A selection that ends at the start of a line leaves that line alone.
-  if (mode == smNormal && last.X == 1 && last.Y > first.Y) lastLine = std::min(lastLine, last.Y - 1);
+  // Right puts a space after every selected line break, so a selection that
+  // ends at a line start shifts that line too. Left takes only spaces inside
+  // the selection: that line's space lies after its end.
+  if (mode == smNormal && !right && last.X == 1 && last.Y > first.Y)
+    lastLine = std::min(lastLine, last.Y - 1);
   TLineRewrite rewrite(editor, first.Y, lastLine);
   const bool changed = rewrite.Run([&](int y, std::string_view line, TLineEdit& edit) {
     const int length = int(line.size());
@@ -182,6 +206,14 @@ bool ShiftSelection(TCustomCodeEditor& editor, bool right) {
     const int dx = right ? 1 : -1;
     anchor.X += dx;
     active.X += dx;
+  } else if (mode == smNormal) {
+    // Right selects exactly the shifted text; left takes in the line break
+    // before the block (two characters before its start).
+    const TCodePoint newFirst = right ? first : TwoCharsBack(editor, first);
+    const TCodePoint newLast = rewrite.Moved(last, right);
+    const bool anchorFirst = anchor == first;
+    anchor = anchorFirst ? newFirst : newLast;
+    active = anchorFirst ? newLast : newFirst;
   } else {
     anchor = rewrite.Moved(anchor);
     active = rewrite.Moved(active);

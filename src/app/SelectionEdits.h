@@ -17,8 +17,10 @@ class TCustomCodeEditor;
 bool TransformSelection(TCustomCodeEditor& editor, const std::function<std::string(std::string_view)>& map);
 
 // One space more (right) or less (left) before the block on every selected
-// line; left takes only spaces right would have added. False when nothing
-// changed.
+// line; left takes only spaces right would have added. In normal mode right
+// also shifts the line a selection ends at the start of and selects exactly
+// the shifted text; left's selection then starts two characters earlier,
+// taking in the line break before the block. False when nothing changed.
 bool ShiftSelection(TCustomCodeEditor& editor, bool right);
 
 

@@ -44,6 +44,8 @@ class TCanvas {
   virtual void SetPenColor(TColor color) = 0;
 
   virtual void FillRect(const TRect& rect) = 0;
+  // Lines and frames are one unit wide, but never thinner than one pixel of
+  // the output: a page drawn shrunk (the print preview) keeps them visible.
   virtual void Line(int x1, int y1, int x2, int y2) = 0;
   // The outline of a rectangle in the pen colour, one device unit wide, inside the rectangle.
   virtual void FrameRect(const TRect& rect) = 0;

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QToolButton>
 
 #include "app/EditFavouriteF.h"
@@ -71,6 +72,37 @@ TEST(EditFavouriteFormTest, ValuesGoInAndComeBack) {
   EXPECT_EQ(back.Description, state.Description);
   EXPECT_TRUE(back.IsDirectory);
   EXPECT_EQ(back.DirectoryTarget, "/home");
+}
+
+// The paths in use are offered, never put in place of what was typed.
+TEST(EditFavouriteFormTest, TypedPathIsStoredAsTyped) {
+  const struct {
+    const char* Typed;
+    bool PressReturn;
+  } cases[] = {{"projekte", true}, {"projekte", false}, {"Proj", true}, {"Projekte\\A", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Typed);
+    TScriptedDialogService dialogs;
+    TFrmEditFavourite form(dialogs, nullptr);
+    TEditFavouriteState state;
+    state.PathItems = {"Projekte\\Alt", "Projekte"};
+    state.Caption = "brief.txt";
+    state.FileTarget = "/t/brief.txt";
+    form.ShowState(state);
+    form.show();
+    form.activateWindow();
+    form.CBPfad->setFocus();
+    QTest::keyClicks(form.CBPfad->lineEdit(), QString::fromUtf8(c.Typed));
+    if (c.PressReturn)
+      QTest::keyClick(form.CBPfad->lineEdit(), Qt::Key_Return);
+    else
+      form.BtOk->click();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_TRUE(dialogs.Prompts().empty());
+    TEditFavouriteState back;
+    form.ReadInto(back);
+    EXPECT_EQ(back.Path, c.Typed);
+  }
 }
 
 TEST(EditFavouriteFormTest, RefusedInputKeepsTheFormOpen) {

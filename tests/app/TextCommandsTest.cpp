@@ -91,12 +91,20 @@ INSTANTIATE_TEST_SUITE_P(
                      "STRAßE ÖL É", {1, 1}, {15, 1}},
         TCommandCase{"Utf8Normalise", "AcNormalize", smNormal, true, "über ÉTÉ", {1, 1}, {12, 1},
                      "Über Été", {1, 1}, {12, 1}},
-        TCommandCase{"ShiftRightLeavesLastLineAtColumnOne", "AcSelectionToRight", smNormal, false,
-                     "a/b/c/d/e", {1, 2}, {1, 5}, "a/ b/ c/ d/e", {1, 2}, {1, 5}},
+        TCommandCase{"ShiftRightAlsoShiftsTheLineAfterTheLastBreak", "AcSelectionToRight", smNormal, false,
+                     "a/b/c/d/e", {1, 2}, {1, 5}, "a/ b/ c/ d/ e", {1, 2}, {2, 5}},
+        TCommandCase{"ShiftRightKeepsABackwardSelectionBackward", "AcSelectionToRight", smNormal, false,
+                     "a/b/c", {1, 3}, {1, 2}, "a/ b/ c", {2, 3}, {1, 2}},
         TCommandCase{"ShiftRightFromInsideALine", "AcSelectionToRight", smNormal, false, "ab/cd", {2, 1},
                      {2, 2}, "a b/ cd", {2, 1}, {3, 2}},
         TCommandCase{"ShiftLeftNeverTouchesTheLineAbove", "AcSelectionToLeft", smNormal, false, "ab c/ x/ y",
-                     {1, 2}, {3, 3}, "ab c/x/y", {1, 2}, {2, 3}},
+                     {1, 2}, {3, 3}, "ab c/x/y", {5, 1}, {2, 3}},
+        TCommandCase{"ShiftLeftLeavesTheSpaceAfterTheSelectionsEnd", "AcSelectionToLeft", smNormal, false,
+                     "a/ b/ c", {1, 2}, {1, 3}, "a/b/ c", {2, 1}, {1, 3}},
+        TCommandCase{"ShiftLeftOnTheFirstLineStartsAtTheTextsStart", "AcSelectionToLeft", smNormal, false,
+                     " a/ b", {1, 1}, {3, 2}, "a/b", {1, 1}, {2, 2}},
+        TCommandCase{"ShiftLeftStepsBackByCharacters", "AcSelectionToLeft", smNormal, true, "äx y", {4, 1},
+                     {6, 1}, "äxy", {1, 1}, {5, 1}},
         TCommandCase{"ShiftLineModeOneSpacePerLine", "AcSelectionToRight", smLine, false, "a/b/c", {1, 1},
                      {1, 2}, " a/ b/c", {1, 1}, {1, 2}},
         TCommandCase{"ShiftColumnBlockRight", "AcSelectionToRight", smColumn, false, "abcd/efgh", {2, 1},
@@ -105,15 +113,19 @@ INSTANTIATE_TEST_SUITE_P(
                      {4, 2}, "abcd/efgh", {2, 1}, {3, 2}}),
     [](const testing::TestParamInfo<TCommandCase>& info) { return std::string(info.param.Name); });
 
-TEST_F(TMainFormTest, ShiftRightThenLeftRestoresTextAndSelection) {
+// Lines 2 to 4 selected from the start of line 2 to the start of line 5.
+TEST_F(TMainFormTest, ShiftRightThenLeftRestoresTheTextAndTakesInTheBreakBefore) {
   Make();
   TCodeMemo& editor = Editor();
   editor.Lines().SetText("one\r\ntwo\r\nthree\r\nfour\r\nfive");
   editor.PlaceCaretAndSelection({1, 5}, {1, 2}, {1, 5});
   Run("AcSelectionToRight");
+  EXPECT_EQ(Joined(editor), "one/ two/ three/ four/ five");
+  EXPECT_EQ(editor.SelAnchor(), (TCodePoint{1, 2}));
+  EXPECT_EQ(editor.SelActive(), (TCodePoint{2, 5}));
   Run("AcSelectionToLeft");
   EXPECT_EQ(Joined(editor), "one/two/three/four/five");
-  EXPECT_EQ(editor.SelAnchor(), (TCodePoint{1, 2}));
+  EXPECT_EQ(editor.SelAnchor(), (TCodePoint{4, 1}));
   EXPECT_EQ(editor.SelActive(), (TCodePoint{1, 5}));
 }
 
@@ -254,6 +266,38 @@ TEST_F(TMainFormTest, InsertFieldReplacesTheSelectionOrReportsAnEmptyField) {
   Run("AcInsertField2");
   EXPECT_EQ(PromptTexts().back().rfind("Für dieses frei definierbare Feld wurde noch kein Wert", 0), 0u);
   EXPECT_EQ(Joined(Editor()), "Sehr geehrte Damen und Herren,y");
+}
+
+// Overwrite mode is for typing: a field or a date goes in whole, at the caret
+// or over the selection, and one undo gives back the text.
+TEST_F(TMainFormTest, FieldsAndTheDateGoInWholeInOverwriteMode) {
+  Make();
+  Form->UserFieldList.Clear();
+  SetListItem(Form->UserFieldList, 1, "Sehr geehrte Damen und Herren,");
+  Form->InsertDateTimeForm = [] { return std::optional<std::string>("16.12.2026"); };
+  const std::string text = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdef";
+  const struct {
+    const char* Action;
+    TCodePoint Anchor, Active;
+    std::string Expected;
+  } cases[] = {
+      {"AcInsertField2", {1, 1}, {1, 1}, "Sehr geehrte Damen und Herren," + text},
+      {"AcInsertField2", {3, 1}, {5, 1}, "ABSehr geehrte Damen und Herren,EFGHIJKLMNOPQRSTUVWXYZ0123456789abcdef"},
+      {"AcInsertDateTime", {1, 1}, {1, 1}, "16.12.2026" + text},
+      {"AcInsertDateTime", {27, 1}, {37, 1}, "ABCDEFGHIJKLMNOPQRSTUVWXYZ16.12.2026abcdef"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Action);
+    Editor().Lines().SetText(text);
+    Editor().ResetUndo();
+    Editor().SetInsertMode(false);
+    Editor().PlaceCaretAndSelection(c.Active, c.Anchor, c.Active);
+    Run(c.Action);
+    EXPECT_EQ(Joined(Editor()), c.Expected);
+    EXPECT_FALSE(Editor().InsertMode());
+    Editor().Undo();
+    EXPECT_EQ(Joined(Editor()), text);
+  }
 }
 
 TEST_F(TMainFormTest, SetFieldAsksAndStoresTheSelection) {

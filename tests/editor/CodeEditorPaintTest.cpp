@@ -11,6 +11,8 @@
 #include "editor/CodeEditorPainter.h"
 #include "editor/FakeEditorHost.h"
 #include "highlight/CodeHighlighterCpp.h"
+#include "highlight/CodeHighlighterGeneral.h"
+#include "platform/StringList.h"
 #include "platform/RecordingCanvas.h"
 
 namespace velmora {
@@ -203,6 +205,28 @@ TEST_F(TPaintTest, HighlighterTokensJoinIntoRunsOfOneStyleAndColour) {
     EXPECT_EQ(runs[i].Rect.Left, x);
     x += int(runs[i].Text.size()) * Editor.CharWidth();
   }
+}
+
+// An underlined keyword reaches the canvas as its own run in the underlined
+// font; the blank after it does not join it (its line would run on).
+TEST_F(TPaintTest, UnderlinedTokensKeepTheirStyleAndTheirBlanksApart) {
+  TGeneralHighlighter general;
+  TStringList keywords;
+  keywords.Add("doof");
+  general.SetKeyWords(keywords);
+  general.KeyAttri()->SetStyle(fsUnderline);
+  Editor.SetHighlighter(&general);
+  Editor.Lines().SetText("doof doof x\n");
+  Paint();
+  const std::vector<std::pair<std::string, TFontStyles>> expected = {
+      {"doof", fsUnderline}, {" ", 0}, {"doof", fsUnderline}, {" x", 0}};
+  const std::vector<TEntry> runs = TextRuns();
+  ASSERT_EQ(runs.size(), expected.size());
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    EXPECT_EQ(runs[i].Text, expected[i].first);
+    EXPECT_EQ(runs[i].Font.Style, expected[i].second);
+  }
+  Editor.SetHighlighter(nullptr);
 }
 
 TEST_F(TPaintTest, WhitespaceBackgroundReplacesTheEditorColour) {

@@ -5,7 +5,13 @@
 #include <QFontMetrics>
 #include <algorithm>
 #include <QGlyphRun>
+#include <QHash>
+#include <QImage>
 #include <QPaintDevice>
+#include <QPaintEngine>
+#include <QTextLayout>
+#include <QtMath>
+#include <cmath>
 
 #include "platform/qt/QtColor.h"
 
@@ -90,8 +96,46 @@ void TQPainterCanvas::FillRect(const TRect& rect) {
                     ToQColor(BrushColor_));
 }
 
+bool TQPainterCanvas::ShrinksBelowPixels() const {
+  const QTransform t = Painter_.combinedTransform();
+  return t.type() <= QTransform::TxScale && (std::abs(t.m11()) < 1 || std::abs(t.m22()) < 1);
+}
+
+void TQPainterCanvas::FillThin(const QRect& rect, const QColor& color) {
+  if (!ShrinksBelowPixels()) {
+    Painter_.fillRect(rect, color);
+    return;
+  }
+  // Snapped to whole device pixels, at least one each way, so that a frame
+  // stays a crisp line and is not smeared into a faint grey.
+  const QRectF device = Painter_.combinedTransform().mapRect(QRectF(rect));
+  const QRect pixels(qFloor(device.left()), qFloor(device.top()), std::max(1, qRound(device.width())),
+                     std::max(1, qRound(device.height())));
+  Painter_.save();
+  Painter_.resetTransform();
+  Painter_.fillRect(pixels, color);
+  Painter_.restore();
+}
+
 void TQPainterCanvas::Line(int x1, int y1, int x2, int y2) {
-  Painter_.setPen(ToQColor(PenColor_));
+  const QColor color = ToQColor(PenColor_);
+  if (ShrinksBelowPixels()) {
+    // A page drawn small (the print preview) keeps its lines visible.
+    if (y1 == y2) {
+      FillThin(QRect(std::min(x1, x2), y1, std::abs(x2 - x1) + 1, 1), color);
+      return;
+    }
+    if (x1 == x2) {
+      FillThin(QRect(x1, std::min(y1, y2), 1, std::abs(y2 - y1) + 1), color);
+      return;
+    }
+    QPen pen(color, 1);
+    pen.setCosmetic(true);
+    Painter_.setPen(pen);
+    Painter_.drawLine(x1, y1, x2, y2);
+    return;
+  }
+  Painter_.setPen(color);
   Painter_.drawLine(x1, y1, x2, y2);
 }
 
@@ -99,10 +143,10 @@ void TQPainterCanvas::FrameRect(const TRect& rect) {
   if (rect.IsEmpty()) return;
   Painter_.setPen(Qt::NoPen);
   const QColor pen = ToQColor(PenColor_);
-  Painter_.fillRect(QRect(rect.Left, rect.Top, rect.Width(), 1), pen);
-  Painter_.fillRect(QRect(rect.Left, rect.Bottom - 1, rect.Width(), 1), pen);
-  Painter_.fillRect(QRect(rect.Left, rect.Top, 1, rect.Height()), pen);
-  Painter_.fillRect(QRect(rect.Right - 1, rect.Top, 1, rect.Height()), pen);
+  FillThin(QRect(rect.Left, rect.Top, rect.Width(), 1), pen);
+  FillThin(QRect(rect.Left, rect.Bottom - 1, rect.Width(), 1), pen);
+  FillThin(QRect(rect.Left, rect.Top, 1, rect.Height()), pen);
+  FillThin(QRect(rect.Right - 1, rect.Top, 1, rect.Height()), pen);
 }
 
 const QFontMetrics& TQPainterCanvas::FontMetrics() {
@@ -122,13 +166,53 @@ void TQPainterCanvas::TextOut(int x, int y, std::string_view utf8, int cellAdvan
   QString text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
   const QFontMetrics& fm = FontMetrics();
   const int baseline = y + fm.ascent();
-  if (cellAdvance <= 0) {
-    if (!transparent)
-      Painter_.fillRect(QRect(x, y, fm.horizontalAdvance(text), fm.height()), ToQColor(BrushColor_));
-    Painter_.setPen(ToQColor(TextColor_));
-    Painter_.drawText(x, baseline, text);
-    return;
+  // The glyphs go plain and this font's lines are drawn here under the whole
+  // text: QPainter puts the lines of a glyph run off by the painter's
+  // translation (an editor inside a window shows none), and fallback fonts
+  // would draw theirs at their own heights.
+  const QFont font = Painter_.font();
+  const bool lined = font.underline() || font.strikeOut();
+  if (lined) {
+    QFont plain = font;
+    plain.setUnderline(false);
+    plain.setStrikeOut(false);
+    Painter_.setFont(plain);
   }
+  int width = 0;
+  if (cellAdvance <= 0) {
+    width = fm.horizontalAdvance(text);
+    if (!transparent) Painter_.fillRect(QRect(x, y, width, fm.height()), ToQColor(BrushColor_));
+    Painter_.setPen(ToQColor(TextColor_));
+    DrawText(x, baseline, text);
+  } else {
+    width = DrawCells(x, y, baseline, text, utf8, cellAdvance, transparent);
+  }
+  if (!lined) return;
+  Painter_.setFont(font);
+  DrawTextLines(x, baseline, width);
+}
+
+void TQPainterCanvas::DrawTextLines(int x, int baseline, int width) {
+  if (width <= 0) return;
+  // Where the font puts them, as Qt draws them for text: a line of the font's
+  // thickness centred half a unit below the rounded-up underline position,
+  // the strike-out a third of the ascent above the baseline.
+  const QFont& font = Painter_.font();
+  const QFontMetricsF fm = FontDevice_ && Current_ && !Fonts_[*Current_].Font.Name.empty()
+                               ? QFontMetricsF(MeasureFont(Fonts_[*Current_].Font), FontDevice_)
+                               : QFontMetricsF(font, Painter_.device());
+  const qreal thickness = std::max<qreal>(1, std::round(fm.lineWidth()));
+  const QColor ink = ToQColor(TextColor_);
+  if (font.underline())
+    Painter_.fillRect(QRectF(x, baseline + std::ceil(fm.underlinePos()) + 0.5 - thickness / 2, width, thickness),
+                      ink);
+  if (font.strikeOut())
+    Painter_.fillRect(QRectF(x, baseline - fm.ascent() / 3 + 0.5 - thickness / 2, width, thickness), ink);
+}
+
+int TQPainterCanvas::DrawCells(int x, int y, int baseline, QString& text, std::string_view utf8,
+                               int cellAdvance, bool transparent) {
+  const QFontMetrics& fm = FontMetrics();
   // Wide characters take two cells, combining marks none.
   const int cells = TextCells(utf8);
   // Control characters keep their cell empty.
@@ -154,31 +238,28 @@ void TQPainterCanvas::TextOut(int x, int y, std::string_view utf8, int cellAdvan
         count == cells && !std::count(Glyphs_.cbegin(), Glyphs_.cbegin() + count, 0u)) {
       // Blanks leave only their cell: a printer or a PDF gets fewer glyphs,
       // and readers still find the words by their gaps.
-      const QFont& font = Painter_.font();
-      const bool keepBlanks = font.underline() || font.strikeOut();
       Positions_.resize(count);
       int kept = 0;
       int cell = 0;
       for (qsizetype unit = 0; unit < text.size() && cell < count; ++unit) {
         if (text.at(unit).isLowSurrogate()) continue;
-        if (keepBlanks || text.at(unit) != QLatin1Char(' ')) {
+        if (text.at(unit) != QLatin1Char(' ')) {
           Glyphs_[kept] = Glyphs_[cell];
           Positions_[kept] = QPointF(qreal(cell) * cellAdvance, 0);
           ++kept;
         }
         ++cell;
       }
-      if (kept == 0) return;
-      Glyphs_.resize(kept);
-      Positions_.resize(kept);
-      QGlyphRun run;
-      run.setRawFont(raw);
-      run.setGlyphIndexes(Glyphs_);
-      run.setPositions(Positions_);
-      run.setUnderline(font.underline());
-      run.setStrikeOut(font.strikeOut());
-      Painter_.drawGlyphRun(QPointF(x, baseline), run);
-      return;
+      if (kept > 0) {
+        Glyphs_.resize(kept);
+        Positions_.resize(kept);
+        QGlyphRun run;
+        run.setRawFont(raw);
+        run.setGlyphIndexes(Glyphs_);
+        run.setPositions(Positions_);
+        Painter_.drawGlyphRun(QPointF(x, baseline), run);
+      }
+      return cells * cellAdvance;
     }
   }
   // Each character sits in its own cells with the marks that follow it, so
@@ -200,10 +281,82 @@ void TQPainterCanvas::TextOut(int x, int y, std::string_view utf8, int cellAdvan
     }
     const bool blank = len && (c <= 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0));
     if (!blank)
-      Painter_.drawText(x + cell * cellAdvance, baseline,
-                        len ? QString::fromUtf8(utf8.data() + start, qsizetype(i - start))
-                            : QString(QChar(0xFFFD)));
+      DrawText(x + cell * cellAdvance, baseline,
+               len ? QString::fromUtf8(utf8.data() + start, qsizetype(i - start)) : QString(QChar(0xFFFD)));
     cell += width;
+  }
+  return cell * cellAdvance;
+}
+
+// Colour fonts keep their glyphs as bitmaps (CBDT/CBLC, sbix) or colour
+// layers (COLR): a printer or a PDF gets no outlines, or only a monochrome
+// base, from them. Asked once per font; the locator tables are small.
+static bool IsColourFont(const QRawFont& raw) {
+  static QHash<QString, bool> known;
+  const QString key = raw.familyName() + QLatin1Char('/') + raw.styleName();
+  const auto found = known.constFind(key);
+  if (found != known.cend()) return *found;
+  const bool colour = !raw.fontTable("CBLC").isEmpty() || !raw.fontTable("COLR").isEmpty() ||
+                      !raw.fontTable("sbix").isEmpty();
+  known.insert(key, colour);
+  return colour;
+}
+
+// The part of an image that holds any ink.
+static QRect InkBounds(const QImage& image) {
+  int left = image.width(), right = -1, top = image.height(), bottom = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x)
+      if (qAlpha(row[x]) != 0) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  }
+  return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+void TQPainterCanvas::DrawText(int x, int baseline, const QString& text) {
+  const QPaintEngine* engine = Painter_.paintEngine();
+  // Screen and preview pages are pixels, which take every glyph.
+  if (!engine || engine->type() == QPaintEngine::Raster || engine->type() == QPaintEngine::OpenGL2) {
+    Painter_.drawText(x, baseline, text);
+    return;
+  }
+  QTextLayout layout(text, Painter_.font(), Painter_.device());
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  layout.endLayout();
+  const QList<QGlyphRun> runs = line.isValid() ? layout.glyphRuns() : QList<QGlyphRun>();
+  const auto colour = [](const QGlyphRun& run) { return IsColourFont(run.rawFont()); };
+  if (std::none_of(runs.cbegin(), runs.cend(), colour)) {
+    Painter_.drawText(x, baseline, text);
+    return;
+  }
+  // Outline glyphs stay text; colour glyphs go down as an image at the
+  // device's resolution, drawn by the raster engine as on screen.
+  const QPointF origin(x, baseline - line.ascent());
+  for (const QGlyphRun& run : runs) {
+    if (!colour(run)) {
+      Painter_.drawGlyphRun(origin, run);
+      continue;
+    }
+    // Bitmap glyphs may reach past the advances the layout gives them.
+    const qreal margin = line.height();
+    const QSize size(qCeil(line.naturalTextWidth() + 2 * margin), qCeil(line.height() + 2 * margin));
+    if (size.width() <= 0 || size.height() <= 0) continue;
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+      QPainter onImage(&image);
+      onImage.setPen(Painter_.pen());
+      onImage.drawGlyphRun(QPointF(margin, margin), run);
+    }
+    const QRect ink = InkBounds(image);
+    if (ink.isEmpty()) continue;
+    Painter_.drawImage(origin + QPointF(ink.topLeft()) - QPointF(margin, margin), image.copy(ink));
   }
 }
 

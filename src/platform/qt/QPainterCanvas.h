@@ -43,6 +43,19 @@ class TQPainterCanvas : public TCanvas {
 
   // The font as the device that sizes it sees it.
   QFont MeasureFont(const TCanvasFont& font) const;
+  // Text at its own advances with its baseline at y; on a printer, glyphs of
+  // a colour font go down as images.
+  void DrawText(int x, int baseline, const QString& text);
+  // The glyphs of TextOut one per cell (wide ones two); returns the width of
+  // the cells.
+  int DrawCells(int x, int y, int baseline, QString& text, std::string_view utf8, int cellAdvance,
+                bool transparent);
+  // The current font's underline and strike-out over width units.
+  void DrawTextLines(int x, int baseline, int width);
+  // True when one unit is less than a device pixel (a page in the preview).
+  bool ShrinksBelowPixels() const;
+  // A one-unit line or edge, at least one device pixel wide.
+  void FillThin(const QRect& rect, const QColor& color);
 
   QPainter& Painter_;
   const QPaintDevice* FontDevice_ = nullptr;

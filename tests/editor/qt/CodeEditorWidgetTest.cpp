@@ -23,6 +23,8 @@
 
 #include "editor/qt/CodeScrollHint.h"
 #include "highlight/CodeHighlighterCpp.h"
+#include "highlight/CodeHighlighterGeneral.h"
+#include "platform/StringList.h"
 
 namespace velmora {
 namespace {
@@ -585,6 +587,54 @@ TEST_F(CodeEditorWidgetTest, HighlighterStatesAreFinishedWhileIdle) {
   // The comment opened in line 11 is never closed.
   EXPECT_NE(Editor().Lines().LineRange(199999), Editor().Lines().LineRange(5));
   Editor().SetHighlighter(nullptr);
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// An underlined attribute draws its line on screen, where the editor sits
+// inside a window (its painter is translated): the pixel rows between the
+// baseline and the cell's bottom under a keyword hold a solid run of ink.
+TEST_F(CodeEditorWidgetTest, UnderlinedTokensShowTheirLine) {
+  TGeneralHighlighter general;
+  TStringList keywords;
+  keywords.Add("doof");
+  general.SetKeyWords(keywords);
+  QWidget window;
+  QVBoxLayout layout(&window);
+  QLabel above(QStringLiteral("oben"));
+  above.setMinimumHeight(60);
+  layout.addWidget(&above);
+  layout.addWidget(&Widget);
+  window.resize(400, 360);
+  window.show();
+  for (TFontStyles style : {TFontStyles(fsUnderline), TFontStyles(fsUnderline | fsBold)}) {
+    SCOPED_TRACE(style);
+    general.KeyAttri()->SetStyle(style);
+    SetText("doof\r\ndoof\r\n");
+    Editor().SetHighlighter(&general);
+    QApplication::processEvents();
+    const QImage image = window.grab().toImage();
+    const QPoint corner = Widget.viewport()->mapTo(&window, QPoint(0, 0));
+    ASSERT_GT(corner.y(), 40);
+    const TPoint origin = Editor().PosToPixels({1, 1});
+    const int width = 4 * Editor().CharWidth();
+    int longest = 0;
+    for (int y = origin.Y + Editor().LineHeight() / 2; y < origin.Y + Editor().LineHeight(); ++y) {
+      int run = 0;
+      for (int x = origin.X; x < origin.X + width; ++x) {
+        run = image.pixelColor(corner + QPoint(x, y)).lightness() < 128 ? run + 1 : 0;
+        longest = std::max(longest, run);
+      }
+    }
+    EXPECT_GE(longest, width - 2) << "no line under the keyword";
+    Editor().SetHighlighter(nullptr);
+  }
+  layout.removeWidget(&Widget);
+  Widget.setParent(nullptr);
 }
 
 }  // namespace

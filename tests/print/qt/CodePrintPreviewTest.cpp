@@ -235,5 +235,49 @@ TEST_F(CodePrintPreviewTest, PaintsPaperAndTextOnThePrinter) {
   EXPECT_GT(dark, 50);
 }
 
+// The frame lines of header and footer ("Kasten", "Linie unterhalb") are one
+// printer pixel wide; on the shrunk page they still show, over the shading.
+TEST_F(CodePrintPreviewTest, FrameLinesShowOnTheShrunkPage) {
+  FillDocument();
+  for (THeaderFooter* part : {static_cast<THeaderFooter*>(&print.Header),
+                              static_cast<THeaderFooter*>(&print.Footer)}) {
+    part->FrameTypes = ftLine | ftBox | ftShaded;
+    part->LineColor = 0x0000FF;  // red
+    part->ShadedColor = clSilver;
+  }
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  KeepMinimumMargins(printer);
+  TQPrinterDevice pdf(printer);
+  preview.SetPrintDevice(&pdf);
+  preview.RefreshPreview();
+  preview.SetScaleMode(TCodePreviewScale::pscWholePage);
+  const QImage image = preview.viewport()->grab().toImage();
+  const TPreviewLayout& l = preview.Layout();
+  auto red = [&](int x, int y) {
+    const QColor c = image.pixelColor(x, y);
+    return c.red() > 200 && c.green() < 80 && c.blue() < 80;
+  };
+  int longRows = 0, sides = 0;
+  for (int y = l.PageTop; y < l.PageTop + l.PageHeight; ++y) {
+    int run = 0, longest = 0;
+    for (int x = l.PageLeft; x < l.PageLeft + l.PageWidth; ++x) {
+      run = red(x, y) ? run + 1 : 0;
+      longest = std::max(longest, run);
+    }
+    if (longest > l.PageWidth / 2) ++longRows;
+  }
+  for (int x = l.PageLeft; x < l.PageLeft + l.PageWidth; ++x) {
+    int run = 0, longest = 0;
+    for (int y = l.PageTop; y < l.PageTop + l.PageHeight; ++y) {
+      run = red(x, y) ? run + 1 : 0;
+      longest = std::max(longest, run);
+    }
+    if (longest >= 3) ++sides;
+  }
+  EXPECT_GE(longRows, 4) << "top and bottom of both boxes";
+  EXPECT_GE(sides, 2) << "left and right sides (both boxes share them)";
+}
+
 }  // namespace
 }  // namespace velmora
