@@ -94,7 +94,9 @@ void ForEachLine(const char* data, std::size_t size, OnLine&& onLine) {
     const std::size_t end = std::min(cr, lf);
     onLine(start, end);
     if (end == size) return;
-    start = end + (end == cr && end + 1 == lf ? 2 : 1);
+    // lf == size means no LF is left: a CR that ends the text is a break
+    // of its own, not the first half of a pair.
+    start = end + (end == cr && end + 1 == lf && lf < size ? 2 : 1);
     if (cr < start) cr = next('\r', start);
     if (lf < start) lf = next('\n', start);
   }

@@ -190,9 +190,8 @@ void TADSP21xxHighlighter::PointProc() {
 
 void TADSP21xxHighlighter::IdentProc() {
   const int start = Run_;
-  int sum = kValues[Cur()];
   ++Run_;
-  while (kIdent[Cur()]) sum += kValues[At(Run_++)];
+  while (kIdent[Cur()]) ++Run_;
   // H#1F, B#0101 and O#17: hexadecimal, binary and octal constants.
   if (Run_ - start == 1 && Cur() == '#') {
     const unsigned char radix = kValues[At(start)];
@@ -211,8 +210,9 @@ void TADSP21xxHighlighter::IdentProc() {
       return;
     }
   }
-  TokenKind_ = static_cast<TTokenKind>(Keywords().Find(
-      sum % kSlots, TextFrom(start), kValues, tkIdentifier));
+  const std::string_view word = TextFrom(start);
+  const int bucket = SumBucket(Keywords(), word, kValues, kSlots);
+  TokenKind_ = static_cast<TTokenKind>(Keywords().Find(bucket, word, kValues, tkIdentifier));
 }
 
 void TADSP21xxHighlighter::SymbolProc() { CharToken(tkSymbol); }

@@ -144,7 +144,7 @@ void TBaanHighlighter::NumberProc() {
 
 void TBaanHighlighter::IdentProc() {
   const int start = Run_;
-  const int sum = ValueSumRun(kIdent, kValues);
+  const int sum = ValueSumRun(kIdent, kValues, Keywords().MaxKeywordLength());
   const int length = Run_ - start;
   TokenKind_ = static_cast<TTokenKind>(
       Keywords().Find(sum % kSlots, {Line_ + start, static_cast<std::size_t>(length)}, kValues,

@@ -87,10 +87,8 @@ void TBatHighlighter::WordProc() {
     return;
   }
   const int start = Run_;
-  int sum = 0;
-  while (IsAsciiLetter(Cur())) sum += kValues[At(Run_++)];
-  if (Run_ > start && !IsWordTail(Cur()) &&
-      Keywords().Find(sum, TextFrom(start)) >= 0) {
+  while (IsAsciiLetter(Cur())) ++Run_;
+  if (Run_ > start && !IsWordTail(Cur()) && Keywords().Find(TextFrom(start)) >= 0) {
     TokenKind_ = tkKey;
     return;
   }

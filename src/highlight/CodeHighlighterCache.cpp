@@ -345,11 +345,11 @@ void TCacheHighlighter::DollarProc() {
     return;
   }
   const int start = Run_;
-  int sum = kValues['$'];
   ++Run_;
-  while (IsAlnum(Cur())) sum += kValues[At(Run_++)];
-  const int kind = Keywords().Find(sum % kSlots, TextFrom(start),
-                                   kValues, tkIdentifier);
+  while (IsAlnum(Cur())) ++Run_;
+  const std::string_view word = TextFrom(start);
+  const int bucket = SumBucket(Keywords(), word, kValues, kSlots);
+  const int kind = Keywords().Find(bucket, word, kValues, tkIdentifier);
   TokenKind_ = kind == tkFunction ? tkFunction : tkIdentifier;
 }
 
@@ -422,7 +422,7 @@ void TCacheHighlighter::PointProc() {
 
 void TCacheHighlighter::IdentProc() {
   const int start = Run_;
-  const int sum = ValueSumRun(kIdent, kValues);
+  const int sum = ValueSumRun(kIdent, kValues, Keywords().MaxKeywordLength());
   TokenKind_ = tkIdentifier;
   if (CommandState_ != csCommand) return;
   const int kind = Keywords().Find(sum % kSlots, TextFrom(start),

@@ -291,7 +291,7 @@ void TCppHighlighter::SlashProc() {
 
 void TCppHighlighter::IdentProc() {
   const int start = Run_;
-  const int sum = ValueSumRun(kIdent, kValues);
+  const int sum = ValueSumRun(kIdent, kValues, Keywords().MaxLength());
   const std::string_view word = TextFrom(start);
   const unsigned char next = Cur();
   if ((next == '"' || next == '\'') && IsLiteralPrefix(word)) {

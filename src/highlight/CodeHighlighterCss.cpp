@@ -122,7 +122,7 @@ void TCssHighlighter::StringProc() {
 
 void TCssHighlighter::IdentProc() {
   const int start = Run_;
-  const int sum = ValueSumRun(kIdent, kValues);
+  const int sum = ValueSumRun(kIdent, kValues, Keywords().MaxLength());
   const std::string_view word = TextFrom(start);
   TokenKind_ = Keywords().Find(sum, word) >= 0 ? tkKey : tkIdentifier;
 }

@@ -293,10 +293,9 @@ void TDmlHighlighter::UnknownProc() {
 // The first word of a statement is its command: a keyword opens the place for
 // qualifiers, any other word goes straight to the arguments.
 void TDmlHighlighter::IdentProc() {
-  int sum = 0;
   int pos = Run_;
-  while (IsIdentChar(At(pos))) sum += kValues[At(pos++)];
-  const int kind = Keywords().Find(sum, {Line_ + Run_, static_cast<std::size_t>(pos - Run_)});
+  while (IsIdentChar(At(pos))) ++pos;
+  const int kind = Keywords().Find(TextFrom(Run_, pos));
   TokenKind_ = kind >= 0 ? static_cast<TTokenKind>(kind) : tkIdentifier;
   Run_ = pos;
   const bool command = TokenKind_ == tkKey || TokenKind_ == tkForm || TokenKind_ == tkBlock;

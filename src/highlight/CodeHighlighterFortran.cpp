@@ -165,7 +165,7 @@ void TFortranHighlighter::PointProc() {
 
 void TFortranHighlighter::IdentProc() {
   const int start = Run_;
-  const int sum = ValueSumRun(kIdent, kValues);
+  const int sum = ValueSumRun(kIdent, kValues, Keywords().MaxKeywordLength());
   TokenKind_ = static_cast<TTokenKind>(Keywords().Find(
       sum % kSlots, TextFrom(start), kValues, tkIdentifier));
 }

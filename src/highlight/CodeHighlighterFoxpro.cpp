@@ -171,7 +171,7 @@ void TFoxproHighlighter::PointProc() {
 
 void TFoxproHighlighter::IdentProc() {
   const int start = Run_;
-  const int sum = ValueSumRun(kIdent, kValues);
+  const int sum = ValueSumRun(kIdent, kValues, Keywords().MaxKeywordLength());
   TokenKind_ = static_cast<TTokenKind>(Keywords().Find(
       sum % kSlots, TextFrom(start), kValues, tkIdentifier));
 }

@@ -2,6 +2,8 @@
 // and the splitting of such lists into words.
 #include "highlight/CodeHighlighterHashEntries.h"
 
+#include <algorithm>
+
 #include "platform/StringList.h"
 
 namespace velmora {
@@ -21,6 +23,7 @@ void TCodeHashEntryList::AddEntry(int bucket, std::unique_ptr<TCodeHashEntry> en
   for (const TCodeHashEntry* e = link->get(); e; e = e->Next.get())
     if (SameText(e->Keyword, entry->Keyword))
       throw ECodeHashEntryList("Keyword \"" + e->Keyword + "\" already in list");
+  MaxKeywordLength_ = std::max(MaxKeywordLength_, entry->KeywordLength);
   while (*link && (*link)->KeywordLength <= entry->KeywordLength) link = &(*link)->Next;
   entry->Next = std::move(*link);
   *link = std::move(entry);

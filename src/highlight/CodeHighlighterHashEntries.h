@@ -77,7 +77,12 @@ class TCodeHashEntryList {
   void AddEntry(int bucket, std::unique_ptr<TCodeHashEntry> entry);
   const TCodeHashEntry* BucketAt(int bucket) const;
   int Count() const { return static_cast<int>(Buckets_.size()); }
-  void Clear() { Buckets_.clear(); }
+  void Clear() {
+    Buckets_.clear();
+    MaxKeywordLength_ = 0;
+  }
+  // The length of the longest keyword: a longer word is none.
+  int MaxKeywordLength() const { return MaxKeywordLength_; }
 
   // The kind of the first keyword of the bucket equal to token under values,
   // or notFound.
@@ -85,6 +90,7 @@ class TCodeHashEntryList {
 
  private:
   std::vector<std::unique_ptr<TCodeHashEntry>> Buckets_;
+  int MaxKeywordLength_ = 0;
 };
 
 // The sum of the values of word's characters: the hash of the lists filled by
@@ -93,6 +99,15 @@ inline int ValueSum(std::string_view word, const TCodeCharValues& values) {
   int sum = 0;
   for (unsigned char c : word) sum += values[c];
   return sum;
+}
+
+// The bucket of word in a list filled by AddWordsBySum, or -1 (none) for a
+// word longer than every keyword: its sum is not taken, as over a word of
+// millions of letters it would overflow.
+inline int SumBucket(const TCodeHashEntryList& list, std::string_view word,
+                     const TCodeCharValues& values, int buckets) {
+  if (word.size() > static_cast<std::size_t>(list.MaxKeywordLength())) return -1;
+  return ValueSum(word, values) % buckets;
 }
 
 // Adds every word as kind, in the bucket of its value sum modulo buckets.

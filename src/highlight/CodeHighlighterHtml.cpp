@@ -252,10 +252,8 @@ void THTMLHighlighter::AmpersandProc() {
     while (hex ? IsHexDigit(At(pos)) : IsDecimalDigit(At(pos))) ++pos;
     known = pos > digits && At(pos) == ';';
   } else {
-    int sum = 0;
-    while (IsAlnum(At(pos))) sum += kEntityValues[At(pos++)];
-    const std::string_view name(Line_ + Run_ + 1, static_cast<std::size_t>(pos - Run_ - 1));
-    known = At(pos) == ';' && EntityNames().Find(sum, name) >= 0;
+    while (IsAlnum(At(pos))) ++pos;
+    known = At(pos) == ';' && EntityNames().Find(TextFrom(Run_ + 1, pos)) >= 0;
   }
   if (!known) {
     TextProc();
@@ -311,15 +309,13 @@ void THTMLHighlighter::TagNameProc() {
   const int start = Run_;
   if (c == '/') ++Run_;
   const int nameStart = Run_;
-  int sum = 0;
-  while (kNameChar[Cur()]) sum += kTagValues[At(Run_++)];
+  const int sum = ValueSumRun(kNameChar, kTagValues, TagNames().MaxLength());
   State_ = rsTag;
   if (Run_ == start) {
     TagProc();
     return;
   }
-  const std::string_view name(Line_ + nameStart, static_cast<std::size_t>(Run_ - nameStart));
-  TokenKind_ = TagNames().Find(sum, name) >= 0 ? tkKey : tkUndefKey;
+  TokenKind_ = TagNames().Find(sum, TextFrom(nameStart)) >= 0 ? tkKey : tkUndefKey;
 }
 
 void THTMLHighlighter::TagProc() {

@@ -233,7 +233,7 @@ void TJScriptHighlighter::OperatorProc() {
 
 void TJScriptHighlighter::IdentProc() {
   const int start = Run_;
-  const int sum = ValueSumRun(kIdent, kValues);
+  const int sum = ValueSumRun(kIdent, kValues, Keywords().MaxLength());
   const std::string_view word = TextFrom(start);
   const int tag = Keywords().Find(sum, word);
   TokenKind_ = tag >= 0 ? tkKey : tkIdentifier;

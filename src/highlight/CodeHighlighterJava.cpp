@@ -161,7 +161,7 @@ void TJavaHighlighter::SymbolProc() { Symbol(1); }
 
 void TJavaHighlighter::IdentProc() {
   const int start = Run_;
-  const int sum = ValueSumRun(kIdent, kValues);
+  const int sum = ValueSumRun(kIdent, kValues, Keywords().MaxLength());
   const std::string_view word = TextFrom(start);
   TokenKind_ = Keywords().Find(sum, word) >= 0 ? tkKey : tkIdentifier;
 }

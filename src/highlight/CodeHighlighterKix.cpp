@@ -181,12 +181,9 @@ void TKixHighlighter::SymbolProc() { CharToken(tkSymbol); }
 void TKixHighlighter::UnknownProc() { CharToken(tkUnknown); }
 
 void TKixHighlighter::IdentProc() {
-  int sum = 0;
   int pos = Run_;
-  while (IsIdentChar(At(pos))) sum += kValues[At(pos++)];
-  TokenKind_ = Keywords().Find(sum, {Line_ + Run_, static_cast<std::size_t>(pos - Run_)}) >= 0
-                   ? tkKey
-                   : tkIdentifier;
+  while (IsIdentChar(At(pos))) ++pos;
+  TokenKind_ = Keywords().Find(TextFrom(Run_, pos)) >= 0 ? tkKey : tkIdentifier;
   Run_ = pos;
 }
 

@@ -213,12 +213,9 @@ void TModelicaHighlighter::SymbolProc() { CharToken(tkSymbol); }
 void TModelicaHighlighter::UnknownProc() { CharToken(tkUnknown); }
 
 void TModelicaHighlighter::IdentProc() {
-  int sum = 0;
   int pos = Run_;
-  while (kIdent[At(pos)]) sum += kValues[At(pos++)];
-  TokenKind_ = Keywords().Find(sum, {Line_ + Run_, static_cast<std::size_t>(pos - Run_)}) >= 0
-                   ? tkKey
-                   : tkIdentifier;
+  while (kIdent[At(pos)]) ++pos;
+  TokenKind_ = Keywords().Find(TextFrom(Run_, pos)) >= 0 ? tkKey : tkIdentifier;
   Run_ = pos;
 }
 

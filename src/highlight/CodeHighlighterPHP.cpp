@@ -306,11 +306,11 @@ void TPHPHighlighter::LowerProc() {
 
 void TPHPHighlighter::IdentProc() {
   int pos = Run_;
-  int sum = 0;
-  while (kValues[At(pos)] != 0) sum += kValues[At(pos++)];
+  while (kValues[At(pos)] != 0) ++pos;
+  const int sum = Keywords().SlotOf(TextFrom(Run_, pos));
   // A digit or another name character after the letters makes the word miss every keyword.
   if (kIdent[At(pos)]) ++pos;
-  const int tag = Keywords().Find(sum, {Line_ + Run_, static_cast<std::size_t>(pos - Run_)});
+  const int tag = Keywords().Find(sum, TextFrom(Run_, pos));
   TokenKind_ = tag >= 0 ? tkKey : tkIdentifier;
   while (kIdent[Cur()]) ++Run_;
 }

@@ -278,11 +278,11 @@ void TPasHighlighter::IdentProc() {
 // "_", so that "begin2" and "begin_" miss every keyword.
 TPasHighlighter::TTokenKind TPasHighlighter::IdentKind() {
   int pos = Run_;
-  int sum = 0;
-  while (IsLetter(At(pos))) sum += kValues[At(pos++)];
+  while (IsLetter(At(pos))) ++pos;
+  const int sum = Keywords().SlotOf(TextFrom(Run_, pos));
   if (IsDecimalDigit(At(pos)) || At(pos) == '_') ++pos;
-  if (sum >= kSlots) return tkIdentifier;
-  const int tag = Keywords().Find(sum, {Line_ + Run_, static_cast<std::size_t>(pos - Run_)});
+  if (sum < 0 || sum >= kSlots) return tkIdentifier;
+  const int tag = Keywords().Find(sum, TextFrom(Run_, pos));
   if (tag < 0) return tkIdentifier;
   if ((tag & kfPropertyOnly) && Range_ != rsProperty) return tkIdentifier;
   if ((tag & kfD4) && !D4syntax_) return tkIdentifier;

@@ -444,9 +444,7 @@ void TPerlHighlighter::IdentProc() {
   Run_ = NameEnd(Run_);
   const std::string_view word = TextFrom(start);
   if (word.size() <= 2 && QuoteLikeProc(word)) return;
-  int sum = 0;
-  for (unsigned char c : word) sum += kValues[c];
-  const int tag = Keywords().Find(sum, word);
+  const int tag = Keywords().Find(word);
   if (tag < 0) {
     SetKind(tkIdentifier, false);
     return;

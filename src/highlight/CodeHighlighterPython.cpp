@@ -210,8 +210,8 @@ void TPythonHighlighter::PointProc() {
 
 void TPythonHighlighter::IdentProc() {
   int pos = Run_;
-  int sum = 0;
-  while (IsLetter(At(pos))) sum += kValues[At(pos++)];
+  while (IsLetter(At(pos))) ++pos;
+  const int sum = Keywords().SlotOf(TextFrom(Run_, pos));
   if ((At(pos) == '\'' || At(pos) == '"') && pos > Run_ &&
       IsStringPrefix({Line_ + Run_, static_cast<std::size_t>(pos - Run_)})) {
     Run_ = pos;
@@ -220,7 +220,7 @@ void TPythonHighlighter::IdentProc() {
   }
   // A digit or "_" after the letters makes the word miss every keyword.
   if (IsDecimalDigit(At(pos)) || At(pos) == '_') ++pos;
-  const int tag = Keywords().Find(sum, {Line_ + Run_, static_cast<std::size_t>(pos - Run_)});
+  const int tag = Keywords().Find(sum, TextFrom(Run_, pos));
   TokenKind_ = tag >= 0 ? tkKey : tkIdentifier;
   while (kIdent[Cur()]) ++Run_;
 }

@@ -258,11 +258,9 @@ void TSMLHighlighter::SymbolProc() {
 void TSMLHighlighter::UnknownProc() { CharToken(tkSyntaxError); }
 
 void TSMLHighlighter::IdentProc() {
-  int sum = 0;
   int pos = Run_;
-  while (kIdent[At(pos)]) sum += kValues[At(pos++)];
-  const std::string_view word(Line_ + Run_, static_cast<std::size_t>(pos - Run_));
-  TokenKind_ = Keywords().Find(sum, word) >= 0 ? tkKey : tkIdentifier;
+  while (kIdent[At(pos)]) ++pos;
+  TokenKind_ = Keywords().Find(TextFrom(Run_, pos)) >= 0 ? tkKey : tkIdentifier;
   Run_ = pos;
 }
 

@@ -228,11 +228,11 @@ void TVBHighlighter::PointProc() {
 
 void TVBHighlighter::IdentProc() {
   int pos = Run_;
-  int sum = 0;
-  while (IsLetter(At(pos))) sum += kValues[At(pos++)];
+  while (IsLetter(At(pos))) ++pos;
+  const int sum = Keywords().SlotOf(TextFrom(Run_, pos));
   // A digit or "_" after the letters makes the word miss every keyword.
   if (IsDecimalDigit(At(pos)) || At(pos) == '_') ++pos;
-  const int tag = Keywords().Find(sum, {Line_ + Run_, static_cast<std::size_t>(pos - Run_)});
+  const int tag = Keywords().Find(sum, TextFrom(Run_, pos));
   if (tag == kfRem) {
     TokenKind_ = tkComment;
     ToLineEnd();

@@ -95,7 +95,7 @@ void TVBScriptHighlighter::ApostropheProc() { CommentToLineEnd(); }
 // "Rem" is the statement form of the comment.
 void TVBScriptHighlighter::IdentProc() {
   const int start = Run_;
-  const int sum = ValueSumRun(kIdent, kValues);
+  const int sum = ValueSumRun(kIdent, kValues, Keywords().MaxLength());
   const std::string_view word = TextFrom(start);
   if (word.size() == 3 && (word[0] | 0x20) == 'r' && (word[1] | 0x20) == 'e' &&
       (word[2] | 0x20) == 'm') {

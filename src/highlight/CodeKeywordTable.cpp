@@ -21,6 +21,7 @@ TCodeKeywordTable::TCodeKeywordTable(std::initializer_list<TWord> words,
       if (otherSum == sum && Equal(other.Word, w.Word))
         throw std::logic_error("Keyword \"" + std::string(other.Word) + "\" already in list");
     bySum.emplace_back(sum, w);
+    MaxLength_ = std::max(MaxLength_, static_cast<int>(w.Word.size()));
   }
   std::stable_sort(bySum.begin(), bySum.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -25,14 +25,28 @@ class TCodeKeywordTable {
 
   int Slots() const { return static_cast<int>(SlotStart_.size()) - 1; }
   const TCodeCharValues& Values() const { return Values_; }
+  // The length of the longest word.
+  int MaxLength() const { return MaxLength_; }
 
-  // The tag of the word in slot sum that equals token, or -1.
+  // The slot of a word: the sum of its values, or -1 for a word longer than
+  // every keyword. Such a word is no keyword, so nothing is summed: over a
+  // word of millions of letters the sum would overflow.
+  int SlotOf(std::string_view word) const {
+    if (word.size() > static_cast<std::size_t>(MaxLength_)) return -1;
+    int sum = 0;
+    for (unsigned char c : word) sum += Values_[c];
+    return sum;
+  }
+
+  // The tag of the word in slot sum that equals token, or -1; a sum of -1
+  // (SlotOf's answer for a long word) finds nothing.
   int Find(int sum, std::string_view token) const {
     if (sum < 0 || sum >= Slots()) return -1;
     for (int i = SlotStart_[sum]; i < SlotStart_[sum + 1]; ++i)
       if (Equal(Words_[i].Word, token)) return Words_[i].Tag;
     return -1;
   }
+  int Find(std::string_view word) const { return Find(SlotOf(word), word); }
 
  private:
   bool Equal(std::string_view word, std::string_view token) const {
@@ -46,6 +60,7 @@ class TCodeKeywordTable {
 
   TCodeCharValues Values_;
   TCompare Compare_;
+  int MaxLength_ = 0;
   std::vector<int> SlotStart_;  // words of slot s: [SlotStart_[s], SlotStart_[s + 1])
   std::vector<TWord> Words_;
 };

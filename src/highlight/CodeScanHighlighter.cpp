@@ -5,6 +5,10 @@
 namespace velmora {
 
 void TCodeScanHighlighter::StartLine(std::string_view line, int lineNumber) {
+  // Positions are int: of a longer line (gigabytes in one line) the scan
+  // takes this much, and the consumers show the rest plain, as after a scan
+  // that stops early.
+  line = line.substr(0, kMaxScannedLength);
   LineBuf_.assign(line.data(), line.size());
   // A few NULs after the terminator: a look-ahead of a few characters past the
   // end reads the end again instead of memory that is not the line's.

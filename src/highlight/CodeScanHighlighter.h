@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <climits>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,8 @@ class TCodeScanHighlighter : public TCodeCustomHighlighter {
   // Copies the line into a buffer that is reused from line to line, so the
   // scanners can stop at the NUL after it without bounds checks.
   void StartLine(std::string_view line, int lineNumber) override;
+  // The most of a line that is scanned; room is left for look-ahead past it.
+  static constexpr std::size_t kMaxScannedLength = std::size_t(INT_MAX) - 1024;
   int TokenStart() const override { return TokenPos_; }
   std::string_view TokenView() const override {
     return {Line_ + TokenPos_, static_cast<std::size_t>(Run_ - TokenPos_)};
@@ -94,15 +97,29 @@ class TCodeScanHighlighter : public TCodeCustomHighlighter {
     DigitRun();
   }
   // Over the characters in chars, returning the sum of their values: an
-  // identifier and its keyword slot in one pass.
+  // identifier and its keyword slot in one pass. A run longer than maxLength
+  // (the longest keyword) is no keyword and gives -1, which finds no slot:
+  // summed over a word of millions of letters the sum would overflow.
+  template <class TChars, class TValues>
+  int ValueSumRun(const TChars& chars, const TValues& values, int maxLength) {
+    const int start = Run_;
+    int sum = 0;
+    while (chars[Cur()] && Run_ - start < maxLength) sum += values[At(Run_++)];
+    if (!chars[Cur()]) return sum;
+    while (chars[Cur()]) ++Run_;
+    return -1;
+  }
+  // Without the table's limit: one no keyword reaches, whose sum still fits.
   template <class TChars, class TValues>
   int ValueSumRun(const TChars& chars, const TValues& values) {
-    int sum = 0;
-    while (chars[Cur()]) sum += values[At(Run_++)];
-    return sum;
+    return ValueSumRun(chars, values, kLongestSummedRun);
   }
+  static constexpr int kLongestSummedRun = 1 << 16;
   std::string_view TextFrom(int start) const {
     return {Line_ + start, static_cast<std::size_t>(Run_ - start)};
+  }
+  std::string_view TextFrom(int start, int end) const {
+    return {Line_ + start, static_cast<std::size_t>(end - start)};
   }
   // The letters of a ".WORD." whose first dot is at pos, or empty when there
   // is none.

@@ -1,5 +1,6 @@
 #include "workspace/LineBreaker.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -15,8 +16,16 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
+// Break characters that join the parts of one word ("Ein-Ausgang", paths):
+// a line may end in one inside a word, and joining adds no blank after it.
+bool IsConnector(char c) { return c == '-' || c == '/' || c == '\\'; }
+
+// Whether joining two lines puts a blank between these two characters.
+bool JoinsWithBlank(char last, char next) { return !IsBlank(last) && !IsBlank(next) && !IsConnector(last); }
+
 // CR LF pairs and lone CRs go; a lone LF stays. A removed break between two
-// words becomes a space, one beside a blank just goes, and a break that
+// words becomes a space, one beside a blank or after a connector just goes,
+// and a break that
 // ends or starts an empty line stays, so paragraphs keep their blank lines.
 // Works in place (the text only shrinks); true when anything changed.
 bool JoinOldBreaks(std::string& text) {
@@ -39,7 +48,7 @@ bool JoinOldBreaks(std::string& text) {
       w += next - i;
     } else {
       changed = true;
-      if (!IsBlank(s[w - 1]) && !IsBlank(s[next])) s[w++] = ' ';
+      if (JoinsWithBlank(s[w - 1], s[next])) s[w++] = ' ';
     }
     i = next;
   }
@@ -68,26 +77,66 @@ std::optional<std::string> JoinedLines(const TCodeStringList& lines, bool& chang
       continue;
     }
     changed = true;
-    if (!IsBlank(line.back()) && !IsBlank(next.front())) out += ' ';
+    if (JoinsWithBlank(line.back(), next.front())) out += ' ';
   }
   return out;
 }
 
-}  // namespace
-
-TLineBreakResult BreakBufferLines(const TCodeStringList& lines, int width, bool deleteOldBreaks) {
-  bool joinedSome = false;
-  std::optional<std::string> joined;
-  if (deleteOldBreaks) joined = JoinedLines(lines, joinedSome);
-  if (!joined) return BreakTextLines(lines.Text(), width, deleteOldBreaks);
-  TLineBreakResult result = BreakTextLines(std::move(*joined), width, false);
-  result.Changed = result.Changed || joinedSome;
+// Each paragraph (a run without line breaks: the breaks that stay after
+// joining end one) is broken on its own, every line at most width
+// characters where a place to break is found. A break goes after a blank,
+// after a connector, or after another break character that a blank
+// follows: joining the lines again then takes it out without a trace, so
+// breaking what was broken gives the same text.
+TLineBreakResult BreakParagraphs(std::string text, int width) {
+  const std::size_t w = std::size_t(std::max(width, 1));
+  const std::size_t n = text.size();
+  auto breaksBefore = [&](std::size_t k) {
+    const char c = text[k - 1];
+    return c == ' ' || IsConnector(c) || (IsLineBreakChar(c) && IsBlank(text[k]));
+  };
+  std::string out;
+  bool broke = false;
+  std::size_t copied = 0;  // text[0, copied) is in out
+  for (std::size_t start = 0; start < n;) {
+    const std::size_t at = text.find_first_of("\r\n", start);
+    const std::size_t end = at == std::string::npos ? n : at;
+    for (std::size_t line = start; end - line > w;) {
+      std::size_t k = line + w;
+      while (k > line && !breaksBefore(k)) --k;
+      if (k == line) {
+        // Nothing to break at inside the run: keep the long word whole.
+        for (k = line + w + 1; k < end && !breaksBefore(k); ++k) {
+        }
+        if (k >= end) break;
+      }
+      if (!broke) {
+        out.reserve(n + n / w + 1);
+        AdviseBulkUse(out.data(), out.capacity());
+        broke = true;
+      }
+      out.append(text, copied, k - copied);
+      out += '\r';
+      copied = line = k;
+    }
+    start = end;
+    while (start < n && (text[start] == '\r' || text[start] == '\n')) ++start;
+  }
+  TLineBreakResult result;
+  result.Changed = broke;
+  if (broke) {
+    out.append(text, copied, std::string::npos);
+    result.Text = std::move(out);
+  } else {
+    result.Text = std::move(text);
+  }
   return result;
 }
 
-TLineBreakResult BreakTextLines(std::string text, int width, bool deleteOldBreaks) {
+// Positions count every character of the text, line breaks included, and a
+// segment starts at the break put in before it.
+TLineBreakResult BreakAcross(std::string text, int width) {
   TLineBreakResult result;
-  if (deleteOldBreaks) result.Changed = JoinOldBreaks(text);
   if (width < 1) width = 1;
   const std::size_t w = std::size_t(width);
   const std::size_t n = text.size();
@@ -131,6 +180,29 @@ TLineBreakResult BreakTextLines(std::string text, int width, bool deleteOldBreak
   out += '\r';
   out.append(text, j, std::string::npos);
   result.Text = std::move(out);
+  return result;
+}
+
+}  // namespace
+
+TLineBreakResult BreakBufferLines(const TCodeStringList& lines, int width, bool deleteOldBreaks) {
+  if (!deleteOldBreaks) return BreakAcross(lines.Text(), width);
+  bool joinedSome = false;
+  std::optional<std::string> joined = JoinedLines(lines, joinedSome);
+  if (!joined) {
+    joined = lines.Text();
+    joinedSome = JoinOldBreaks(*joined);
+  }
+  TLineBreakResult result = BreakParagraphs(std::move(*joined), width);
+  result.Changed = result.Changed || joinedSome;
+  return result;
+}
+
+TLineBreakResult BreakTextLines(std::string text, int width, bool deleteOldBreaks) {
+  if (!deleteOldBreaks) return BreakAcross(std::move(text), width);
+  const bool joined = JoinOldBreaks(text);
+  TLineBreakResult result = BreakParagraphs(std::move(text), width);
+  result.Changed = result.Changed || joined;
   return result;
 }
 

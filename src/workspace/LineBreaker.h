@@ -18,8 +18,11 @@ struct TLineBreakResult {
 // the break goes after the first break character behind it, so every run
 // gets at most one break and the work always ends. With deleteOldBreaks,
 // CR LF pairs and single CRs are removed first: between two words one
-// becomes a space, beside a blank it just goes, and the breaks around an
-// empty line stay. One pass, linear in the text's size.
+// becomes a space, beside a blank or after "-", "/" or "\\" (which join the
+// parts of a word) it just goes, and the breaks around an empty line stay.
+// Each paragraph those leave is then broken on its own, after a blank, one
+// of those three, or a break character before a blank, so that breaking the
+// result again changes nothing. One pass, linear in the text's size.
 TLineBreakResult BreakTextLines(std::string text, int width, bool deleteOldBreaks);
 
 // The same for the lines of a buffer, each ending in CR LF: with

@@ -17,12 +17,18 @@ namespace velmora {
 namespace {
 const char* const kUntitled = "Unbenannt";
 
-// True when the text holds nothing but blanks and control characters.
-bool TrimsToNothing(const TCodeStringList& lines) {
-  for (int i = 0; i < lines.Count(); ++i)
-    for (unsigned char c : lines.LineView(i))
-      if (c > ' ') return false;
-  return true;
+// True when text, split at CR LF, CR and LF, gives exactly the lines.
+bool HoldsLines(const TCodeStringList& lines, std::string_view text) {
+  std::size_t pos = 0;
+  for (int i = 0, n = lines.Count(); i < n; ++i) {
+    const std::string_view line = lines.LineView(i);
+    if (text.substr(pos, line.size()) != line) return false;
+    pos += line.size();
+    if (i == n - 1) break;
+    if (pos >= text.size() || (text[pos] != '\r' && text[pos] != '\n')) return false;
+    pos += text.compare(pos, 2, "\r\n") == 0 ? 2 : 1;
+  }
+  return pos == text.size();
 }
 }  // namespace
 
@@ -191,9 +197,8 @@ bool TVMultiEditTab::SaveToFile(const std::string& fileName) {
   FileName_ = fileName;
   TCodeStringList* lines = Lines();
   if (!lines) return false;
-  // Text edited down to blanks is saved empty; a file that only holds such
-  // bytes (NULs, control codes) and was not edited is written back as it is.
-  if (Modified() && lines->Count() > 0 && TrimsToNothing(*lines)) lines->SetText("");
+  // The document's bytes are written as they are: blanks, NULs and control
+  // codes are text like any other.
   TDialogService& dialogs = Owner_.Dialogs();
   if (FileExists(fileName) && IsFileReadOnly(fileName)) {
     TModalResult answer = dialogs.MessageDlg(
@@ -267,7 +272,10 @@ void TVMultiEditTab::BreakLines(int width) {
   TLineBreakResult result = BreakBufferLines(*lines, width, DeleteOldLineBreaksBeforeBreak);
   if (!result.Changed) return;
   // Every line of the text ended with CR LF; the last one's is no new line.
-  editor.ReplaceAllText(WithoutFinalBreak(std::move(result.Text)));
+  std::string text = WithoutFinalBreak(std::move(result.Text));
+  // Lines joined and broken again where they were: nothing to do or undo.
+  if (HoldsLines(*lines, text)) return;
+  editor.ReplaceAllText(std::move(text));
   SetModified(true);
 }
 

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "EditingFixture.h"
+#include "editor/CodeEditorPainter.h"
 #include "editor/CodeTextBuffer.h"
 #include "highlight/CodeHighlighterCpp.h"
+#include "platform/RecordingCanvas.h"
 #include "support/TempDir.h"
 
 namespace velmora {
@@ -86,6 +88,11 @@ TEST(LineSwap, ATextSplitsAtEveryKindOfBreak) {
       {"a\rb\nc\r\n\rd", {"a", "b", "c", "", "d"}},
       {"\n\n", {"", "", ""}},
       {"\r\r\n\n", {"", "", "", ""}},
+      // A CR at the very end, with no LF anywhere after it.
+      {"a\r", {"a", ""}},
+      {"\r", {"", ""}},
+      {"a\r\nb\r", {"a", "b", ""}},
+      {"a.\r\r", {"a.", "", ""}},
   };
   for (const auto& [text, lines] : cases) EXPECT_EQ(LinesOf(TLineBlock::FromText(text)), lines) << text;
 }
@@ -137,6 +144,70 @@ TEST_F(TLineSwapEditorTest, UndoAndRedoGiveBackEveryByteOfAMixedBreakFile) {
   EXPECT_EQ(Saved(), changed);
   Editor.Undo();
   EXPECT_EQ(Saved(), original);
+}
+
+// A swap of the whole text or of a range, then its undo and its redo: after
+// each the editor paints and measures its longest line from the lines it
+// holds now, for lines read from a file as well as lines it made itself.
+TEST_F(TLineSwapEditorTest, EverySwapAndItsUndoAndRedoPaintAndMeasureTheLinesHeldNow) {
+  struct TStep {
+    int FirstY, Count;  // Count -1: the whole text
+    Strings Lines;
+  };
+  const std::string file = "Dieser Absatz endet mit einem Ausruf!\n\nkurz\nauch kurz\n\n" +
+                           std::string(200, 'w') + "\n\nEnde.\n";
+  const Strings longer{"eins", std::string(150, 'l'), "", "zwei"};
+  const std::vector<std::pair<const char*, std::vector<TStep>>> cases = {
+      {"WholeTextMoreLines", {{1, -1, {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k"}}}},
+      {"WholeTextOneLongLine", {{1, -1, {std::string(300, 'm')}}}},
+      {"WholeTextTwice", {{1, -1, longer}, {1, -1, {"x", "y"}}}},
+      {"RangeShorter", {{2, 4, {"z"}}}},
+      {"RangeLongerAtTheEnd", {{7, 2, longer}}},
+      {"RangeThenWholeText", {{3, 2, longer}, {1, -1, {"q"}}}},
+  };
+  for (const bool fromFile : {true, false}) {
+    for (const auto& [name, steps] : cases) {
+      SCOPED_TRACE(std::string(name) + (fromFile ? " aus Datei" : " getippt"));
+      if (fromFile) {
+        Editor.Lines().LoadFromFile(Dir.Write("text.txt", file));
+        Editor.ResetUndo();
+      } else {
+        Given(file.substr(0, file.size() - 1), {1, 1});
+      }
+      auto paintAndMeasure = [&](const char* when) {
+        SCOPED_TRACE(when);
+        TRecordingCanvas canvas;
+        TCodeEditorPainter::Paint(Editor, canvas, Host.ClientRect());
+        int widest = 0;
+        for (int i = 0; i < Editor.Lines().Count(); ++i)
+          widest = std::max(widest, int(Editor.Lines().LineView(i).size()));
+        EXPECT_EQ(Editor.Lines().LongestLineWidth(), widest);
+      };
+      paintAndMeasure("vorher");
+      const Strings before = LinesOf(Editor.Lines());
+      for (const TStep& step : steps) {
+        if (step.Count < 0) {
+          std::string text;
+          for (std::size_t i = 0; i < step.Lines.size(); ++i) text += (i ? "\r\n" : "") + step.Lines[i];
+          Editor.ReplaceAllText(text);
+        } else {
+          Editor.ReplaceLines(step.FirstY, step.Count, BlockOf(step.Lines));
+        }
+        paintAndMeasure("Schritt");
+      }
+      const Strings after = LinesOf(Editor.Lines());
+      for (std::size_t i = 0; i < steps.size(); ++i) {
+        Editor.Undo();
+        paintAndMeasure("Rückgängig");
+      }
+      EXPECT_EQ(LinesOf(Editor.Lines()), before);
+      for (std::size_t i = 0; i < steps.size(); ++i) {
+        Editor.Redo();
+        paintAndMeasure("Wiederholen");
+      }
+      EXPECT_EQ(LinesOf(Editor.Lines()), after);
+    }
+  }
 }
 
 TEST_F(TLineSwapEditorTest, ReplaceAllTextIsOneStepThatRestoresTheSelection) {

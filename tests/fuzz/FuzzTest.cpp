@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "highlight/CodeHighlighterList.h"
+#include "highlight/CodeHighlighters.h"
 #include "platform/RegistryHive.h"
 #include "targets/FuzzTargets.h"
 
@@ -239,6 +242,30 @@ TEST(FuzzLinearTest, EveryHighlighterScansALineInLinearTime) {
           hl->ResetRangeState();
           CheckLineTokens(*hl, line, hl->RangeState());
         }, 2000);
+      }
+    }
+  }
+}
+
+// One word longer than any sum of its letters' values fits in an int: a
+// keyword's slot must not be summed over it. Every highlighter scans the
+// line as tokens that cover it, and the next line from the state it left.
+TEST(FuzzLongLineTest, AWordOfEightyMillionLettersIsNoKeyword) {
+  RegisterStandardHighlighters();
+  const std::string word(std::size_t(INT_MAX) / 26 + 1, 'z');
+  const TCodeHighlighterList& classes = GetPlaceableHighlighters();
+  for (int i = 0; i < classes.Count(); ++i) {
+    SCOPED_TRACE(classes[i].LanguageName());
+    auto hl = classes[i].Create();
+    hl->ResetRangeState();
+    const TCodeRangeState start = hl->RangeState();
+    for (const std::string& prefix : {std::string(), std::string("<?php ")}) {
+      const std::string line = prefix + word;
+      try {
+        CheckLineTokens(*hl, line, start);
+        CheckLineTokens(*hl, "print 1;", hl->RangeState());
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << e.what();
       }
     }
   }

@@ -44,6 +44,64 @@ TEST(LineBreaker, BreaksAfterTheLastBreakCharacterOfEachRun) {
   }
 }
 
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> out(1);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r' && text[i] != '\n') {
+      out.back() += text[i];
+      continue;
+    }
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    out.emplace_back();
+  }
+  return out;
+}
+
+// With the old breaks removed, every paragraph is broken on its own and only
+// beside a blank: a kept break never gets a break put before it, and the
+// result broken again stays as it is.
+TEST(LineBreaker, ParagraphsBreakOnTheirOwnAndASecondRunChangesNothing) {
+  const std::string words40 = [] {
+    std::string s;
+    for (int i = 0; i < 40; ++i) s += "Wort ";
+    return s;
+  }();
+  const std::string sentence76 = std::string(75, 'x').replace(10, 1, " ") + ".";
+  const std::string para39 = std::string(38, 'y').replace(20, 1, " ") + ".";
+  std::string para137;
+  while (para137.size() < 137) para137 += "abcdefg ";
+  para137.resize(137);
+  struct TCase {
+    const char* Name;
+    std::string Text;
+    int Width;
+    std::vector<std::string> Expected;  // the lines of the result
+  } cases[] = {
+      {"SentenceThenShortLines", sentence76 + "\r\n\r\nkurz\r\nauch kurz\r\n", 80,
+       {sentence76, "", "kurz auch kurz", ""}},
+      {"SecondParagraphFromItsOwnStart", para39 + "\r\n\r\n" + para137 + "\r\n", 80,
+       {para39, "", para137.substr(0, 80), para137.substr(80), ""}},
+      {"FortyWords", words40 + "\r\n\r\nEnde.\r\n", 80,
+       {words40.substr(0, 80), words40.substr(80, 80), words40.substr(160), "", "Ende.", ""}},
+      // Joined without a blank after it, a hyphen may end a line inside a word.
+      {"HyphensAndBlanks", "ab Bindestrich-Wort-Ende xy\r\n", 10,
+       {"ab ", "Bindestrich-", "Wort-Ende ", "xy", ""}},
+      // Joining would put a blank after a comma inside a word: no break there.
+      {"PunctuationOnlyBeforeABlank", "eins,zwei. drei\r\n", 10, {"eins,zwei.", " drei", ""}},
+      {"ExactlyTheWidth", std::string(10, 'a') + "\r\n", 10, {std::string(10, 'a'), ""}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const TLineBreakResult once = BreakTextLines(c.Text, c.Width, true);
+    EXPECT_EQ(Lines(once.Text), c.Expected);
+    // Again, as the command reads the broken text back from its lines.
+    TCodeStringList lines;
+    lines.SetText(once.Text);
+    const TLineBreakResult twice = BreakBufferLines(lines, c.Width, true);
+    EXPECT_EQ(Lines(twice.Text), Lines(lines.Text())) << "a second run changed the text";
+  }
+}
+
 // Built from a buffer's lines, the result is what the lines' CR LF text gives.
 TEST(LineBreaker, BufferLinesBreakAsTheirText) {
   const std::vector<std::vector<std::string>> texts = {

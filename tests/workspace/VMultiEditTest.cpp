@@ -185,12 +185,29 @@ TEST_F(TMultiEditTest, YesSavesAndCloses) {
   EXPECT_EQ(Closed, std::vector<std::string>{target});
 }
 
-TEST_F(TMultiEditTest, SavingOnlyBlanksWritesAnEmptyFile) {
+// Blanks, NULs and line breaks are the document's text: typing a character
+// and taking it back leaves exactly the file that was opened.
+TEST_F(TMultiEditTest, AFileOfBlanksOrNulsComesBackWholeAfterAnEditTakenBack) {
+  const std::string files[] = {std::string(4096, '\0'), "   \n\t\n  ", "\n", "\r\n", " ", "\t\r\n\r\n"};
+  for (const std::string& bytes : files) {
+    SCOPED_TRACE(testing::PrintToString(bytes));
+    const std::string path = Dir.Write("blank.txt", bytes);
+    TVMultiEditTab* tab = Edit.OpenFile(path);
+    tab->Editor().RunCommand(ecChar, 'x', nullptr);
+    tab->Editor().RunCommand(ecDeleteLastChar, 0, nullptr);
+    ASSERT_TRUE(tab->Modified());
+    ASSERT_TRUE(tab->SaveToFile(path));
+    EXPECT_EQ(TTempDir::Read(path), bytes);
+    EXPECT_FALSE(tab->Modified());
+  }
+}
+
+TEST_F(TMultiEditTest, SavingOnlyBlanksWritesThem) {
   TVMultiEditTab* tab = Edit.OpenFile("");
   Modify(tab, "   \n\t\n\n");
   std::string target = Dir.File("blank.txt");
   ASSERT_TRUE(tab->SaveToFile(target));
-  EXPECT_EQ(TTempDir::Read(target), "");
+  EXPECT_EQ(TTempDir::Read(target), "   \r\n\t\r\n\r\n");
   EXPECT_FALSE(tab->Modified());
 }
 
