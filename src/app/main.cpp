@@ -2,14 +2,13 @@
 // then the main window runs until it closes.
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
-#include <QIcon>
 #include <QTranslator>
 #include <cstdio>
 
 #include "app/CommandLine.h"
 #include "app/InstanceManager.h"
 #include "app/MainF.h"
+#include "app/ProgramIcon.h"
 #include "platform/ProgramVersion.h"
 #include "platform/UserFolders.h"
 #include "platform/qt/QtClipboard.h"
@@ -33,16 +32,6 @@ class TKeyNameTranslator : public QTranslator {
     return {};
   }
 };
-
-// The program icon in every size it was rendered in, as the desktop entry
-// shows it.
-QIcon ProgramIcon() {
-  QIcon icon;
-  QDirIterator files(QStringLiteral(":/icons/hicolor"), {QStringLiteral("*.png")}, QDir::Files,
-                     QDirIterator::Subdirectories);
-  while (files.hasNext()) icon.addFile(files.next());
-  return icon;
-}
 
 }  // namespace
 
