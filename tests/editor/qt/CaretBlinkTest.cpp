@@ -52,23 +52,23 @@ TEST(CaretBlinkTest, StopsWhileTheWindowIsInactiveOrMinimised) {
   editor->setFocus();
   QApplication::processEvents();
   ASSERT_TRUE(editor->hasFocus());
-  EXPECT_GT(PaintsDuring(*editor, 2 * period), 0) << "blinks while it has the focus";
+  EXPECT_GT(PaintsDuring(*editor, period), 0) << "blinks while it has the focus";
 
   QWidget other;
   other.show();
   Activate(other);
   ASSERT_FALSE(window.isActiveWindow());
-  PaintsDuring(*editor, period);  // the blink ends with a visible caret
-  EXPECT_EQ(PaintsDuring(*editor, 2 * period), 0) << "inactive";
+  PaintsDuring(*editor, period / 2 + 100);  // the blink ends with a visible caret
+  EXPECT_EQ(PaintsDuring(*editor, period), 0) << "inactive";
 
   Activate(window);
   editor->setFocus();
-  EXPECT_GT(PaintsDuring(*editor, 2 * period), 0) << "active again";
+  EXPECT_GT(PaintsDuring(*editor, period), 0) << "active again";
 
   window.showMinimized();
   QApplication::processEvents();
-  PaintsDuring(*editor, period);
-  EXPECT_EQ(PaintsDuring(*editor, 2 * period), 0) << "minimised";
+  PaintsDuring(*editor, period / 2 + 100);
+  EXPECT_EQ(PaintsDuring(*editor, period), 0) << "minimised";
 }
 
 }  // namespace
