@@ -2,7 +2,6 @@
 // sees before its controls, and files dropped onto it.
 #include "app/MainF.h"
 
-#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -21,7 +20,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "app/ActionUpdateScheduler.h"
 #include "app/CommandLine.h"
+#include "app/DiskChangePrompt.h"
 #include "app/InstanceManager.h"
 #include "desktop/ShellIntegration.h"
 #include "editor/CodeEditor.h"
@@ -31,6 +32,7 @@
 #include "export/CodeExportRTF.h"
 #include "extras/VersionInfo.h"
 #include "highlight/CodeHighlighter.h"
+#include "platform/Clipboard.h"
 #include "platform/Files.h"
 #include "platform/Registry.h"
 #include "print/CodePrint.h"
@@ -63,6 +65,7 @@ QLabel* MakePanel(QStatusBar* bar, int width, Qt::Alignment alignment, const cha
 
 TFrmMain::TFrmMain(TDialogService& dialogs, std::vector<std::string> arguments, QWidget* parent)
     : QMainWindow(parent), Dialogs_(dialogs), Arguments_(std::move(arguments)) {
+  ActionUpdates_ = std::make_unique<TActionUpdateScheduler>([this] { RunUpdatePass(); });
   // The window as designed.
   CreateLayout();
   CreateActions();
@@ -71,6 +74,7 @@ TFrmMain::TFrmMain(TDialogService& dialogs, std::vector<std::string> arguments, 
   CreateToolBar();
   RecordToolbarLayout();
   ConfigureMultiEdit();
+  ConfigureDiskChanges();
   ConfigureFindDialog();
   CreateHighlighters();
   CreateSettingsComponents();
@@ -83,7 +87,10 @@ TFrmMain::TFrmMain(TDialogService& dialogs, std::vector<std::string> arguments, 
                                       TCodeReplaceAction& action) {
     MemoReplaceText(sender, search, replace, line, column, action);
   });
-  MultiEdit_->SetOnStatusChange([this](TCustomCodeEditor&, TCodeStatusChanges) { MemoStatusChange(); });
+  MultiEdit_->SetOnStatusChange([this](TCustomCodeEditor&, TCodeStatusChanges) {
+    MemoStatusChange();
+    RequestActionUpdate();
+  });
   MultiEdit_->SetAllowMultiEdit(true);
   MultiEdit_->SetEditStyle(TTabStyle::tsTabs);
   // The editors' own bookmark tiles serve as the window's bookmark images.
@@ -112,9 +119,7 @@ TFrmMain::TFrmMain(TDialogService& dialogs, std::vector<std::string> arguments, 
   LoadSettings();
 
   qApp->installEventFilter(this);
-  // Update handlers run whenever the application has nothing else to do.
-  if (auto* dispatcher = QAbstractEventDispatcher::instance())
-    connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &TFrmMain::UpdateActions);
+  WatchActionDependencies();
   UpdateActions();
   Created_ = true;
   RunDeferredCommands();
@@ -124,6 +129,7 @@ TFrmMain::TFrmMain(TDialogService& dialogs, std::vector<std::string> arguments, 
 
 TFrmMain::~TFrmMain() {
   qApp->removeEventFilter(this);
+  SetClipboardChangeListener(nullptr);
   InstanceManager().OnCommandLineReceived = nullptr;
   // The editors refer to the window's highlighters, the recent-file menus to
   // the menus: they go first.
@@ -228,6 +234,19 @@ void TFrmMain::ConfigureMultiEdit() {
     UpdateActions();
     PopUpTab->popup(tabs->mapToGlobal(pos));
   });
+}
+
+void TFrmMain::ConfigureDiskChanges() {
+  DiskChangePrompt_ = std::make_unique<TDiskChangePrompt>(*MultiEdit_, Dialogs_, *this);
+  DiskChangePrompt_->CanAsk = [this] {
+    return !MultiEdit_->Loading() && !PrintBusy_ && !CipherRunning_ && !PrintPreviewShown();
+  };
+  DiskChangePrompt_->OnReloaded = [this](TVMultiEditTab&) {
+    MemoStatusChange();
+    RequestActionUpdate();
+  };
+  // The tab shows the change at once; the question follows the next pass.
+  MultiEdit_->OnDiskChange = [this](TVMultiEditTab&) { RequestActionUpdate(); };
 }
 
 void TFrmMain::PlaceOnFirstStart() {
@@ -366,7 +385,15 @@ bool TFrmMain::event(QEvent* event) {
   const bool result = QMainWindow::event(event);
   // Back from a dialog (or another program), focus may have been left on the
   // tab strip or on an editor that is gone.
-  if (event->type() == QEvent::WindowActivate) FocusActiveEditor();
+  if (event->type() == QEvent::WindowActivate) {
+    FocusActiveEditor();
+    // Files on disks that report no changes (network folders) are looked
+    // at when the user comes back, and the questions about changed ones
+    // may be asked now.
+    MultiEdit_->DiskWatch().CheckAll();
+    if (ToolBarShowsDesktopStates()) DesktopUpdate();
+    RequestActionUpdate();
+  }
   return result;
 }
 
@@ -385,6 +412,11 @@ bool TFrmMain::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   if (watched == DropTabBar_ && TabBarDropEvent(event)) return true;
+  // Keys and clicks change what the commands can do, not always through a
+  // status change of the editor (deleting at the caret empties the redo list).
+  if ((event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonRelease) &&
+      watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this)
+    RequestActionUpdate();
   if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
     auto* widget = static_cast<QWidget*>(watched);
     // A key travels up to the parents when nobody takes it: look at it once,

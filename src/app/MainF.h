@@ -53,6 +53,8 @@ class TPrintDevice;
 class TPrintJob;
 class TPrintTextDecoder;
 class TCustomCodeEditor;
+class TActionUpdateScheduler;
+class TDiskChangePrompt;
 class TMimeDatabase;
 class TShellIntegration;
 class TVMRUManager;
@@ -144,9 +146,13 @@ class TFrmMain : public QMainWindow {
   std::string VersionText;
 
   // --- actions ---
-  // What the framework does when the application is idle: every update
-  // handler computes its action's state from the active tab and editor.
+  // One update pass now: every update handler computes its action's state
+  // from the active tab and editor.
   void UpdateActions();
+  // Something an action's state depends on changed: one pass follows before
+  // the event loop sleeps again.
+  void RequestActionUpdate();
+  long long ActionUpdatePasses() const;
   // The action a key goes to: the first menu item carrying it in menu order,
   // else the first action of the list with it.
   QAction* ActionForShortCut(TShortCut shortCut) const;
@@ -430,6 +436,7 @@ class TFrmMain : public QMainWindow {
   void PlaceOnFirstStart();
   void BuildVersionText();
   void ConfigureMultiEdit();
+  void ConfigureDiskChanges();
   void ConfigureFindDialog();
   // The separator beside the gutter button is a button of its own: a click
   // on it shows or hides the gutter.
@@ -455,6 +462,8 @@ class TFrmMain : public QMainWindow {
   void RunDeferredCommands();
 
   // Update handlers.
+  void WatchActionDependencies();
+  void RunUpdatePass();
   void PrintUpdate();
   void ActionsUpdate();
   void FileExistsUpdate();
@@ -484,6 +493,8 @@ class TFrmMain : public QMainWindow {
   std::map<std::string, std::function<void()>> ExtrasHandlers();
   std::map<std::string, std::function<void()>> DesktopHandlers();
   void DesktopUpdate();
+  // The tool bar holds a button of the desktop's states (read only on demand).
+  bool ToolBarShowsDesktopStates() const;
   void ExtrasUpdate();
   int RunModal(QDialog& dialog);
   // Shows a failed start in German; false when nothing runs.
@@ -544,6 +555,9 @@ class TFrmMain : public QMainWindow {
   const TCodeMemo* SizeEditor_ = nullptr;
   int SizeLineCount_ = -1;
   bool Updating_ = false;
+  std::unique_ptr<TActionUpdateScheduler> ActionUpdates_;
+  // Asks about documents another program changed.
+  std::unique_ptr<TDiskChangePrompt> DiskChangePrompt_;
   TShell* Shell_ = nullptr;
   std::unique_ptr<TCodePrint> CodePrint_;
   std::unique_ptr<TPrintTextDecoder> PrintDecoder_;

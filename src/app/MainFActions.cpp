@@ -12,8 +12,11 @@
 #include <functional>
 
 #include "app/MainF.h"
+#include "app/ActionUpdateScheduler.h"
+#include "app/DiskChangePrompt.h"
 #include "editor/CodeEditor.h"
 #include "editor/qt/QtKeyMap.h"
+#include "platform/Clipboard.h"
 #include "platform/Files.h"
 #include "workspace/VMultiEdit.h"
 
@@ -283,6 +286,13 @@ const TImage kImages[] = {
     {56, {"go-last"}},               {57, {"zoom-fit-best"}},
 };
 
+// Their checks are the desktop's states, read from its files only on demand.
+bool ShowsDesktopState(const QAction* action) {
+  const QString name = action->objectName();
+  return name == QLatin1String("AcSendToEnabled") || name == QLatin1String("AcReplaceNotepad") ||
+         name == QLatin1String("AcIEEditor");
+}
+
 // The desktop's icon theme when it has the pictures, else one that does.
 void ChooseIconTheme() {
   static bool chosen = false;
@@ -479,8 +489,10 @@ void TFrmMain::ConnectActions() {
       action->setProperty("Unavailable", true);
       continue;
     }
-    connect(action, &QAction::triggered, this, [this, run = handler->second] {
+    connect(action, &QAction::triggered, this, [this, action, run = handler->second] {
       RunCommand(run);
+      // Also after a failed command: triggering has toggled the check.
+      if (ShowsDesktopState(action)) DesktopUpdate();
       UpdateActions();
       FocusActiveEditor();
     });
@@ -548,7 +560,7 @@ TShortCut TFrmMain::ShortCutOf(const QKeyEvent& event) {
 bool TFrmMain::ExecuteShortCut(TShortCut shortCut) {
   QAction* action = ActionForShortCut(shortCut);
   if (!action) return false;
-  UpdateActions();
+  ActionUpdates_->Flush();
   if (!action->isEnabled()) return false;
   action->trigger();
   return true;
@@ -556,9 +568,40 @@ bool TFrmMain::ExecuteShortCut(TShortCut shortCut) {
 
 // --- update handlers ---
 
-void TFrmMain::UpdateActions() {
+void TFrmMain::WatchActionDependencies() {
+  // Every menu shows the current state of its actions; the desktop's states
+  // are read only when their menu opens.
+  for (QMenu* menu : findChildren<QMenu*>()) {
+    connect(menu, &QMenu::aboutToShow, this, &TFrmMain::UpdateActions);
+    // A question held back while the menu was open may come now.
+    connect(menu, &QMenu::aboutToHide, this, &TFrmMain::RequestActionUpdate);
+  }
+  if (auto* extras = findChild<QMenu*>(QStringLiteral("MenuExtras")))
+    connect(extras, &QMenu::aboutToShow, this, &TFrmMain::DesktopUpdate);
+  // The rest follows what changes them: the editor's status (caret,
+  // selection, modified flag, undo, read-only), the active tab, the
+  // clipboard; commands run a pass of their own.
+  connect(MultiEdit_, &QTabWidget::currentChanged, this, &TFrmMain::RequestActionUpdate);
+  SetClipboardChangeListener([this] { RequestActionUpdate(); });
+}
+
+void TFrmMain::UpdateActions() { ActionUpdates_->RunNow(); }
+
+void TFrmMain::RequestActionUpdate() { ActionUpdates_->Request(); }
+
+long long TFrmMain::ActionUpdatePasses() const { return ActionUpdates_->PassCount(); }
+
+void TFrmMain::RunUpdatePass() {
   if (Updating_) return;
   Updating_ = true;
+  if (PrintPreviewShown()) {
+    // Everything else is set aside while the preview shows: the handlers of
+    // the rest would only enable what the preview disables again.
+    PrintUpdate();
+    PrintPreviewUpdate();
+    Updating_ = false;
+    return;
+  }
   ActionsUpdate();
   PrintUpdate();
   FileExistsUpdate();
@@ -566,7 +609,6 @@ void TFrmMain::UpdateActions() {
   ExternalToolsUpdate();
   ExportMenuUpdate();
   ExtrasUpdate();
-  DesktopUpdate();
   TextCommandsUpdate();
   AcCharsetAnsiUpdate();
   LineBreaksUpdate();
@@ -576,29 +618,38 @@ void TFrmMain::UpdateActions() {
     if (action->property("Category").toString() == QLatin1String("Highlighter"))
       UpdateHighlighterAction(action);
   Updating_ = false;
+  // A tab that became active may have a question about its file waiting.
+  DiskChangePrompt_->Schedule();
+}
+
+bool TFrmMain::ToolBarShowsDesktopStates() const {
+  if (ToolBar_->isHidden()) return false;
+  for (int entry : ToolBarButtons)
+    if (entry >= 0 && std::size_t(entry) < Actions_.size() && ShowsDesktopState(Actions_[std::size_t(entry)]))
+      return true;
+  return false;
 }
 
 void TFrmMain::ActionsUpdate() {
   TCodeMemo* editor = ActiveEditor();
-  // Without a document these have nothing to work on (a start with "p" alone).
-  for (const char* name : {"AcReload", "AcClose", "AcSave", "AcSaveTo", "AcUndo", "AcRedo", "AcCut",
-                           "AcCopy", "AcPaste", "AcSelectAll", "AcFind", "AcFindNext", "AcReplace",
-                           "AcReplaceNext"}) {
+  // Every state is set once, to its final value: a state set twice in a
+  // pass would show the change to every menu and button each time.
+  auto enable = [this](const char* name, bool enabled) {
     QAction* action = Action(name);
-    if (!action->property("Unavailable").toBool()) action->setEnabled(editor != nullptr);
-  }
+    if (!action->property("Unavailable").toBool()) action->setEnabled(enabled);
+  };
+  // Without a document these have nothing to work on (a start with "p" alone).
+  for (const char* name : {"AcReload", "AcClose", "AcSave", "AcSaveTo", "AcSelectAll", "AcFind",
+                           "AcFindNext", "AcReplace"})
+    enable(name, editor != nullptr);
+  const bool selection = editor && editor->HasSelection();
+  enable("AcCut", selection);
+  enable("AcCopy", selection);
+  enable("AcUndo", editor && editor->UndoAvailable());
+  enable("AcRedo", editor && editor->RedoAvailable());
+  enable("AcPaste", editor && editor->PasteAvailable());
+  enable("AcReplaceNext", editor && (FindDialog.FindOptions & soReplace));
   if (!editor) return;
-  const bool selection = editor->HasSelection();
-  Action("AcCut")->setEnabled(selection);
-  Action("AcCopy")->setEnabled(selection);
-  Action("AcUndo")->setEnabled(editor->UndoAvailable());
-  Action("AcRedo")->setEnabled(editor->RedoAvailable());
-  Action("AcPaste")->setEnabled(editor->PasteAvailable());
-  Action("AcReplaceNext")->setEnabled(FindDialog.FindOptions & soReplace);
-  Action("AcReplace")->setEnabled(true);
-  Action("AcShowGutter")->setChecked(editor->Gutter().Visible());
-  Action("AcShowFlatToolBar")->setChecked(ToolBarFlat());
-  Action("AcShowToolBar")->setChecked(!ToolBar_->isHidden());
   const TTextEncoding& encoding = editor->Lines().Encoding();
   const bool utf8 = encoding.IsUtf8(), utf16 = encoding.IsUtf16(), writable = !editor->ReadOnly();
   Action("AcCharsetUtf8")->setChecked(utf8);

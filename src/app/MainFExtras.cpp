@@ -89,6 +89,8 @@ void TFrmMain::AcColorValueConvertExecute() {
   };
   // It deletes itself when closed.
   auto* converter = new TFrmColorValueConvert(std::move(host), this);
+  // Closing it unchecks its command.
+  connect(converter, &QObject::destroyed, this, &TFrmMain::RequestActionUpdate);
   converter->show();
   converter->raise();
   converter->activateWindow();

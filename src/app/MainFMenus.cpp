@@ -181,10 +181,6 @@ void TFrmMain::CreateMenus() {
   add(autoMenu, {"AcSetField1", "AcSetField2", "AcSetField3", "AcSetField4", "AcSetField5",
                  "AcSetField6", "AcSetField7", "AcSetField8", "AcSetField9", "AcSetField0"});
   autoMenu->menuAction()->setVisible(false);
-
-  // Every menu shows the current state of its actions.
-  for (QMenu* menu : bar->findChildren<QMenu*>())
-    connect(menu, &QMenu::aboutToShow, this, &TFrmMain::UpdateActions);
 }
 
 void TFrmMain::CreateToolBar() {

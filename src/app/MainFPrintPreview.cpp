@@ -27,12 +27,20 @@ bool RunsBesidePreview(const QAction* action) {
   return false;
 }
 
+// The printer, and the print system behind it, is set up when first
+// needed: most sessions never print, and every start would pay for it.
+TPrintDevice& PreviewDeviceOf(std::unique_ptr<TPrintDevice>& device, TCodePrintPreview& preview) {
+  if (!device) {
+    device = std::make_unique<TQPrinterDevice>(ProgramPrinter());
+    preview.SetPrintDevice(device.get());
+  }
+  return *device;
+}
+
 }  // namespace
 
 void TFrmMain::CreatePrintPreview() {
-  PreviewDevice_ = std::make_unique<TQPrinterDevice>(ProgramPrinter());
   PrintPreview_->SetCodePrint(CodePrint_.get());
-  PrintPreview_->SetPrintDevice(PreviewDevice_.get());
   PrintPreview_->OnPreviewPage = [this](TCodePrintPreview&, int page) { PreviewPageChange(page); };
   for (const char* name : {"AcZoomPage", "AcZoomFitPage", "AcZoom10", "AcZoom25", "AcZoom50",
                            "AcZoom75", "AcZoom100"})
@@ -40,6 +48,8 @@ void TFrmMain::CreatePrintPreview() {
 }
 
 TCodePrintPreview& TFrmMain::PrintPreview() const { return *PrintPreview_; }
+
+
 
 bool TFrmMain::PrintPreviewShown() const { return Notebook_->currentIndex() == 1; }
 
@@ -69,6 +79,7 @@ void TFrmMain::AcPrintPreviewExecute() {
   PreviewActionStates_.clear();
   for (QAction* action : Actions_)
     if (!RunsBesidePreview(action)) PreviewActionStates_.emplace_back(action, action->isEnabled());
+  PreviewDeviceOf(PreviewDevice_, *PrintPreview_);
   Notebook_->setCurrentIndex(1);
   RefreshPrintPreview();
   PrintPreview_->ShowFirstPage();
@@ -105,7 +116,7 @@ void TFrmMain::AcPageSetupExecute() {
   TCodePrint& print = *CodePrint_;
   const bool lineNumbers = print.LineNumbers;
   {
-    TFrmPageSetup form(Dialogs_, PreviewDevice_.get(), this);
+    TFrmPageSetup form(Dialogs_, &PreviewDeviceOf(PreviewDevice_, *PrintPreview_), this);
     form.LoadFromPrint(print);
     if (Dialogs_.ShowModalForm(form) != TModalResult::mrOk || !form.StoreToPrint(print)) return;
   }

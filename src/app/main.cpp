@@ -2,14 +2,13 @@
 // then the main window runs until it closes.
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
-#include <QIcon>
 #include <QTranslator>
 #include <cstdio>
 
 #include "app/CommandLine.h"
 #include "app/InstanceManager.h"
 #include "app/MainF.h"
+#include "app/ProgramIcon.h"
 #include "app/ProgramIdentity.h"
 #include "platform/Files.h"
 #include "platform/ProgramVersion.h"
@@ -35,16 +34,6 @@ class TKeyNameTranslator : public QTranslator {
     return {};
   }
 };
-
-// The program icon in every size it was rendered in, as the desktop entry
-// shows it.
-QIcon ProgramIcon() {
-  QIcon icon;
-  QDirIterator files(QStringLiteral(":/icons/hicolor"), {QStringLiteral("*.png")}, QDir::Files,
-                     QDirIterator::Subdirectories);
-  while (files.hasNext()) icon.addFile(files.next());
-  return icon;
-}
 
 // The name the program was called by, for its messages.
 std::string CalledAs(const std::vector<std::string>& args) {

@@ -19,6 +19,7 @@ bool TMemoryClipboard::SetText(std::string_view text, const std::vector<TClipboa
   if (FailWrites) return false;
   Text_ = std::string(text);
   Formats_ = formats;
+  ClipboardChanged();
   return true;
 }
 
@@ -31,10 +32,16 @@ void TMemoryClipboard::Clear() {
   Text_.reset();
   Formats_.clear();
   Selection_ = nullptr;
+  ClipboardChanged();
 }
 
 namespace {
 TClipboard* g_Clipboard = nullptr;
+
+std::function<void()>& ChangeListener() {
+  static std::function<void()> listener;
+  return listener;
+}
 
 TClipboard& BuiltinClipboard() {
   static TMemoryClipboard clipboard;
@@ -44,6 +51,15 @@ TClipboard& BuiltinClipboard() {
 
 TClipboard& Clipboard() { return g_Clipboard ? *g_Clipboard : BuiltinClipboard(); }
 
-void SetClipboard(TClipboard* clipboard) { g_Clipboard = clipboard; }
+void SetClipboard(TClipboard* clipboard) {
+  g_Clipboard = clipboard;
+  ClipboardChanged();
+}
+
+void SetClipboardChangeListener(std::function<void()> listener) { ChangeListener() = std::move(listener); }
+
+void ClipboardChanged() {
+  if (ChangeListener()) ChangeListener()();
+}
 
 }  // namespace velmora

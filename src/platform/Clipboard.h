@@ -64,4 +64,10 @@ class TMemoryClipboard : public TClipboard {
 TClipboard& Clipboard();
 void SetClipboard(TClipboard* clipboard);
 
+// Told whenever what the process-wide clipboard offers may have changed
+// (one listener; null for none), so nobody needs to ask it over and over.
+void SetClipboardChangeListener(std::function<void()> listener);
+// Clipboards call this when their content changed.
+void ClipboardChanged();
+
 }  // namespace velmora

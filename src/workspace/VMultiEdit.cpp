@@ -39,9 +39,17 @@ TVMultiEdit::TVMultiEdit(TDialogService& dialogs, QWidget* parent)
   connect(this, &QTabWidget::currentChanged, this, [this](int index) {
     if (!ChangingByProgram_) UserChangedTab(index);
   });
+  DiskWatch_ = std::make_unique<TDocumentFileWatcher>();
+  DiskWatch_->OnChange = [this](TVMultiEditTab& tab) {
+    tab.UpdateCaption();
+    if (OnDiskChange) OnDiskChange(tab);
+  };
 }
 
-TVMultiEdit::~TVMultiEdit() = default;
+TVMultiEdit::~TVMultiEdit() {
+  // The tabs go after this body, as children of the widget.
+  DiskWatch_.reset();
+}
 
 // --- tabs ---
 
@@ -164,6 +172,7 @@ bool TVMultiEdit::CloseTab(TVMultiEditTab* tab) {
     TProgramChange change(ChangingByProgram_);
     int index = indexOf(tab);
     removeTab(index);
+    DiskWatch_->Forget(*tab);
     tab->deleteLater();
     tab->hide();
     setCurrentIndex(index < count() ? index : 0);

@@ -11,6 +11,7 @@
 
 #include "editor/CodeEditor.h"
 #include "platform/DialogService.h"
+#include "workspace/DocumentFileWatcher.h"
 #include "workspace/VMultiEditTab.h"
 
 namespace velmora {
@@ -111,6 +112,11 @@ class TVMultiEdit : public QTabWidget {
   std::function<void(TVMultiEdit& sender)> OnPageChange;
   // Percent of a long file load; -1 when it is over.
   std::function<void(int percent)> OnLoadProgress;
+  // Another program changed or removed a document's file, or a question
+  // about it became due (see DiskWatch).
+  std::function<void(TVMultiEditTab& tab)> OnDiskChange;
+  // The files of the documents as they are on disk.
+  TDocumentFileWatcher& DiskWatch() { return *DiskWatch_; }
 
   // The handler every editor uses for its special line colours.
   void CurrentLineColors(TCustomCodeEditor& editor, int line, bool& special, TColor& fg, TColor& bg);
@@ -147,6 +153,7 @@ class TVMultiEdit : public QTabWidget {
   TReplaceTextEvent OnReplaceText_;
   bool ChangingByProgram_ = false;
   int Loading_ = 0;
+  std::unique_ptr<TDocumentFileWatcher> DiskWatch_;
 };
 
 }  // namespace velmora

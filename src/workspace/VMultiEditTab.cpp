@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "editor/CodeEditText.h"
 #include "editor/CodeEditor.h"
@@ -62,19 +63,23 @@ TVMultiEditTab::TVMultiEditTab(TVMultiEdit& owner) : QWidget(&owner), Owner_(own
   Notebook_->setCurrentIndex(0);
 }
 
-TVMultiEditTab::~TVMultiEditTab() = default;
+TVMultiEditTab::~TVMultiEditTab() {
+  if (Owner_.DiskWatch_) Owner_.DiskWatch_->Forget(*this);
+}
 
 TCodeMemo& TVMultiEditTab::Editor() { return EditorWidget_->Editor(); }
 
 void TVMultiEditTab::SetFileName(const std::string& fileName) {
   FileName_ = fileName;
   if (FileExists(fileName)) LoadLines(fileName);
+  Owner_.DiskWatch().Track(*this);
   UpdateCaption();
 }
 
 void TVMultiEditTab::FileRenamed(const std::string& fileName) {
   FileName_ = fileName;
   RememberDiskState();
+  Owner_.DiskWatch().Track(*this);
   UpdateCaption();
 }
 
@@ -221,6 +226,7 @@ bool TVMultiEditTab::SaveToFile(const std::string& fileName) {
   lines->SaveToFile(fileName);
   SetModified(false);
   RememberDiskState();
+  Owner_.DiskWatch().Track(*this);
   UpdateCaption();
   return true;
 }
@@ -247,6 +253,7 @@ void TVMultiEditTab::Clear() {
   StartNewDocument();
   SetModified(false);
   ApplySettings();
+  Owner_.DiskWatch().Track(*this);
   UpdateCaption();
 }
 
@@ -261,7 +268,18 @@ bool TVMultiEditTab::HoldsNewDocument() const {
 }
 
 void TVMultiEditTab::Reload() {
-  if (!FileName_.empty() && FileExists(FileName_)) LoadLines(FileName_);
+  if (FileName_.empty() || !FileExists(FileName_)) return;
+  TCodeMemo& editor = Editor();
+  const int line = editor.CaretLine();
+  const int top = editor.TopRow();
+  const int left = editor.LeftCol();
+  LoadLines(FileName_);
+  // The reader stays where he was, as far as the new text reaches.
+  editor.SetCaretPos({1, std::clamp(line, 1, std::max(1, editor.Lines().Count()))});
+  editor.SetTopRow(top);
+  editor.SetLeftCol(left);
+  Owner_.DiskWatch().Track(*this);
+  UpdateCaption();
 }
 
 void TVMultiEditTab::BreakLines(int width) {
@@ -290,9 +308,24 @@ void TVMultiEditTab::UpdateCaption() {
   if (index < 0) return;
   // A leading "*" shows at a glance which documents need saving.
   const QString caption = QString::fromStdString(Caption());
-  const QString shown = Modified() ? QStringLiteral("*") + caption : caption;
+  QString shown = Modified() ? QStringLiteral("*") + caption : caption;
+  QString tip = QString::fromStdString(FileName_);
+  // What another program did to the file shows at once, also in a tab
+  // that is not the active one.
+  switch (Owner_.DiskWatch_ ? Owner_.DiskWatch_->State(*this) : TDiskState::dsCurrent) {
+    case TDiskState::dsChanged:
+      shown += QStringLiteral(" (geändert)");
+      tip += QStringLiteral("\nDie Datei wurde von einem anderen Programm geändert.");
+      break;
+    case TDiskState::dsMissing:
+      shown += QStringLiteral(" (gelöscht)");
+      tip += QStringLiteral("\nDie Datei gibt es nicht mehr; Speichern legt sie wieder an.");
+      break;
+    case TDiskState::dsCurrent:
+      break;
+  }
   if (Owner_.tabText(index) != shown) Owner_.setTabText(index, shown);
-  Owner_.setTabToolTip(index, QString::fromStdString(FileName_));
+  if (Owner_.tabToolTip(index) != tip) Owner_.setTabToolTip(index, tip);
 }
 
 void TVMultiEditTab::ApplySettings() {

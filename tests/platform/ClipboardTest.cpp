@@ -83,5 +83,24 @@ TEST_F(TQtClipboardTest, TextFromAnotherProgramHasNoPrivateFormat) {
   EXPECT_EQ(Clip.GetText(), std::nullopt);
 }
 
+// What the clipboard offers is learnt once per change, and a change made
+// by another program is told to the listener and seen at the next look.
+TEST_F(TQtClipboardTest, AChangeOfTheContentIsToldAndSeen) {
+  int told = 0;
+  SetClipboardChangeListener([&told] { ++told; });
+  QGuiApplication::clipboard()->setText(QStringLiteral("eins"));
+  EXPECT_GE(told, 1);
+  EXPECT_TRUE(Clip.HasText());
+  EXPECT_FALSE(Clip.HasFormat("Velmora Control Block Type"));
+  told = 0;
+  ASSERT_TRUE(Clip.SetText("zwei", {{"Velmora Control Block Type", std::string("\0zwei", 5)}}));
+  EXPECT_GE(told, 1);
+  EXPECT_TRUE(Clip.HasFormat("Velmora Control Block Type"));
+  QGuiApplication::clipboard()->clear();
+  EXPECT_FALSE(Clip.HasText());
+  EXPECT_FALSE(Clip.HasFormat("Velmora Control Block Type"));
+  SetClipboardChangeListener(nullptr);
+}
+
 }  // namespace
 }  // namespace velmora

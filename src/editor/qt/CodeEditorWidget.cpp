@@ -218,18 +218,29 @@ void TCodeEditorWidget::paintEvent(QPaintEvent* event) {
   }
 }
 
+bool TCodeEditorWidget::CaretMayBlink() const {
+  return hasFocus() && CaretVisible_ && isActiveWindow() && !window()->isMinimized();
+}
+
 void TCodeEditorWidget::RestartCaretBlink() {
   CaretBlinkOn_ = true;
   // A flash time of 0 or less means the platform wants a steady caret.
   const int flash = QApplication::cursorFlashTime();
-  if (hasFocus() && CaretVisible_ && flash > 0)
+  if (flash > 0 && CaretMayBlink())
     CaretBlinkTimer_.start(flash / 2);
   else
     CaretBlinkTimer_.stop();
 }
 
 void TCodeEditorWidget::ToggleCaretBlink() {
-  CaretBlinkOn_ = !CaretBlinkOn_;
+  // The one timer of an idle window: it stops as soon as nobody can see it.
+  if (!CaretMayBlink()) {
+    CaretBlinkTimer_.stop();
+    if (CaretBlinkOn_) return;
+    CaretBlinkOn_ = true;
+  } else {
+    CaretBlinkOn_ = !CaretBlinkOn_;
+  }
   if (CaretVisible_) viewport()->update(CaretRect_);
 }
 
@@ -240,6 +251,12 @@ bool TCodeEditorWidget::WantsTabKey(const QKeyEvent& event) const {
 }
 
 bool TCodeEditorWidget::event(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange) RestartCaretBlink();
+  if (event->type() == QEvent::Show && BlinkWindow_ != window()) {
+    if (BlinkWindow_) BlinkWindow_->removeEventFilter(this);
+    BlinkWindow_ = window();
+    BlinkWindow_->installEventFilter(this);
+  }
   // Tab normally moves the focus before the key handler sees it.
   if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
     auto* key = static_cast<QKeyEvent*>(event);
@@ -252,6 +269,11 @@ bool TCodeEditorWidget::event(QEvent* event) {
     }
   }
   return QAbstractScrollArea::event(event);
+}
+
+bool TCodeEditorWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == BlinkWindow_ && event->type() == QEvent::WindowStateChange) RestartCaretBlink();
+  return QAbstractScrollArea::eventFilter(watched, event);
 }
 
 void TCodeEditorWidget::keyPressEvent(QKeyEvent* event) {

@@ -5,6 +5,7 @@
 #include <QAbstractScrollArea>
 #include <QRect>
 #include <QRegion>
+#include <QPointer>
 #include <QTimer>
 #include <memory>
 
@@ -54,6 +55,7 @@ class TCodeEditorWidget : public QAbstractScrollArea, public TCodeEditorHost {
 
  protected:
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -75,6 +77,9 @@ class TCodeEditorWidget : public QAbstractScrollArea, public TCodeEditorHost {
   void ThumbReleased(TCodeScrollBar bar);
   void ShowScrollHint();
   void UpdateCursorShape(QPoint pos);
+  // The caret blinks only where the user can see it and type: in the
+  // focused editor of the active, not minimised window.
+  bool CaretMayBlink() const;
   void RestartCaretBlink();
   void ToggleCaretBlink();
   QScrollBar* Bar(TCodeScrollBar bar) const;
@@ -82,6 +87,8 @@ class TCodeEditorWidget : public QAbstractScrollArea, public TCodeEditorHost {
   std::unique_ptr<TCodeMemo> Editor_;
   QTimer AutoScrollTimer_;
   QTimer CaretBlinkTimer_;
+  // The window whose minimising stops the blink.
+  QPointer<QWidget> BlinkWindow_;
   // Runs the editor's background work in short slices while nothing else
   // waits, so typing and painting always come first.
   QTimer BackgroundTimer_;

@@ -70,14 +70,32 @@ std::string ClipboardMimeType(std::string_view formatName) {
   return type;
 }
 
-bool TQtClipboard::HasText() const {
-  const QMimeData* data = Content();
-  return data && data->hasText();
+TQtClipboard::TQtClipboard() {
+  if (QClipboard* system = SystemClipboard())
+    Watch_ = QObject::connect(system, &QClipboard::changed, system, [this](QClipboard::Mode mode) {
+      if (mode == QClipboard::Clipboard) Changed();
+    });
 }
 
-bool TQtClipboard::HasFormat(std::string_view name) const {
+TQtClipboard::~TQtClipboard() { QObject::disconnect(Watch_); }
+
+QStringList TQtClipboard::Formats() const {
+  if (Formats_) return *Formats_;
   const QMimeData* data = Content();
-  return data && data->hasFormat(QString::fromStdString(ClipboardMimeType(name)));
+  QStringList formats = data ? data->formats() : QStringList();
+  if (Watch_) Formats_ = formats;
+  return formats;
+}
+
+void TQtClipboard::Changed() {
+  Formats_.reset();
+  ClipboardChanged();
+}
+
+bool TQtClipboard::HasText() const { return Formats().contains(QStringLiteral("text/plain")); }
+
+bool TQtClipboard::HasFormat(std::string_view name) const {
+  return Formats().contains(QString::fromStdString(ClipboardMimeType(name)));
 }
 
 std::optional<std::string> TQtClipboard::GetText() const {
