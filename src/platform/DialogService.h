@@ -21,11 +21,12 @@ enum TMsgDlgBtn : unsigned {
   mbOK = 1 << 2,
   mbCancel = 1 << 3,
   mbAll = 1 << 4,
+  mbLater = 1 << 5,  // "Später": decide at another time
 };
 using TMsgDlgButtons = unsigned;
 
 // The button the user pressed; mrNone when the dialog was closed otherwise.
-enum class TModalResult { mrNone, mrOk, mrCancel, mrYes, mrNo, mrAll };
+enum class TModalResult { mrNone, mrOk, mrCancel, mrYes, mrNo, mrAll, mrLater };
 
 struct TFileDialogOptions {
   std::string Title;

@@ -54,13 +54,21 @@ TVMultiEditTab::TVMultiEditTab(TVMultiEdit& owner) : QWidget(&owner), Owner_(own
   Notebook_->setCurrentIndex(0);
 }
 
-TVMultiEditTab::~TVMultiEditTab() = default;
+TVMultiEditTab::~TVMultiEditTab() {
+  if (Owner_.OnTextReset) Owner_.OnTextReset(*this, true);
+}
+
+void TVMultiEditTab::TextReset() {
+  if (Owner_.OnTextReset) Owner_.OnTextReset(*this, false);
+}
 
 TCodeMemo& TVMultiEditTab::Editor() { return EditorWidget_->Editor(); }
 
 void TVMultiEditTab::SetFileName(const std::string& fileName) {
   FileName_ = fileName;
+  Title.clear();
   if (FileExists(fileName)) LoadLines(fileName);
+  TextReset();
   UpdateCaption();
 }
 
@@ -213,6 +221,8 @@ bool TVMultiEditTab::SaveToFile(const std::string& fileName) {
   lines->SaveToFile(fileName);
   SetModified(false);
   RememberDiskState();
+  Title.clear();
+  TextReset();
   UpdateCaption();
   return true;
 }
@@ -226,12 +236,17 @@ void TVMultiEditTab::Clear() {
   // A new document takes the encoding of new documents, not the last file's.
   Editor().Lines().SetEncoding(DefaultEncoding());
   SetModified(false);
+  Title.clear();
+  TextReset();
   ApplySettings();
   UpdateCaption();
 }
 
 void TVMultiEditTab::Reload() {
-  if (!FileName_.empty() && FileExists(FileName_)) LoadLines(FileName_);
+  if (!FileName_.empty() && FileExists(FileName_)) {
+    LoadLines(FileName_);
+    TextReset();
+  }
 }
 
 void TVMultiEditTab::BreakLines(int width) {
@@ -247,7 +262,7 @@ void TVMultiEditTab::BreakLines(int width) {
 }
 
 std::string TVMultiEditTab::Caption() const {
-  if (FileName_.empty()) return kUntitled;
+  if (FileName_.empty()) return Title.empty() ? std::string(kUntitled) : Title;
   std::size_t slash = FileName_.rfind('/');
   return slash == std::string::npos ? FileName_ : FileName_.substr(slash + 1);
 }

@@ -63,11 +63,14 @@ class TVMultiEditTab : public QWidget {
   std::string Caption() const;
 
   bool DeleteOldLineBreaksBeforeBreak = true;
+  // The caption of a document without a file, when not "Unbenannt".
+  std::string Title;
   TCloseFileEvent CloseFileHandler;
 
  private:
   friend class TVMultiEdit;
   void LoadLines(const std::string& fileName);
+  void TextReset();
   void RememberDiskState();
   bool ChangedOnDisk(const std::string& fileName) const;
 
