@@ -37,6 +37,8 @@
 #include "platform/Registry.h"
 #include "print/CodePrint.h"
 #include "print/qt/CodePrintPreview.h"
+#include "recovery/RecoveryFolder.h"
+#include "recovery/qt/DocumentJournals.h"
 #include "settings/VMRUManager.h"
 #include "settings/VRegistryPlacement.h"
 #include "settings/qt/VMRUMenu.h"
@@ -75,6 +77,7 @@ TFrmMain::TFrmMain(TDialogService& dialogs, std::vector<std::string> arguments, 
   RecordToolbarLayout();
   ConfigureMultiEdit();
   ConfigureDiskChanges();
+  Journals_ = std::make_unique<TDocumentJournals>(*MultiEdit_, *this, Dialogs_, RecoveryFolder());
   ConfigureFindDialog();
   CreateHighlighters();
   CreateSettingsComponents();
@@ -125,6 +128,8 @@ TFrmMain::TFrmMain(TDialogService& dialogs, std::vector<std::string> arguments, 
   RunDeferredCommands();
   if (CommandLinesPending())
     QMetaObject::invokeMethod(this, [this] { ProcessPendingCommandLines(); }, Qt::QueuedConnection);
+  // Work a crash left behind is offered once the window and its files are there.
+  QMetaObject::invokeMethod(this, [this] { Journals_->OfferRecovery(); }, Qt::QueuedConnection);
 }
 
 TFrmMain::~TFrmMain() {
@@ -135,6 +140,7 @@ TFrmMain::~TFrmMain() {
   // the menus: they go first.
   FileMRUMenu_.reset();
   PopupMRUMenu_.reset();
+  Journals_.reset();  // a clean end: the journals go while their documents are still there
   delete Notebook_;
   Notebook_ = nullptr;
   MultiEdit_ = nullptr;

@@ -47,6 +47,7 @@ class TShell;
 class TCodeExporterHTML;
 class TCodeExporterRTF;
 class TCodeMemo;
+class TDocumentJournals;
 class TCodePrint;
 class TCodePrintPreview;
 class TPrintDevice;
@@ -584,6 +585,7 @@ class TFrmMain : public QMainWindow {
   bool CipherRunning_ = false;
   std::unique_ptr<TMimeDatabase> MimeDatabase_;
   std::unique_ptr<TShellIntegration> ShellIntegration_;
+  std::unique_ptr<TDocumentJournals> Journals_;
 
   mutable std::unique_ptr<TDateNames> DateNames_;
 };

@@ -9,6 +9,7 @@
 #include "crypt/DocumentCipher.h"
 #include "editor/CodeEditText.h"
 #include "editor/CodeEditor.h"
+#include "recovery/qt/DocumentJournals.h"
 #include "workspace/VMultiEdit.h"
 
 namespace velmora {
@@ -79,6 +80,8 @@ void TFrmMain::RunTextCipher(bool encrypt) {
   switch (decrypted.Status) {
     case TDecryptStatus::dsChecked:
     case TDecryptStatus::dsUnchecked:
+      // The plaintext must not reach the disk behind the user's back.
+      if (TVMultiEditTab* tab = MultiEdit_->ActiveTab()) Journals_->Suspend(*tab);
       editor->ReplaceAllText(WithoutFinalBreak(std::move(decrypted.Text)));
       break;
     case TDecryptStatus::dsWrongPassword:

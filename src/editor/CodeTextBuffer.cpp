@@ -212,6 +212,7 @@ void TCodeStringList::Put(int index, std::string_view s) {
     NoteLineWidth(index);
   }
   if (OnLinePut) OnLinePut(*this, index);
+  if (OnLinesReplaced) OnLinesReplaced(index, 1, 1);
 }
 
 void TCodeStringList::PutObject(int index, void* object) {
@@ -242,6 +243,7 @@ int TCodeStringList::Add(std::string_view s) {
   if (!Objects_.empty()) Objects_.push_back(nullptr);
   NoteLineWidth(index);
   if (OnLineAdded) OnLineAdded(*this, index);
+  if (OnLinesReplaced) OnLinesReplaced(index, 0, 1);
   return index;
 }
 
@@ -272,6 +274,7 @@ void TCodeStringList::AddStrings(const TStrings& source) {
     }
   }
   if (OnLineAdded) OnLineAdded(*this, first);
+  if (OnLinesReplaced) OnLinesReplaced(first, 0, n);
 }
 
 void TCodeStringList::Insert(int index, std::string_view s) {
@@ -287,6 +290,7 @@ void TCodeStringList::Insert(int index, std::string_view s) {
   if (LongestLineIndex_ >= index) ++LongestLineIndex_;
   NoteLineWidth(index);
   if (OnLineInserted) OnLineInserted(*this, index);
+  if (OnLinesReplaced) OnLinesReplaced(index, 0, 1);
 }
 
 void TCodeStringList::InsertEmptyLines(int index, int count) {
@@ -301,6 +305,7 @@ void TCodeStringList::InsertEmptyLines(int index, int count) {
   // The cached longest line moves down with its neighbours.
   if (LongestLineIndex_ >= index) LongestLineIndex_ += count;
   if (OnLineAdded) OnLineAdded(*this, index);
+  if (OnLinesReplaced) OnLinesReplaced(index, 0, count);
 }
 
 void TCodeStringList::Delete(int index) {
@@ -315,6 +320,7 @@ void TCodeStringList::Delete(int index) {
   else if (LongestLineIndex_ > index)
     --LongestLineIndex_;
   if (OnLineDeleted) OnLineDeleted(*this, index);
+  if (OnLinesReplaced) OnLinesReplaced(index, 1, 0);
 }
 
 void TCodeStringList::RemoveLines(int index, int count) {
@@ -337,6 +343,7 @@ void TCodeStringList::RemoveLines(int index, int count) {
   else if (LongestLineIndex_ >= index)
     LongestLineIndex_ = -1;
   if (OnLineDeleted) OnLineDeleted(*this, index);
+  if (OnLinesReplaced) OnLinesReplaced(index, count, 0);
 }
 
 void TCodeStringList::SwapLines(int index, int count, TLineBlock& block) {
@@ -400,6 +407,7 @@ void TCodeStringList::SwapLines(int index, int count, TLineBlock& block) {
   for (int i = index; i < index + n; ++i) BreakCounts_.Add(Lines_[i].LineBreak);
   for (const TCodeStringRec& rec : other) BreakCounts_.Remove(rec.LineBreak);
   if (OnLinesSwapped) OnLinesSwapped(*this, index, count, n);
+  if (OnLinesReplaced) OnLinesReplaced(index, count, n);
 }
 
 void TCodeStringList::DropUnusedChunks() {
@@ -439,11 +447,16 @@ void TCodeStringList::Exchange(int index1, int index2) {
     LongestLineIndex_ = index2;
   else if (LongestLineIndex_ == index2)
     LongestLineIndex_ = index1;
+  if (OnLinesReplaced && index1 != index2) {
+    OnLinesReplaced(index1, 1, 1);
+    OnLinesReplaced(index2, 1, 1);
+  }
 }
 
 void TCodeStringList::Clear() {
   TUpdateScope scope(*this);
   if (GetCount() > 0) {
+    const int oldCount = GetCount();
     Lines_.ForEach([](TCodeStringRec& rec) { ReleaseLineText(rec); });
     Lines_.release();
     Objects_.clear();
@@ -452,6 +465,7 @@ void TCodeStringList::Clear() {
     ChunkSweepAt_ = 64;
     BreakCounts_ = {};
     if (OnListCleared) OnListCleared(*this);
+    if (OnLinesReplaced) OnLinesReplaced(0, oldCount, 0);
   }
   LongestLineIndex_ = -1;
   FinalLineBreak_ = true;
@@ -609,6 +623,7 @@ void TCodeStringList::LoadFromFile(const std::string& fileName) {
     AppendChunkRecord(line.data(), line.size(), brk);
     lastBreak = brk;
     if (OnLineAdded) OnLineAdded(*this, GetCount() - 1);
+    if (OnLinesReplaced) OnLinesReplaced(GetCount() - 1, 0, 1);
     if (OnLoadProgress && line.data() - block >= nextProgress) {
       nextProgress += kProgressStep;
       OnLoadProgress(reader.FileSize() + (line.data() - block), total);
@@ -717,6 +732,7 @@ void TCodeStringList::SetText(std::string_view text) {
     if (end == std::string_view::npos) end = text.size();
     AppendRecord(text.data() + pos, end - pos);
     if (OnLineAdded) OnLineAdded(*this, GetCount() - 1);
+    if (OnLinesReplaced) OnLinesReplaced(GetCount() - 1, 0, 1);
     if (end == text.size()) break;
     pos = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
   }

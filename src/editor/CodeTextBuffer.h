@@ -117,6 +117,10 @@ class TCodeStringList : public TStrings {
   TLineEvent OnLinePut;
   TListEvent OnListCleared;
   std::function<void(TCodeStringList& sender, int index, int oldCount, int newCount)> OnLinesSwapped;
+  // Every change of the lines as one replacement: `oldCount` lines at
+  // `index` gave way to `newCount` lines. Told after the change, besides the
+  // events above, for an observer that keeps a record of the edits.
+  std::function<void(int index, int oldCount, int newCount)> OnLinesReplaced;
   // Told while a file loads, every few megabytes.
   TProgressEvent OnLoadProgress;
 

@@ -23,11 +23,12 @@ enum TMsgDlgBtn : unsigned {
   mbAll = 1 << 4,
   // No button: "Nein" is the default instead of the first button.
   mbDefaultNo = 1 << 5,
+  mbLater = 1 << 6,  // "Später": decide at another time
 };
 using TMsgDlgButtons = unsigned;
 
 // The button the user pressed; mrNone when the dialog was closed otherwise.
-enum class TModalResult { mrNone, mrOk, mrCancel, mrYes, mrNo, mrAll };
+enum class TModalResult { mrNone, mrOk, mrCancel, mrYes, mrNo, mrAll, mrLater };
 
 struct TFileDialogOptions {
   std::string Title;

@@ -110,6 +110,9 @@ class TVMultiEdit : public QTabWidget {
   void SetOnReplaceText(TReplaceTextEvent handler);
   const TReplaceTextEvent& OnReplaceText() const { return OnReplaceText_; }
   std::function<void(TVMultiEdit& sender)> OnPageChange;
+  // A tab's text starts afresh (a file loaded, reloaded or saved, a new
+  // document) or the tab goes (closing): what kept its unsaved edits ends.
+  std::function<void(TVMultiEditTab& tab, bool closing)> OnTextReset;
   // Percent of a long file load; -1 when it is over.
   std::function<void(int percent)> OnLoadProgress;
   // Another program changed or removed a document's file, or a question

@@ -65,14 +65,21 @@ TVMultiEditTab::TVMultiEditTab(TVMultiEdit& owner) : QWidget(&owner), Owner_(own
 
 TVMultiEditTab::~TVMultiEditTab() {
   if (Owner_.DiskWatch_) Owner_.DiskWatch_->Forget(*this);
+  if (Owner_.OnTextReset) Owner_.OnTextReset(*this, true);
+}
+
+void TVMultiEditTab::TextReset() {
+  if (Owner_.OnTextReset) Owner_.OnTextReset(*this, false);
 }
 
 TCodeMemo& TVMultiEditTab::Editor() { return EditorWidget_->Editor(); }
 
 void TVMultiEditTab::SetFileName(const std::string& fileName) {
   FileName_ = fileName;
+  Title.clear();
   if (FileExists(fileName)) LoadLines(fileName);
   Owner_.DiskWatch().Track(*this);
+  TextReset();
   UpdateCaption();
 }
 
@@ -227,6 +234,8 @@ bool TVMultiEditTab::SaveToFile(const std::string& fileName) {
   SetModified(false);
   RememberDiskState();
   Owner_.DiskWatch().Track(*this);
+  Title.clear();
+  TextReset();
   UpdateCaption();
   return true;
 }
@@ -252,6 +261,8 @@ void TVMultiEditTab::Clear() {
   Editor().Lines().SetEncoding(DefaultEncoding());
   StartNewDocument();
   SetModified(false);
+  Title.clear();
+  TextReset();
   ApplySettings();
   Owner_.DiskWatch().Track(*this);
   UpdateCaption();
@@ -274,6 +285,7 @@ void TVMultiEditTab::Reload() {
   const int top = editor.TopRow();
   const int left = editor.LeftCol();
   LoadLines(FileName_);
+  TextReset();
   // The reader stays where he was, as far as the new text reaches.
   editor.SetCaretPos({1, std::clamp(line, 1, std::max(1, editor.Lines().Count()))});
   editor.SetTopRow(top);
@@ -298,7 +310,7 @@ void TVMultiEditTab::BreakLines(int width) {
 }
 
 std::string TVMultiEditTab::Caption() const {
-  if (FileName_.empty()) return kUntitled;
+  if (FileName_.empty()) return Title.empty() ? std::string(kUntitled) : Title;
   std::size_t slash = FileName_.rfind('/');
   return slash == std::string::npos ? FileName_ : FileName_.substr(slash + 1);
 }

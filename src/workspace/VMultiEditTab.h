@@ -63,6 +63,8 @@ class TVMultiEditTab : public QWidget {
   std::string Caption() const;
 
   bool DeleteOldLineBreaksBeforeBreak = true;
+  // The caption of a document without a file, when not "Unbenannt".
+  std::string Title;
   TCloseFileEvent CloseFileHandler;
 
  private:
@@ -72,6 +74,7 @@ class TVMultiEditTab : public QWidget {
   // No file on disk, no text, no edits: still as a new document starts.
   bool HoldsNewDocument() const;
   void LoadLines(const std::string& fileName);
+  void TextReset();
   void RememberDiskState();
   bool ChangedOnDisk(const std::string& fileName) const;
   // Asked once per document when typed or pasted text holds characters its

@@ -49,6 +49,7 @@ TModalResult TQtDialogService::MessageDlg(const std::string& text, TMsgDlgType t
       {mbOK, "OK", QMessageBox::AcceptRole, TModalResult::mrOk},
       {mbCancel, "Abbrechen", QMessageBox::RejectRole, TModalResult::mrCancel},
       {mbAll, "&Alle", QMessageBox::YesRole, TModalResult::mrAll},
+      {mbLater, "&Später", QMessageBox::RejectRole, TModalResult::mrLater},
   };
   std::vector<std::pair<QAbstractButton*, TModalResult>> made;
   for (const auto& b : kButtons) {
