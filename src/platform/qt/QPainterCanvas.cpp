@@ -325,6 +325,16 @@ void TQPainterCanvas::DrawText(int x, int baseline, const QString& text) {
     Painter_.drawText(x, baseline, text);
     return;
   }
+  // Text the font holds needs no look at the fallbacks (headers, page numbers).
+  const QRawFont& raw = RawFont();
+  if (raw.isValid()) {
+    bool held = true;
+    for (const uint c : text.toUcs4()) held = held && raw.supportsCharacter(c);
+    if (held) {
+      Painter_.drawText(x, baseline, text);
+      return;
+    }
+  }
   QTextLayout layout(text, Painter_.font(), Painter_.device());
   layout.beginLayout();
   QTextLine line = layout.createLine();
