@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
+#include <exception>
 
 #include "platform/DialogService.h"
 #include "platform/Files.h"
@@ -56,7 +57,8 @@ void TDiskChangePrompt::Ask() {
       tab->SetModified(false);
       tab->UpdateCaption();
     }
-  } catch (const EFileError& e) {
+  } catch (const std::exception& e) {
+    // Unreadable now (permissions, a folder in its place): the text stays.
     Dialogs_.MessageDlg(e.what(), TMsgDlgType::mtError, mbOK);
   }
   if (OnReloaded) OnReloaded(*tab);
