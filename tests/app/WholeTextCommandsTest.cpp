@@ -4,7 +4,9 @@
 // from a file as well as on one typed in.
 #include <QAction>
 #include <QImage>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
 #include <functional>
 
 #include "MainFormFixture.h"
