@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDialog>
 
+#include "app/ActionUpdateScheduler.h"
 #include "app/MainF.h"
 #include "editor/CodeEditor.h"
 #include "extras/CommunityLinks.h"
@@ -89,8 +90,10 @@ void TFrmMain::AcColorValueConvertExecute() {
   };
   // It deletes itself when closed.
   auto* converter = new TFrmColorValueConvert(std::move(host), this);
-  // Closing it unchecks its command.
-  connect(converter, &QObject::destroyed, this, &TFrmMain::RequestActionUpdate);
+  // Closing it unchecks its command. The scheduler is the connection's
+  // context: the window's own teardown deletes the converter after the
+  // scheduler is gone, and must not reach it then.
+  connect(converter, &QObject::destroyed, ActionUpdates_.get(), [this] { RequestActionUpdate(); });
   converter->show();
   converter->raise();
   converter->activateWindow();
