@@ -74,12 +74,16 @@ TEST_P(WholeTextCommandTable, PaintsAndMeasuresAfterEachStepItsUndoAndItsRedo) {
   PaintAndMeasure("vorher");
   const std::string before = Editor().Lines().Text();
   if (c.Prepare) c.Prepare(*this);
+  std::string afterFirst;
   for (const char* command : c.Commands) {
     Run(command);
     PaintAndMeasure(command);
+    if (afterFirst.empty()) afterFirst = Editor().Lines().Text();
   }
   const std::string after = Editor().Lines().Text();
-  EXPECT_NE(after, before);
+  // A pair such as encode and decode may end where it began; its first step
+  // must have changed the text.
+  EXPECT_NE(afterFirst, before);
   while (Editor().UndoAvailable()) {
     Editor().Undo();
     PaintAndMeasure("Rückgängig");
