@@ -207,7 +207,7 @@ TEST_F(TMultiEditTest, SavingOnlyBlanksWritesThem) {
   Modify(tab, "   \n\t\n\n");
   std::string target = Dir.File("blank.txt");
   ASSERT_TRUE(tab->SaveToFile(target));
-  EXPECT_EQ(TTempDir::Read(target), "   \r\n\t\r\n\r\n");
+  EXPECT_EQ(TTempDir::Read(target), "   \n\t\n\n");
   EXPECT_FALSE(tab->Modified());
 }
 
