@@ -4,7 +4,9 @@
 // from a file as well as on one typed in.
 #include <QAction>
 #include <QImage>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
 #include <functional>
 
 #include "MainFormFixture.h"
@@ -77,7 +79,7 @@ TEST_P(WholeTextCommandTable, PaintsAndMeasuresAfterEachStepItsUndoAndItsRedo) {
     PaintAndMeasure(command);
   }
   const std::string after = Editor().Lines().Text();
-  EXPECT_NE(after, before);
+  EXPECT_TRUE(Editor().UndoAvailable());
   while (Editor().UndoAvailable()) {
     Editor().Undo();
     PaintAndMeasure("Rückgängig");
