@@ -1,5 +1,7 @@
 // The "Exportieren" menu: the save dialog it asks, what it writes, and what
 // it refuses.
+#include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QAction>
@@ -112,6 +114,31 @@ TEST_F(TExportTest, AFailedExportNamesFileAndReasonAndLeavesNothingBehind) {
   EXPECT_EQ(TTempDir::Read(old), "alt");
   EXPECT_EQ(FilesIn(Dir.Path()), (std::vector<std::string>{"a.cpp", "folder.html", "old.html"}));
   EXPECT_TRUE(fs::is_empty(Dir.File("folder.html")));
+}
+
+// A write that fails once the temporary file exists (here at the file size
+// limit, elsewhere on a full disk) is reported and takes its temporary file
+// with it.
+TEST_F(TExportTest, AWriteFailingHalfwayLeavesNoTemporaryFile) {
+  const std::string source = Dir.Write("big.txt", std::string(1 << 20, 'a') + "\n");
+  Make({"velmora", source});
+  Dialogs.QueueFile(Dir.File("big.html"));
+  Dialogs.QueueMessage(TModalResult::mrOk);
+  struct sigaction ignore {}, oldAction{};
+  ignore.sa_handler = SIG_IGN;
+  ASSERT_EQ(::sigaction(SIGXFSZ, &ignore, &oldAction), 0);
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit small = saved;
+  small.rlim_cur = 64 << 10;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  Export(*Form, "MenuExportHTML");
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  ::sigaction(SIGXFSZ, &oldAction, nullptr);
+  ASSERT_EQ(Dialogs.Prompts().size(), 2u);
+  EXPECT_EQ(Dialogs.Prompts()[1].Type, TMsgDlgType::mtError);
+  EXPECT_NE(Dialogs.Prompts()[1].Text.find(Dir.File("big.html")), std::string::npos) << Dialogs.Prompts()[1].Text;
+  EXPECT_EQ(FilesIn(Dir.Path()), std::vector<std::string>{"big.txt"});
 }
 
 TEST_F(TExportTest, AFileOpenInATabIsNotOverwritten) {

@@ -253,14 +253,15 @@ TEST(FuzzLinearTest, EveryHighlighterScansALineInLinearTime) {
 TEST(FuzzLongLineTest, AWordOfEightyMillionLettersIsNoKeyword) {
   RegisterStandardHighlighters();
   const std::string word(std::size_t(INT_MAX) / 26 + 1, 'z');
+  // Languages embedded in HTML look for keywords only after their opener.
+  const std::string lines[] = {word, "<?php " + word};
   const TCodeHighlighterList& classes = GetPlaceableHighlighters();
   for (int i = 0; i < classes.Count(); ++i) {
     SCOPED_TRACE(classes[i].LanguageName());
     auto hl = classes[i].Create();
     hl->ResetRangeState();
     const TCodeRangeState start = hl->RangeState();
-    for (const std::string& prefix : {std::string(), std::string("<?php ")}) {
-      const std::string line = prefix + word;
+    for (const std::string& line : lines) {
       try {
         CheckLineTokens(*hl, line, start);
         CheckLineTokens(*hl, "print 1;", hl->RangeState());
